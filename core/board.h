@@ -1,0 +1,81 @@
+#pragma once
+// The board grid: 10 lanes by 12 squares of cell codes, of which lanes 1..8 and squares 1..10 are
+// played on; the rest is a fixed border whose codes let the jammer walk find the edge by reading
+// cells instead of comparing indices.
+
+#include <cstdint>
+
+namespace vexlo {
+
+constexpr int32_t EMPTY = 0;
+constexpr int32_t HUMAN_MOVED_JAMMER = 1;
+constexpr int32_t COMPUTER_MOVED_JAMMER = 2;
+constexpr int32_t CLOSED_TO_COMPUTER = 3;
+constexpr int32_t CLOSED_TO_HUMAN = 4;
+constexpr int32_t JAMMER = 11;
+constexpr int32_t HUMAN_RUNNER = 22;
+constexpr int32_t COMPUTER_RUNNER = 33;
+constexpr int32_t CORNER = 88;
+constexpr int32_t EDGE = 99;
+
+constexpr int32_t BOARD_LANES = 10;
+constexpr int32_t BOARD_SQUARES = 12;
+
+constexpr bool isFree(int32_t code) {
+    return code == EMPTY || code == CLOSED_TO_COMPUTER || code == CLOSED_TO_HUMAN;
+}
+constexpr bool isJammer(int32_t code) {
+    return code == JAMMER || code == HUMAN_MOVED_JAMMER || code == COMPUTER_MOVED_JAMMER;
+}
+constexpr bool isRunner(int32_t code) { return code == HUMAN_RUNNER || code == COMPUTER_RUNNER; }
+constexpr bool isBorder(int32_t code) { return code == CORNER || code == EDGE; }
+
+struct Board {
+    int32_t cell[BOARD_LANES][BOARD_SQUARES];
+
+    // Every board carries its border from construction on; this is the one place that writes it.
+    constexpr Board() : cell{} {
+        for (int32_t lane = 0; lane < BOARD_LANES; ++lane) {
+            for (int32_t square = 0; square < BOARD_SQUARES; ++square) {
+                const bool borderLane = lane == 0 || lane == BOARD_LANES - 1;
+                const bool borderSquare = square == 0 || square == BOARD_SQUARES - 1;
+                cell[lane][square] = borderLane && borderSquare ? CORNER
+                                     : borderLane || borderSquare ? EDGE
+                                                                  : EMPTY;
+            }
+        }
+    }
+
+    constexpr int32_t* operator[](int32_t lane) { return cell[lane]; }
+    constexpr const int32_t* operator[](int32_t lane) const { return cell[lane]; }
+};
+
+// Copies the 80 playable cells, lane by lane; the border of `to` stays as it is.
+constexpr void copyBoard(const Board& from, Board& to) {
+    for (int32_t lane = 1; lane <= 8; ++lane) {
+        for (int32_t square = 1; square <= 10; ++square) {
+            to.cell[lane][square] = from.cell[lane][square];
+        }
+    }
+}
+
+struct Move {
+    int32_t fromLane = 0;
+    int32_t fromSquare = 0;
+    int32_t toLane = 0;
+    int32_t toSquare = 0;
+
+    constexpr bool isNone() const {
+        return fromLane == 0 && fromSquare == 0 && toLane == 0 && toSquare == 0;
+    }
+    friend constexpr bool operator==(const Move&, const Move&) = default;
+};
+
+constexpr int32_t NO_TURN = 0;
+constexpr int32_t HUMAN_TURN = 111;
+constexpr int32_t COMPUTER_TURN = 444;
+
+// Which side a runner belongs to; the rule of moving is the same for both, mirrored.
+enum class Side { Human, Computer };
+
+} // namespace vexlo

@@ -1,0 +1,104 @@
+#pragma once
+// The fixed geometry of the client area: where the board, its cells, the dice, the home
+// columns, the count lines and the title lie, and the hit test that turns a point into a cell.
+// Pure geometry: it depends on nothing and draws nothing.
+
+#include <array>
+#include <cstdint>
+
+namespace vexlo {
+
+struct Rect {
+    int32_t left = 0;
+    int32_t top = 0;
+    int32_t right = 0; // exclusive
+    int32_t bottom = 0; // exclusive
+
+    constexpr int32_t width() const { return right - left; }
+    constexpr int32_t height() const { return bottom - top; }
+    constexpr bool contains(int32_t x, int32_t y) const {
+        return left <= x && x < right && top <= y && y < bottom;
+    }
+    constexpr bool empty() const { return right <= left || bottom <= top; }
+    friend constexpr bool operator==(const Rect&, const Rect&) = default;
+};
+
+struct Point {
+    int32_t x = 0;
+    int32_t y = 0;
+    friend constexpr bool operator==(const Point&, const Point&) = default;
+};
+
+constexpr int32_t LANES = 8;
+constexpr int32_t SQUARES = 10;
+constexpr int32_t CELL_COUNT = LANES * SQUARES;
+
+constexpr int32_t BOARD_LEFT = 152;
+constexpr int32_t BOARD_TOP = 0;
+constexpr int32_t CELL_SIZE = 41;
+// Pieces and cell repairs cover the cell plus the grid line to its right and below it.
+constexpr int32_t SPRITE_SIZE = 42;
+constexpr Point MARK_OFFSET{18, 18};
+constexpr Point HINT_OFFSET{3, 3};
+// The board picture is one pixel wider and taller than the cells so its frame lines show.
+constexpr int32_t BOARD_PICTURE_WIDTH = 329;
+constexpr int32_t BOARD_PICTURE_HEIGHT = 411;
+
+constexpr int32_t DIE_SIZE = 35;
+constexpr Point COMPUTER_DIE_SLOT{540, 63};
+constexpr Point HUMAN_DIE_SLOT{540, 309};
+
+constexpr int32_t HOME_SLOT_SIZE = 35;
+constexpr int32_t HOME_SLOTS = 6;
+constexpr int32_t HOME_COLUMN_X = 0;
+constexpr int32_t computerHomeSlotY(int32_t k) { return 35 * k; }
+constexpr int32_t humanHomeSlotY(int32_t k) { return 369 - 35 * k; }
+
+constexpr int32_t GLYPH_WIDTH = 13;
+constexpr int32_t GLYPH_HEIGHT = 14;
+constexpr int32_t COUNT_LINE_X = 50;
+constexpr int32_t COMPUTER_COUNT_LINE_Y = 13;
+constexpr int32_t HUMAN_COUNT_LINE_Y = 382;
+constexpr int32_t COUNT_GLYPHS = 5;
+
+constexpr Rect TITLE_AREA{103, 102, 103 + 426, 102 + 207};
+
+// The smallest client area that holds everything the painters draw.
+constexpr int32_t LAYOUT_WIDTH = 575;
+constexpr int32_t LAYOUT_HEIGHT = 411;
+
+constexpr int32_t cellIndex(int32_t lane, int32_t square) { return (square - 1) * 8 + (lane - 1); }
+constexpr int32_t laneOfIndex(int32_t index) { return index % 8 + 1; }
+constexpr int32_t squareOfIndex(int32_t index) { return index / 8 + 1; }
+
+constexpr Rect cellRect(int32_t lane, int32_t square) {
+    const int32_t left = BOARD_LEFT + CELL_SIZE * (lane - 1);
+    const int32_t top = 410 - CELL_SIZE * square;
+    return Rect{left, top, left + CELL_SIZE, top + CELL_SIZE};
+}
+
+using CellRects = std::array<Rect, CELL_COUNT>;
+
+// Fills the table of cell rectangles in cellIndex order.
+constexpr CellRects buildLayout() {
+    CellRects rects{};
+    for (int32_t index = 0; index < CELL_COUNT; ++index) {
+        rects[index] = cellRect(laneOfIndex(index), squareOfIndex(index));
+    }
+    return rects;
+}
+
+// Built once; nothing changes it afterwards.
+inline constexpr CellRects cellRects = buildLayout();
+
+// The cellIndex of the cell containing (x, y) under the half-open rule, or -1.
+constexpr int32_t cellAt(int32_t x, int32_t y) {
+    for (int32_t index = 0; index < CELL_COUNT; ++index) {
+        if (cellRects[index].contains(x, y)) {
+            return index;
+        }
+    }
+    return -1;
+}
+
+} // namespace vexlo

@@ -1,0 +1,75 @@
+#pragma once
+// The only way the game logic reaches the screen and the window: the drawing operations (which
+// draw at once and return nothing) and the window services (timers, message boxes, the level).
+// It depends on nothing, so the rules and the opponent build and run without a window.
+
+#include <cstdint>
+#include <string>
+
+namespace vexlo {
+
+// Level commands; the level is held as the id of its menu item.
+constexpr int32_t ID_LEVEL_BEGINNER = 40005;
+constexpr int32_t ID_LEVEL_INTERMEDIATE = 40007;
+constexpr int32_t ID_LEVEL_ADVANCED = 40009;
+constexpr int32_t ID_LEVEL_EXPERT = 40011;
+
+constexpr int32_t TIMER_PERIOD_MS = 750;
+
+// What the main window provides: its two timers, its message boxes and its level setting.
+class WindowServices {
+public:
+    virtual ~WindowServices() = default;
+
+    // From now on onTimer(id) of the game is called once per period.
+    virtual void startTimer(int32_t id, int32_t periodMs) = 0;
+    // Stopping a timer that is not running does nothing.
+    virtual void stopTimer(int32_t id) = 0;
+    // Modal box with caption "Vexlo", the information icon and OK; returns when it is closed.
+    virtual void showMessage(const std::string& text) = 0;
+    // Modal box with the given caption, Yes and No and no icon; true for Yes.
+    virtual bool askYesNo(const std::string& text, const std::string& caption) = 0;
+    // The command id of the checked Level item.
+    virtual int32_t currentLevel() = 0;
+};
+
+class Presentation : public WindowServices {
+public:
+
+    // Board and cells.
+    virtual void paintBoard() = 0;
+    virtual void paintJammer(int32_t lane, int32_t square) = 0;
+    virtual void paintHumanRunner(int32_t lane, int32_t square) = 0;
+    virtual void paintComputerRunner(int32_t lane, int32_t square) = 0;
+    virtual void paintHumanMovedJammer(int32_t lane, int32_t square) = 0;
+    virtual void paintComputerMovedJammer(int32_t lane, int32_t square) = 0;
+    virtual void paintClosedToComputer(int32_t lane, int32_t square) = 0;
+    virtual void paintClosedToHuman(int32_t lane, int32_t square) = 0;
+    virtual void paintClosedToComputerOrigin(int32_t lane, int32_t square) = 0;
+    virtual void paintClosedToHumanOrigin(int32_t lane, int32_t square) = 0;
+    virtual void eraseCell(int32_t lane, int32_t square) = 0;
+    virtual void paintHintMark(int32_t lane, int32_t square) = 0;
+    virtual void eraseHintMark(int32_t lane, int32_t square) = 0;
+    virtual void clearTitleArea() = 0;
+
+    // Dice and panels.
+    virtual void paintHumanDie(int32_t die) = 0;
+    virtual void paintComputerDie(int32_t die) = 0;
+    virtual void paintOpeningDice(int32_t computerDie, int32_t humanDie) = 0;
+    virtual void clearDiceSlots() = 0;
+    virtual void paintHumanHome() = 0;
+    virtual void paintComputerHome() = 0;
+    // Draws nothing: the game has already recomputed the counts when it calls this.
+    virtual void computeRaceCounts() = 0;
+    virtual void paintRaceCounts() = 0;
+
+    // Move trails. The game stores the runner-trail record before it calls the runner traces.
+    virtual void traceHumanJammerMove(int32_t die) = 0;
+    virtual void traceComputerJammerMove(int32_t die) = 0;
+    virtual void traceHumanRunnerMove(int32_t lane, int32_t fromSquare, int32_t toSquare) = 0;
+    virtual void traceComputerRunnerMove(int32_t lane, int32_t fromSquare, int32_t toSquare) = 0;
+    virtual void eraseRunnerTrail() = 0;
+    virtual void eraseJammerTrail(int32_t die) = 0;
+};
+
+} // namespace vexlo
