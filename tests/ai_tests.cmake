@@ -1,0 +1,12 @@
+set(VEXLO_TEST_LIBS vexlo_ai vexlo_core)
+vexlo_test(ai_tests
+  evaluator_test.cpp
+  search_test.cpp
+  computer_move_test.cpp
+  hint_test.cpp
+)
+vexlo_test(turn_tests
+  turn_controller_test.cpp
+  input_test.cpp
+  passes_test.cpp
+)
