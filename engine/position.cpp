@@ -1,0 +1,320 @@
+#include "engine/position.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <system_error>
+
+#include "core/notation.h"
+
+namespace vexlo {
+
+namespace {
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// Skips a run of digits from `at`; returns how many there were.
+size_t digitRun(std::string_view text, size_t& at) {
+    const size_t start = at;
+    while (at < text.size() && isDigit(text[at])) {
+        ++at;
+    }
+    return at - start;
+}
+
+// from_chars takes no '+'; a single leading one is part of our grammar.
+std::string_view withoutPlus(std::string_view text) {
+    return !text.empty() && text.front() == '+' ? text.substr(1) : text;
+}
+
+bool hasSign(std::string_view text) {
+    return !text.empty() && (text.front() == '+' || text.front() == '-');
+}
+
+enum class Key { Die, Level, ScoreA, ScoreB, ScoreC, ScoreD, LastContact, LevelCycle, MoveCount };
+
+struct KeyName {
+    std::string_view name;
+    Key key;
+};
+
+constexpr std::array<KeyName, 9> KEYS{{
+    {"die", Key::Die},
+    {"level", Key::Level},
+    {"scoreA", Key::ScoreA},
+    {"scoreB", Key::ScoreB},
+    {"scoreC", Key::ScoreC},
+    {"scoreD", Key::ScoreD},
+    {"lastContact", Key::LastContact},
+    {"levelCycle", Key::LevelCycle},
+    {"computerMoveCount", Key::MoveCount},
+}};
+
+struct LevelNameEntry {
+    std::string_view name;
+    int32_t level;
+};
+
+constexpr std::array<LevelNameEntry, 4> LEVELS{{
+    {"beginner", ID_LEVEL_BEGINNER},
+    {"intermediate", ID_LEVEL_INTERMEDIATE},
+    {"advanced", ID_LEVEL_ADVANCED},
+    {"expert", ID_LEVEL_EXPERT},
+}};
+
+std::string intText(int32_t value) {
+    return std::to_string(value);
+}
+
+// Reads one key's value into the position; "" or the fault.
+std::string readValue(Key key, std::string_view name, std::string_view value,
+                      EnginePosition& position) {
+    const auto floatKey = [&](float& field) -> std::string {
+        const std::optional<float> number = parseFloat32(value);
+        if (!number) {
+            return "the value " + quoted(value) + " of " + std::string(name) +
+                   " is not a finite decimal number within the 32-bit float range";
+        }
+        field = *number;
+        return "";
+    };
+    const auto intKey = [&](int32_t& field, int32_t low, int32_t high) -> std::string {
+        const std::optional<int32_t> number = parseInt32(value);
+        if (!number) {
+            return "the value " + quoted(value) + " of " + std::string(name) +
+                   " is not a 32-bit integer";
+        }
+        if (*number < low || *number > high) {
+            return std::string(name) + " must lie in " + intText(low) + ".." + intText(high) +
+                   ", not " + intText(*number);
+        }
+        field = *number;
+        return "";
+    };
+    constexpr int32_t INT_LOW = INT32_MIN;
+    constexpr int32_t INT_HIGH = INT32_MAX;
+    switch (key) {
+    case Key::Die:
+        return intKey(position.die, 0, 5);
+    case Key::Level: {
+        const std::optional<int32_t> level = levelFromName(value);
+        if (!level) {
+            return "the level " + quoted(value) +
+                   " is not one of beginner, intermediate, advanced, expert";
+        }
+        position.level = *level;
+        return "";
+    }
+    case Key::ScoreA:
+        return floatKey(position.scoreA);
+    case Key::ScoreB:
+        return floatKey(position.scoreB);
+    case Key::ScoreC:
+        return floatKey(position.scoreC);
+    case Key::ScoreD:
+        return floatKey(position.scoreD);
+    case Key::LastContact:
+        return intKey(position.lastContact, INT_LOW, INT_HIGH);
+    case Key::LevelCycle:
+        return intKey(position.levelCycle, 1, 6);
+    case Key::MoveCount:
+        return intKey(position.computerMoveCount, 0, INT_HIGH);
+    }
+    return "";
+}
+
+int32_t countOf(const Board& board, int32_t code) {
+    int32_t count = 0;
+    for (int32_t lane = 1; lane <= 8; ++lane) {
+        for (int32_t square = 1; square <= 10; ++square) {
+            count += board[lane][square] == code ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+} // namespace
+
+std::optional<float> parseFloat32(std::string_view text) {
+    // The grammar first: [sign] digits [. digits] [e|E [sign] digits]. from_chars alone would
+    // also take "inf", "nan", hexadecimal and a bare ".5".
+    size_t at = hasSign(text) ? 1 : 0;
+    if (digitRun(text, at) == 0) {
+        return std::nullopt;
+    }
+    if (at < text.size() && text[at] == '.') {
+        ++at;
+        if (digitRun(text, at) == 0) {
+            return std::nullopt;
+        }
+    }
+    if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
+        ++at;
+        if (at < text.size() && (text[at] == '+' || text[at] == '-')) {
+            ++at;
+        }
+        if (digitRun(text, at) == 0) {
+            return std::nullopt;
+        }
+    }
+    if (at != text.size()) {
+        return std::nullopt;
+    }
+    const std::string_view number = withoutPlus(text);
+    float value = 0.0f;
+    const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (ec != std::errc{} || end != number.data() + number.size() || !std::isfinite(value)) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::optional<int32_t> parseInt32(std::string_view text) {
+    size_t at = hasSign(text) ? 1 : 0;
+    if (digitRun(text, at) == 0 || at != text.size()) {
+        return std::nullopt;
+    }
+    const std::string_view number = withoutPlus(text);
+    int32_t value = 0;
+    const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (ec != std::errc{} || end != number.data() + number.size()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::string_view levelName(int32_t level) {
+    for (const LevelNameEntry& entry : LEVELS) {
+        if (entry.level == level) {
+            return entry.name;
+        }
+    }
+    return "advanced";
+}
+
+std::optional<int32_t> levelFromName(std::string_view name) {
+    for (const LevelNameEntry& entry : LEVELS) {
+        if (entry.name == name) {
+            return entry.level;
+        }
+    }
+    return std::nullopt;
+}
+
+std::string floatText(float value) {
+    std::array<char, 32> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    return std::string(buffer.data(), result.ptr);
+}
+
+bool boardHolds(const Board& board, int32_t code) {
+    return countOf(board, code) > 0;
+}
+
+std::string quoted(std::string_view text) {
+    constexpr size_t LIMIT = 40;
+    std::string out = "\"";
+    for (size_t i = 0; i < text.size() && i < LIMIT; ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x20 && c < 0x7f && c != '"' && c != '\\') {
+            out += static_cast<char>(c);
+        } else {
+            constexpr char HEX[] = "0123456789abcdef";
+            out += "\\x";
+            out += HEX[c >> 4];
+            out += HEX[c & 15];
+        }
+    }
+    if (text.size() > LIMIT) {
+        out += "...";
+    }
+    out += '"';
+    return out;
+}
+
+std::optional<EnginePosition> parsePosition(std::span<const std::string_view> words,
+                                            std::string& error) {
+    if (words.empty()) {
+        error = "the position is missing: give a BOARD word (10 rows of 8 cells joined by /)";
+        return std::nullopt;
+    }
+    EnginePosition position;
+    std::string boardError;
+    const std::optional<Board> board = boardFromNotation(words[0], boardError);
+    if (!board) {
+        error = "bad board: " + boardError;
+        return std::nullopt;
+    }
+    if (std::string fault = positionFault(*board); !fault.empty()) {
+        error = "bad board: " + fault;
+        return std::nullopt;
+    }
+    position.board = *board;
+
+    std::array<bool, KEYS.size()> seen{};
+    for (size_t i = 1; i < words.size(); ++i) {
+        const std::string_view word = words[i];
+        const size_t equals = word.find('=');
+        if (equals == std::string_view::npos) {
+            error = "the word " + quoted(word) + " is not a KEY=VALUE pair";
+            return std::nullopt;
+        }
+        const std::string_view name = word.substr(0, equals);
+        const std::string_view value = word.substr(equals + 1);
+        size_t index = KEYS.size();
+        for (size_t k = 0; k < KEYS.size(); ++k) {
+            if (KEYS[k].name == name) {
+                index = k;
+            }
+        }
+        if (index == KEYS.size()) {
+            error = "unknown key " + quoted(name);
+            return std::nullopt;
+        }
+        if (seen[index]) {
+            error = "the key " + std::string(name) + " is given twice";
+            return std::nullopt;
+        }
+        seen[index] = true;
+        if (std::string fault = readValue(KEYS[index].key, name, value, position); !fault.empty()) {
+            error = fault;
+            return std::nullopt;
+        }
+    }
+    return position;
+}
+
+void loadPosition(const EnginePosition& position, Game& game) {
+    // The state's start values, as after a reset, then what the position says.
+    GameState& state = game.state;
+    state = GameState{};
+    copyBoard(position.board, game.liveBoard);
+    state.gameActive = 1;
+    state.boardShown = 1;
+    state.die = position.die;
+    state.scoreA = position.scoreA;
+    state.scoreB = position.scoreB;
+    state.scoreC = position.scoreC;
+    state.scoreD = position.scoreD;
+    state.lastContact = position.lastContact;
+    // What the previous search left in both.
+    state.bestContact = position.lastContact;
+    state.levelCycle = position.levelCycle;
+    state.computerMoveCount = position.computerMoveCount;
+    state.humanHome = 6 - countOf(position.board, HUMAN_RUNNER);
+    state.computerHome = 6 - countOf(position.board, COMPUTER_RUNNER);
+}
+
+std::string positionText(const Game& game, int32_t level) {
+    const GameState& state = game.state;
+    return notationOf(game.liveBoard) + " die=" + intText(state.die) +
+           " level=" + std::string(levelName(level)) + " scoreA=" + floatText(state.scoreA) +
+           " scoreB=" + floatText(state.scoreB) + " scoreC=" + floatText(state.scoreC) +
+           " scoreD=" + floatText(state.scoreD) + " lastContact=" + intText(state.lastContact) +
+           " levelCycle=" + intText(state.levelCycle) +
+           " computerMoveCount=" + intText(state.computerMoveCount);
+}
+
+} // namespace vexlo

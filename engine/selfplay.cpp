@@ -1,0 +1,336 @@
+#include "engine/selfplay.h"
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <exception>
+#include <random>
+#include <vector>
+
+#include "ai/opponent.h"
+#include "core/clock.h"
+#include "core/game.h"
+#include "core/invariants.h"
+#include "core/jammer_walk.h"
+#include "core/runner_rule.h"
+#include "engine/position.h"
+#include "ui/layout.h"
+#include "ui/recording_presentation.h"
+
+namespace vexlo {
+
+namespace {
+
+constexpr int32_t MAX_TURNS_PER_GAME = 2000;
+// A computer turn acts at ticks 1, 3 and 5; anything far beyond that means the turn hangs.
+constexpr int32_t MAX_TICKS_PER_COMPUTER_TURN = 12;
+constexpr size_t EVENT_RING_SIZE = 50;
+constexpr uint64_t RANDOM_MOVE_ONE_IN = 8;
+constexpr uint64_t MAX_THINKING_MS = 6000;
+
+// The last events, oldest dropped first, so a violation report stays short.
+class EventRing {
+  public:
+    void add(std::string event) {
+        events_[next_ % EVENT_RING_SIZE] = std::move(event);
+        ++next_;
+    }
+    std::vector<std::string> inOrder() const {
+        std::vector<std::string> out;
+        const size_t count = std::min(next_, EVENT_RING_SIZE);
+        for (size_t i = next_ - count; i < next_; ++i) {
+            out.push_back(events_[i % EVENT_RING_SIZE]);
+        }
+        return out;
+    }
+
+  private:
+    std::array<std::string, EVENT_RING_SIZE> events_{};
+    size_t next_ = 0;
+};
+
+std::string cellText(int32_t lane, int32_t square) {
+    return std::to_string(lane) + "," + std::to_string(square);
+}
+
+std::string moveText(const Move& move) {
+    return cellText(move.fromLane, move.fromSquare) + " -> " + cellText(move.toLane, move.toSquare);
+}
+
+Point centreOf(int32_t lane, int32_t square) {
+    const Rect& rect = cellRects[cellIndex(lane, square)];
+    return Point{rect.left + rect.width() / 2, rect.top + rect.height() / 2};
+}
+
+class Driver {
+  public:
+    explicit Driver(const SelfPlayOptions& options)
+        : options_(options), clock_(options.startTime), game_(view_, clock_), opponent_(game_) {
+        view_.recording = false;
+        view_.level = options.level;
+        view_.answerer = [this](const std::string& text, const std::string& caption) {
+            if (caption != GAME_OVER_CAPTION) {
+                unexpected_ = "the game asked \"" + caption + "\": " + text;
+            }
+            return false;
+        };
+        view_.onMessage = [this](const std::string& text) { onMessage(text); };
+        if (options.seed) {
+            random_.emplace(*options.seed);
+        }
+    }
+
+    SelfPlayResult run() {
+        try {
+            for (int32_t g = 0; g < options_.games && result_.ok(); ++g) {
+                playGame(g + 1);
+            }
+        } catch (const std::exception& error) {
+            fail(std::string("exception: ") + error.what());
+        }
+        finishTimes();
+        return result_;
+    }
+
+  private:
+    void playGame(int32_t number) {
+        gameNumber_ = number;
+        turns_ = 0;
+        event("New Game at clock " + std::to_string(clock_.now()) + " s");
+        game_.onNewGame();
+        if (!check("New Game")) {
+            return;
+        }
+        while (game_.state.gameActive == 1) {
+            if (turns_ >= MAX_TURNS_PER_GAME) {
+                fail("the game has not ended after " + std::to_string(MAX_TURNS_PER_GAME) +
+                     " moves");
+                return;
+            }
+            const bool ok = game_.state.turn == HUMAN_TURN      ? humanTurn()
+                            : game_.state.turn == COMPUTER_TURN ? computerTurn()
+                                                                : noTurn();
+            if (!ok) {
+                return;
+            }
+        }
+        ++result_.games;
+        if (game_.state.humanHome == 6) {
+            ++result_.humanWins;
+        } else if (game_.state.computerHome == 6) {
+            ++result_.computerWins;
+        } else {
+            fail("the game ended with neither side home");
+        }
+    }
+
+    bool noTurn() {
+        fail("a game is in progress but no side has the turn");
+        return false;
+    }
+
+    bool humanTurn() {
+        GameState& state = game_.state;
+        if (options_.onPosition) {
+            options_.onPosition(positionText(game_, options_.level), false);
+        }
+        if (random_) {
+            clock_.advance(static_cast<int64_t>((*random_)() % MAX_THINKING_MS));
+        }
+        opponent_.onHint();
+        Move move = state.bestMove;
+        std::string source = "hint";
+        const bool randomMove = random_ && (*random_)() % RANDOM_MOVE_ONE_IN == 0;
+        if (move.isNone() || randomMove) {
+            const std::vector<Move> moves = legalHumanMoves();
+            if (moves.empty()) {
+                fail("the human has the turn but no legal move, and the game did not pass it");
+                return false;
+            }
+            move = randomMove ? moves[(*random_)() % moves.size()] : moves.front();
+            source = randomMove ? "random" : "first legal, the hint found none";
+        }
+        const int32_t die = state.die;
+        event("human die " + std::to_string(die + 1) + " plays " + moveText(move) + " (" + source +
+              ")");
+        if (game_.liveBoard[move.fromLane][move.fromSquare] == JAMMER) {
+            if (!click(true, move.fromLane, move.fromSquare) ||
+                !click(true, move.toLane, move.toSquare)) {
+                return false;
+            }
+        } else if (!click(false, move.fromLane, move.fromSquare)) {
+            return false;
+        }
+        if (state.gameActive == 1 && state.turn == HUMAN_TURN) {
+            fail("the game refused the human's move " + moveText(move) + " with die " +
+                 std::to_string(die + 1) +
+                 (lastMessage_.empty() ? std::string() : ": \"" + lastMessage_ + "\""));
+            return false;
+        }
+        ++turns_;
+        ++result_.moves;
+        return true;
+    }
+
+    bool click(bool left, int32_t lane, int32_t square) {
+        const Point p = centreOf(lane, square);
+        lastMessage_.clear();
+        if (left) {
+            game_.onLeftButtonUp(p.x, p.y);
+        } else {
+            game_.onRightButtonUp(p.x, p.y);
+        }
+        return check(std::string(left ? "left" : "right") + " click " + cellText(lane, square));
+    }
+
+    bool computerTurn() {
+        GameState& state = game_.state;
+        bool ok = true;
+        const auto onTimer = [&](int32_t id) {
+            if (!ok) {
+                return;
+            }
+            const bool searchTick = id == 1 && state.timer1Ticks == 2;
+            const int32_t movesBefore = state.computerMoveCount;
+            if (searchTick && options_.onPosition) {
+                options_.onPosition(positionText(game_, options_.level), true);
+            }
+            const auto start = std::chrono::steady_clock::now();
+            game_.onTimer(id);
+            if (searchTick) {
+                const auto micros = std::chrono::duration_cast<std::chrono::microseconds>(
+                                        std::chrono::steady_clock::now() - start)
+                                        .count();
+                times_.push_back(static_cast<int64_t>(micros));
+                ++turns_;
+                if (state.computerMoveCount == movesBefore) {
+                    ++result_.computerPasses;
+                    event("computer die " + std::to_string(state.die + 1) + " passes");
+                } else {
+                    ++result_.moves;
+                    event("computer die " + std::to_string(state.die + 1) + " plays " +
+                          moveText(state.bestMove));
+                }
+            }
+            ok = check("timer " + std::to_string(id) + " tick " +
+                       std::to_string(id == 1 ? state.timer1Ticks : state.timer2Ticks));
+        };
+        for (int32_t ticks = 0; ok && state.gameActive == 1 && state.turn == COMPUTER_TURN;
+             ++ticks) {
+            if (ticks >= MAX_TICKS_PER_COMPUTER_TURN) {
+                fail("the computer's turn has not ended after " + std::to_string(ticks) +
+                     " timer periods");
+                return false;
+            }
+            view_.tick(onTimer);
+            clock_.advance(TIMER_PERIOD_MS);
+        }
+        return ok;
+    }
+
+    // Every move the mouse handlers accept with the current die, runners first.
+    std::vector<Move> legalHumanMoves() const {
+        std::vector<Move> moves;
+        const Board& live = game_.liveBoard;
+        const int32_t die = game_.state.die;
+        for (int32_t lane = 1; lane <= 8; ++lane) {
+            for (int32_t square = 1; square <= 10; ++square) {
+                if (live[lane][square] != HUMAN_RUNNER) {
+                    continue;
+                }
+                const RunnerTarget target = runnerTarget(live, lane, square, Side::Human, die);
+                if (target.outcome != RunnerOutcome::Blocked) {
+                    moves.push_back(Move{lane, square, lane, target.square});
+                }
+            }
+        }
+        for (int32_t lane = 1; lane <= 8; ++lane) {
+            for (int32_t square = 1; square <= 10; ++square) {
+                if (live[lane][square] != JAMMER) {
+                    continue;
+                }
+                Board walkBoard;
+                copyBoard(live, walkBoard);
+                walkBoard[lane][square] = EMPTY;
+                auto arrive = [&](int32_t toLane, int32_t toSquare, const WalkPath&) {
+                    const Move move{lane, square, toLane, toSquare};
+                    if (live[toLane][toSquare] == EMPTY &&
+                        std::find(moves.begin(), moves.end(), move) == moves.end()) {
+                        moves.push_back(move);
+                    }
+                };
+                walkJammerFrom(walkBoard, lane, square, die + 1, arrive);
+            }
+        }
+        return moves;
+    }
+
+    void onMessage(const std::string& text) {
+        lastMessage_ = text;
+        if (text == NO_MOVE_POSSIBLE) {
+            ++result_.humanPasses;
+            ++turns_;
+            event("human die " + std::to_string(game_.state.die + 1) + " passes");
+        }
+    }
+
+    void event(std::string text) {
+        events_.add("game " + std::to_string(gameNumber_) + " move " + std::to_string(turns_ + 1) +
+                    ": " + std::move(text));
+    }
+
+    bool check(const std::string& after) {
+        std::string fault = gameInvariantFault(game_, view_.timerRunning(1), view_.timerRunning(2));
+        if (fault.empty() && !unexpected_.empty()) {
+            fault = unexpected_;
+        }
+        if (fault.empty()) {
+            return true;
+        }
+        fail(fault + " (after " + after + ")");
+        return false;
+    }
+
+    void fail(std::string fault) {
+        if (!result_.ok()) {
+            return;
+        }
+        result_.violation = "game " + std::to_string(gameNumber_) + ": " + std::move(fault);
+        result_.violationPosition = positionText(game_, options_.level);
+        result_.violationEvents = events_.inOrder();
+    }
+
+    void finishTimes() {
+        if (times_.empty()) {
+            return;
+        }
+        std::sort(times_.begin(), times_.end());
+        const size_t n = times_.size();
+        result_.medianComputerMoveMicros =
+            n % 2 == 1 ? times_[n / 2] : (times_[n / 2 - 1] + times_[n / 2]) / 2;
+        result_.maxComputerMoveMicros = times_.back();
+    }
+
+    const SelfPlayOptions& options_;
+    RecordingPresentation view_;
+    SimulatedClock clock_;
+    Game game_;
+    Opponent opponent_;
+    std::optional<std::mt19937_64> random_;
+    SelfPlayResult result_;
+    EventRing events_;
+    std::vector<int64_t> times_;
+    std::string lastMessage_;
+    std::string unexpected_;
+    int32_t gameNumber_ = 0;
+    int32_t turns_ = 0;
+};
+
+} // namespace
+
+SelfPlayResult runSelfPlay(const SelfPlayOptions& options) {
+    Driver driver(options);
+    return driver.run();
+}
+
+} // namespace vexlo
