@@ -1,0 +1,16 @@
+#pragma once
+// The application object: it lives for the whole run, opens the one main window and runs the
+// event loop until that window is gone.
+
+#include <QApplication>
+
+namespace vexlo {
+
+class CGameApp final : public QApplication {
+  public:
+    CGameApp(int& argc, char** argv);
+    // Creates and shows the main window, painted from the first moment.
+    bool initInstance();
+};
+
+} // namespace vexlo

@@ -1,0 +1,61 @@
+#include "app/help_file.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "app/message_boxes.h"
+
+#ifndef VEXLO_HELP_RELATIVE_PATH
+#define VEXLO_HELP_RELATIVE_PATH "../share/vexlo/vexlo.html"
+#endif
+
+namespace vexlo {
+
+UrlOpener desktopUrlOpener() {
+    return [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+}
+
+QStringList helpFileCandidates(const QString& executablePath) {
+    const QFileInfo executable(executablePath);
+    const QDir dir = executable.absoluteDir();
+    return {QDir::cleanPath(dir.filePath(executable.completeBaseName() + QStringLiteral(".html"))),
+            QDir::cleanPath(dir.filePath(QStringLiteral(VEXLO_HELP_RELATIVE_PATH)))};
+}
+
+QString findHelpFile(const QString& executablePath) {
+    for (const QString& path : helpFileCandidates(executablePath)) {
+        const QFileInfo info(path);
+        // Open it as well: a name that is there but cannot be read is no help file.
+        QFile file(path);
+        if (info.isFile() && file.open(QIODevice::ReadOnly)) {
+            return path;
+        }
+    }
+    return {};
+}
+
+QString helpMissingMessage(const QStringList& triedPaths) {
+    return QStringLiteral("The help file could not be found.\nLooked for:\n") +
+           triedPaths.join(QLatin1Char('\n'));
+}
+
+QString helpNotOpenedMessage(const QString& path) {
+    return QStringLiteral("The help file could not be opened:\n") + path +
+           QStringLiteral("\nNo program to show web pages was found.");
+}
+
+void openHelpTopics(const QString& executablePath, const UrlOpener& open, MessageBoxes& boxes,
+                    QWidget* owner) {
+    const QString path = findHelpFile(executablePath);
+    if (path.isEmpty()) {
+        boxes.showMessage(owner, helpMissingMessage(helpFileCandidates(executablePath)));
+        return;
+    }
+    if (!open(QUrl::fromLocalFile(path))) {
+        boxes.showMessage(owner, helpNotOpenedMessage(path));
+    }
+}
+
+} // namespace vexlo

@@ -1,0 +1,32 @@
+#pragma once
+// Where the help lies and how it is opened: a local HTML page shown by the desktop's default
+// viewer. The program looks beside its executable first (a build tree), then in the data
+// directory of an installation.
+
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <functional>
+
+namespace vexlo {
+
+class MessageBoxes;
+
+// Hands a URL to the desktop; false when nothing could take it.
+using UrlOpener = std::function<bool(const QUrl&)>;
+UrlOpener desktopUrlOpener();
+
+// The paths tried, in order: <dir>/<base name>.html, then <dir>/<relative data path>.
+QStringList helpFileCandidates(const QString& executablePath);
+// The first candidate that is a readable file, or an empty string.
+QString findHelpFile(const QString& executablePath);
+
+// The text of the box shown when no candidate can be read or the viewer refused it.
+QString helpMissingMessage(const QStringList& triedPaths);
+QString helpNotOpenedMessage(const QString& path);
+
+// Opens the help, or says in a box why it could not.
+void openHelpTopics(const QString& executablePath, const UrlOpener& open, MessageBoxes& boxes,
+                    QWidget* owner);
+
+} // namespace vexlo

@@ -1,0 +1,64 @@
+#pragma once
+// The command ids of the menu bar and the menu's layout: three pull-downs, each a list of items
+// in order, where an item with id 0 is a separator.
+
+#include <array>
+#include <cstdint>
+#include <span>
+
+#include "core/game.h"
+#include "ui/presentation.h"
+
+namespace vexlo {
+
+// The desktop's standard About and Help Topics commands keep their customary ids.
+constexpr int32_t ID_APP_ABOUT = 57664;
+constexpr int32_t ID_HELP_FINDER = 57667;
+
+constexpr int32_t IDR_MAINFRAME = 101;
+constexpr int32_t SEPARATOR = 0;
+
+struct MenuItem {
+    const char* text;
+    int32_t id;
+};
+
+struct MenuDefinition {
+    const char* title;
+    std::span<const MenuItem> items;
+};
+
+inline constexpr std::array<MenuItem, 6> GAME_MENU_ITEMS{{
+    {"&New Game", ID_GAME_NEW},
+    {nullptr, SEPARATOR},
+    {"&Hint", ID_GAME_HINT},
+    {"&Undo", ID_GAME_UNDO},
+    {nullptr, SEPARATOR},
+    {"E&xit", ID_GAME_EXIT},
+}};
+
+inline constexpr std::array<MenuItem, 4> LEVEL_MENU_ITEMS{{
+    {"&Beginner", ID_LEVEL_BEGINNER},
+    {"&Intermediate", ID_LEVEL_INTERMEDIATE},
+    {"&Advanced", ID_LEVEL_ADVANCED},
+    {"&Expert", ID_LEVEL_EXPERT},
+}};
+
+inline constexpr std::array<MenuItem, 3> HELP_MENU_ITEMS{{
+    {"&Help Topics", ID_HELP_FINDER},
+    {nullptr, SEPARATOR},
+    {"&About Vexlo...", ID_APP_ABOUT},
+}};
+
+inline constexpr std::array<MenuDefinition, 3> MAIN_MENU{{
+    {"&Game", GAME_MENU_ITEMS},
+    {"&Level", LEVEL_MENU_ITEMS},
+    {"&Help", HELP_MENU_ITEMS},
+}};
+
+constexpr bool isLevelCommand(int32_t id) {
+    return id == ID_LEVEL_BEGINNER || id == ID_LEVEL_INTERMEDIATE || id == ID_LEVEL_ADVANCED ||
+           id == ID_LEVEL_EXPERT;
+}
+
+} // namespace vexlo
