@@ -159,6 +159,7 @@ void Opponent::evaluate(int32_t fromLane, int32_t fromSquare, int32_t toLane, in
                           !(jammerMove && live[toLane][toSquare] == closedToMover) &&
                           !(fromLane == toLane && fromSquare == toSquare);
     if (observer_ != nullptr) {
+        observer_->totals(humanTotal, computerTotal);
         observer_->candidate(Move{fromLane, fromSquare, toLane, toSquare}, score, accepted);
     }
     if (!accepted) {

@@ -15,6 +15,11 @@ class CandidateObserver {
 public:
     virtual ~CandidateObserver() = default;
     virtual void candidate(const Move& move, float score, bool accepted) = 0;
+    // The two side totals of the candidate, reported just before candidate().
+    virtual void totals(double humanTotal, double computerTotal) {
+        (void)humanTotal;
+        (void)computerTotal;
+    }
 };
 
 class Opponent final : public ComputerPlayer {

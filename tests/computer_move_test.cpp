@@ -1,1 +1,119 @@
 #include <gtest/gtest.h>
+
+#include <string>
+
+#include "ai_fixture.h"
+
+namespace vexlo {
+namespace {
+
+using testing::boardOf;
+using testing::boardWith;
+using testing::START_POSITION;
+
+class ComputerMoveTest : public testing::OpponentFixture {};
+
+TEST_F(ComputerMoveTest, LevelScheduleOverFourteenMoves) {
+    struct Case {
+        int32_t level;
+        const char* weak; // move 1..14, 'w' for a weak move
+    } cases[] = {
+        {ID_LEVEL_BEGINNER, ".wwwwwwwwwwwww"},
+        {ID_LEVEL_INTERMEDIATE, "...wwww..wwww."},
+        {ID_LEVEL_ADVANCED, ".....ww....ww."},
+        {ID_LEVEL_EXPERT, ".............."},
+    };
+    for (const Case& c : cases) {
+        game.state = GameState{};
+        view.level = c.level;
+        std::string seen;
+        for (int32_t move = 0; move < 14; ++move) {
+            game.liveBoard = boardOf(START_POSITION);
+            game.state.computerMoveCount = move;
+            opponent.chooseComputerMove(0);
+            seen += game.state.weakMove == 1 ? 'w' : '.';
+        }
+        EXPECT_EQ(seen, c.weak) << "level " << c.level;
+        EXPECT_EQ(game.state.levelCycle, 14 % 6) << "the cycle advances at every level";
+    }
+}
+
+TEST_F(ComputerMoveTest, LevelChangeTakesEffectAtTheNextMove) {
+    view.level = ID_LEVEL_EXPERT;
+    game.state.levelCycle = 5;
+    game.state.computerMoveCount = 8;
+    game.liveBoard = boardOf(START_POSITION);
+    opponent.chooseComputerMove(0);
+    EXPECT_EQ(game.state.weakMove, 0);
+    view.level = ID_LEVEL_ADVANCED; // cycle is now 6
+    opponent.chooseComputerMove(0);
+    EXPECT_EQ(game.state.weakMove, 1);
+    EXPECT_EQ(game.state.levelCycle, 1);
+}
+
+TEST_F(ComputerMoveTest, RecordsForTheNextSearch) {
+    game.liveBoard = boardWith({{4, 3, COMPUTER_RUNNER}, {5, 4, HUMAN_RUNNER}, {6, 6, JAMMER}});
+    opponent.chooseComputerMove(2);
+    EXPECT_EQ(game.state.bestMove, (Move{4, 3, 4, 0}));
+    EXPECT_EQ(game.state.scoreC, game.state.scoreA);
+    EXPECT_EQ(game.state.scoreD, game.state.scoreB);
+    EXPECT_EQ(game.state.lastContact, game.state.bestContact);
+    EXPECT_EQ(game.state.scoreA, 0.0f);
+    EXPECT_EQ(game.state.scoreB, 7.0f);
+}
+
+TEST_F(ComputerMoveTest, PlaysTheChosenMoveThroughTheApplyOperations) {
+    humanToMove(START_POSITION, 0);
+    game.state.turn = COMPUTER_TURN;
+    game.state.undoUsed = 1;
+    opponent.playComputerMove(0);
+    EXPECT_EQ(game.liveBoard[2][9], CLOSED_TO_HUMAN);
+    EXPECT_EQ(game.liveBoard[1][8], COMPUTER_MOVED_JAMMER);
+    EXPECT_EQ(game.state.lastMoveWasJammer, 1);
+    EXPECT_EQ(game.state.computerMoveCount, 1);
+    EXPECT_EQ(game.state.undoUsed, 0);
+    EXPECT_EQ(view.joined(), "paintClosedToHumanOrigin 2 9|paintComputerMovedJammer 1 8|"
+                             "traceComputerJammerMove 0");
+}
+
+TEST_F(ComputerMoveTest, SixthRunnerHomeSetsComputerWon) {
+    humanToMove(START_POSITION, 0);
+    game.liveBoard = boardWith({{4, 1, COMPUTER_RUNNER}, {5, 4, HUMAN_RUNNER}});
+    game.state.computerHome = 5;
+    game.state.undoUsed = 1;
+    opponent.playComputerMove(3);
+    EXPECT_EQ(game.state.computerWon, 1);
+    EXPECT_EQ(game.state.computerHome, 6);
+    EXPECT_EQ(game.state.undoUsed, 0);
+}
+
+TEST_F(ComputerMoveTest, NoAcceptedCandidateMeansAPass) {
+    // Lane 2 was just closed to the computer, so the jammers of lane 1 can only end on closed
+    // cells; the human's jammer (1) may not move, the corner jammer is hemmed in by a runner and
+    // the computer's only runner stands right above a jammer.
+    const char* position =
+        "J3....../J3....../J3....../J3....../J3..B.../J3..1.../J3....../J3....../J3....R./J3.....J";
+    humanToMove(position, 0);
+    game.state.turn = COMPUTER_TURN;
+    game.state.computerHome = 5;
+    game.state.undoComputerHome = 3;
+    game.state.lastMoveWasJammer = 1;
+    game.state.runnerTrailLane = 3;
+    game.state.runnerTrailFrom = 9;
+    game.state.runnerTrailTo = 7;
+    game.state.undoUsed = 1;
+    const Board before = game.liveBoard;
+    opponent.playComputerMove(0);
+    EXPECT_TRUE(game.state.bestMove.isNone());
+    EXPECT_EQ(notationOf(game.liveBoard), notationOf(before));
+    EXPECT_EQ(game.liveBoard[0][0], CORNER);
+    EXPECT_EQ(game.state.undoComputerHome, 5);
+    EXPECT_EQ(game.state.computerMoveCount, 0);
+    EXPECT_EQ(game.state.lastMoveWasJammer, 0);
+    EXPECT_EQ(game.state.runnerTrailFrom, game.state.runnerTrailTo);
+    EXPECT_EQ(game.state.undoUsed, 0);
+    EXPECT_TRUE(view.calls.empty()) << view.joined();
+}
+
+} // namespace
+} // namespace vexlo
