@@ -185,6 +185,20 @@ std::optional<int32_t> parseInt32(std::string_view text) {
     return value;
 }
 
+std::optional<uint64_t> parseUint64(std::string_view text) {
+    const std::string_view number = withoutPlus(text);
+    size_t at = 0;
+    if (digitRun(number, at) == 0 || at != number.size()) {
+        return std::nullopt;
+    }
+    uint64_t value = 0;
+    const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (ec != std::errc{} || end != number.data() + number.size()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
 std::string_view levelName(int32_t level) {
     for (const LevelNameEntry& entry : LEVELS) {
         if (entry.level == level) {

@@ -36,6 +36,8 @@ std::optional<EnginePosition> parsePosition(std::span<const std::string_view> wo
 // an exponent and must be finite and within the 32-bit float range. Nothing may follow.
 std::optional<float> parseFloat32(std::string_view text);
 std::optional<int32_t> parseInt32(std::string_view text);
+// Digits only (an optional '+'), within 64 bits.
+std::optional<uint64_t> parseUint64(std::string_view text);
 
 // The level's key value ("advanced") from its command id, and back.
 std::string_view levelName(int32_t level);

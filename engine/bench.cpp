@@ -1,0 +1,126 @@
+#include "engine/bench.h"
+
+#include <array>
+#include <bit>
+#include <chrono>
+#include <string_view>
+#include <vector>
+
+#include "ai/opponent.h"
+#include "core/game.h"
+#include "engine/bench_positions.h"
+#include "engine/position.h"
+#include "ui/recording_presentation.h"
+
+namespace vexlo {
+
+namespace {
+
+constexpr uint64_t FNV_OFFSET = 14695981039346656037ull;
+constexpr uint64_t FNV_PRIME = 1099511628211ull;
+
+class Fnv1a {
+  public:
+    void add(uint32_t word) {
+        for (int32_t byte = 0; byte < 4; ++byte) {
+            hash_ ^= (word >> (8 * byte)) & 0xffu;
+            hash_ *= FNV_PRIME;
+        }
+    }
+    uint64_t value() const { return hash_; }
+
+  private:
+    uint64_t hash_ = FNV_OFFSET;
+};
+
+constexpr std::array<int32_t, 4> LEVELS = {ID_LEVEL_BEGINNER, ID_LEVEL_INTERMEDIATE,
+                                           ID_LEVEL_ADVANCED, ID_LEVEL_EXPERT};
+
+std::vector<std::string_view> wordsOf(std::string_view text) {
+    std::vector<std::string_view> words;
+    size_t start = 0;
+    while (start < text.size()) {
+        const size_t end = std::min(text.find(' ', start), text.size());
+        if (end > start) {
+            words.push_back(text.substr(start, end - start));
+        }
+        start = end + 1;
+    }
+    return words;
+}
+
+} // namespace
+
+std::string signatureText(uint64_t signature) {
+    constexpr char HEX[] = "0123456789abcdef";
+    std::string text(16, '0');
+    for (int32_t digit = 15; digit >= 0; --digit) {
+        text[static_cast<size_t>(digit)] = HEX[signature & 15];
+        signature >>= 4;
+    }
+    return text;
+}
+
+BenchResult runBench() {
+    BenchResult result;
+    RecordingPresentation view;
+    view.recording = false;
+    SimulatedClock clock;
+    Game game(view, clock);
+    Opponent opponent(game);
+    Fnv1a hash;
+    std::chrono::steady_clock::duration searching{};
+
+    for (const std::string_view text : BENCH_POSITIONS) {
+        const std::vector<std::string_view> words = wordsOf(text);
+        std::string error;
+        const std::optional<EnginePosition> parsed = parsePosition(words, error);
+        if (!parsed) {
+            // The table is checked by the tests; a bad entry only drops out of the run.
+            continue;
+        }
+        ++result.positions;
+        const Board& board = parsed->board;
+        const bool computerMayChoose =
+            !boardHolds(board, COMPUTER_MOVED_JAMMER) && !boardHolds(board, CLOSED_TO_HUMAN);
+        const bool humanMayChoose =
+            !boardHolds(board, HUMAN_MOVED_JAMMER) && !boardHolds(board, CLOSED_TO_COMPUTER);
+        for (const int32_t level : LEVELS) {
+            view.level = level;
+            for (int32_t side = 0; side < 2; ++side) {
+                const bool computer = side == 0;
+                if (computer ? !computerMayChoose : !humanMayChoose) {
+                    continue;
+                }
+                for (int32_t die = 0; die <= 5; ++die) {
+                    EnginePosition position = *parsed;
+                    position.die = die;
+                    position.level = level;
+                    loadPosition(position, game);
+                    game.state.turn = computer ? COMPUTER_TURN : HUMAN_TURN;
+                    const uint64_t before = opponent.evaluations();
+                    const auto start = std::chrono::steady_clock::now();
+                    if (computer) {
+                        opponent.chooseComputerMove(die);
+                    } else {
+                        opponent.adviseHumanMove(die);
+                    }
+                    searching += std::chrono::steady_clock::now() - start;
+                    result.evaluations += opponent.evaluations() - before;
+                    ++result.searches;
+                    const Move& move = game.state.bestMove;
+                    hash.add(static_cast<uint32_t>(move.fromLane));
+                    hash.add(static_cast<uint32_t>(move.fromSquare));
+                    hash.add(static_cast<uint32_t>(move.toLane));
+                    hash.add(static_cast<uint32_t>(move.toSquare));
+                    hash.add(std::bit_cast<uint32_t>(game.state.bestScore));
+                }
+            }
+        }
+    }
+    result.searchMicros = std::chrono::duration_cast<std::chrono::microseconds>(searching).count();
+    result.signature = hash.value();
+    return result;
+}
+
+} // namespace vexlo

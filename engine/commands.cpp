@@ -1,0 +1,387 @@
+#include "engine/commands.h"
+
+#include <optional>
+#include <vector>
+
+#include "ai/opponent.h"
+#include "core/game.h"
+#include "core/notation.h"
+#include "engine/bench.h"
+#include "engine/json_line.h"
+#include "engine/position.h"
+#include "engine/selfplay.h"
+#include "ui/layout.h"
+#include "ui/recording_presentation.h"
+
+namespace vexlo {
+
+namespace {
+
+constexpr std::string_view HELP =
+    R"(vexlo-engine: the Vexlo rules and computer opponent without a window.
+
+Usage:
+  vexlo-engine computer POSITION
+      The computer's choice (level schedule, jammer and runner searches) without making it:
+      {"move":[fl,fs,tl,ts],"score":S,"weakMove":W,"levelCycle":C,"scoreA":..,"scoreB":..,
+       "scoreC":..,"scoreD":..,"lastContact":L}. No move found: move [0,0,0,0], score -100.
+  vexlo-engine hint POSITION
+      The Hint adviser's move for the human: {"move":[fl,fs,tl,ts],"score":S}.
+  vexlo-engine targets POSITION LANE SQUARE
+      Every empty cell the human's jammer on (LANE, SQUARE) reaches with the die, lanes 1..8,
+      squares 1..10 within a lane: {"to":[l,s],"paths":N,"first":[[l,s],...]} with N the
+      number of walks that arrive and first the cells entered by the first of them.
+  vexlo-engine candidates computer POSITION
+  vexlo-engine candidates hint POSITION
+      Every evaluator call of that side's searches in order:
+      {"move":[fl,fs,tl,ts],"score":S,"accepted":true|false}.
+  vexlo-engine selfplay [--games N] [--level L] [--start-time T] [--seed S]
+      Whole games through the real turn controller; the human's side plays the Hint advice by
+      mouse clicks, the clock starts at T seconds (default 0) and moves 750 ms per timer tick.
+      N games (default 1) at level L (default advanced). Without --seed the run is fixed by T;
+      with --seed S (0..2^64-1) the human's side thinks a random 0..5999 ms of clock before
+      each move (which changes the later dice) and plays a random legal move instead of the
+      advice on one move in eight. The rules of a position are checked after every click and
+      tick; a broken rule stops the run with exit status 1 and reports the position in engine
+      notation and the last events. Prints one summary line.
+  vexlo-engine bench
+      Searches a fixed set of positions from self-play at every level for both sides and every
+      die; prints evaluator calls, evaluations per second and a signature (64-bit FNV-1a over
+      every chosen move and score) that changes only when the engine's choices change.
+  vexlo-engine --help
+      This text.
+
+POSITION is a BOARD word followed by optional KEY=VALUE words, each its own argument.
+BOARD: 10 rows joined by '/', square 10 first, each row lanes 1..8 left to right, one of
+  .  empty           1  jammer the human just moved     2  jammer the computer just moved
+  3  closed to the computer                             4  closed to the human
+  J  jammer          R  human runner (red)              B  computer runner (blue)
+The board must hold exactly 12 jammers (1, 2, J), runners only in lanes 2..7 and at most one
+of each side per lane, and at most one 1 and one 2. computer and candidates computer refuse a
+board holding 2 or 4; hint and candidates hint refuse 1 or 3.
+Start: .BBBBBB./.JJJJJJ./......../......../......../......../......../......../.JJJJJJ./.RRRRRR.
+Keys (defaults): die=0..5 (face 1..6, 0)  level=beginner|intermediate|advanced|expert (advanced)
+  scoreA= scoreB= scoreC= scoreD= decimal numbers read as 32-bit floats (60)
+  lastContact= integer (0)  levelCycle=1..6 (1)  computerMoveCount= integer >= 0 (0)
+The home counts follow from the runners on the board.
+
+Exit status: 0 done, 1 a self-play run broke a rule, 2 refused input (one line on stderr).
+)";
+
+EngineOutput refused(std::string message) {
+    EngineOutput output;
+    output.status = EXIT_REFUSED;
+    output.err = "vexlo-engine: " + message + "\n";
+    return output;
+}
+
+EngineOutput printed(std::string out) {
+    EngineOutput output;
+    output.out = std::move(out);
+    return output;
+}
+
+// A game on the windowless presentation with the opponent attached, loaded with a position.
+struct Session {
+    RecordingPresentation view;
+    SimulatedClock clock;
+    Game game{view, clock};
+    Opponent opponent{game};
+
+    Session(const EnginePosition& position, int32_t turn) {
+        view.recording = false;
+        view.level = position.level;
+        loadPosition(position, game);
+        game.state.turn = turn;
+    }
+};
+
+enum class Chooser { Computer, Human };
+
+// The position words, checked for the side that is to choose.
+std::optional<EnginePosition> sidePosition(std::span<const std::string_view> words, Chooser side,
+                                           std::string& error) {
+    std::optional<EnginePosition> position = parsePosition(words, error);
+    if (!position) {
+        return std::nullopt;
+    }
+    const bool computer = side == Chooser::Computer;
+    const int32_t first = computer ? COMPUTER_MOVED_JAMMER : HUMAN_MOVED_JAMMER;
+    const int32_t second = computer ? CLOSED_TO_HUMAN : CLOSED_TO_COMPUTER;
+    if (boardHolds(position->board, first) || boardHolds(position->board, second)) {
+        error = computer ? "the board holds 2 or 4, which the computer never sees when it chooses"
+                         : "the board holds 1 or 3, which the human never sees when it chooses";
+        return std::nullopt;
+    }
+    return position;
+}
+
+EngineOutput computerCommand(std::span<const std::string_view> words) {
+    std::string error;
+    const std::optional<EnginePosition> position = sidePosition(words, Chooser::Computer, error);
+    if (!position) {
+        return refused(error);
+    }
+    Session session(*position, COMPUTER_TURN);
+    session.opponent.chooseComputerMove(position->die);
+    const GameState& state = session.game.state;
+    return printed(JsonLine()
+                       .move("move", state.bestMove)
+                       .field("score", state.bestScore)
+                       .field("weakMove", state.weakMove)
+                       .field("levelCycle", state.levelCycle)
+                       .field("scoreA", state.scoreA)
+                       .field("scoreB", state.scoreB)
+                       .field("scoreC", state.scoreC)
+                       .field("scoreD", state.scoreD)
+                       .field("lastContact", state.lastContact)
+                       .line());
+}
+
+EngineOutput hintCommand(std::span<const std::string_view> words) {
+    std::string error;
+    const std::optional<EnginePosition> position = sidePosition(words, Chooser::Human, error);
+    if (!position) {
+        return refused(error);
+    }
+    Session session(*position, HUMAN_TURN);
+    session.opponent.adviseHumanMove(position->die);
+    const GameState& state = session.game.state;
+    return printed(JsonLine().move("move", state.bestMove).field("score", state.bestScore).line());
+}
+
+class CandidateLines final : public CandidateObserver {
+  public:
+    void candidate(const Move& move, float score, bool accepted) override {
+        text +=
+            JsonLine().move("move", move).field("score", score).field("accepted", accepted).line();
+    }
+    std::string text;
+};
+
+EngineOutput candidatesCommand(std::span<const std::string_view> words) {
+    if (words.empty() || (words[0] != "computer" && words[0] != "hint")) {
+        return refused(words.empty()
+                           ? "candidates needs a side: computer or hint"
+                           : "candidates takes computer or hint, not " + quoted(words[0]));
+    }
+    const Chooser side = words[0] == "computer" ? Chooser::Computer : Chooser::Human;
+    std::string error;
+    const std::optional<EnginePosition> position = sidePosition(words.subspan(1), side, error);
+    if (!position) {
+        return refused(error);
+    }
+    Session session(*position, side == Chooser::Computer ? COMPUTER_TURN : HUMAN_TURN);
+    CandidateLines lines;
+    session.opponent.setObserver(&lines);
+    if (side == Chooser::Computer) {
+        session.opponent.chooseComputerMove(position->die);
+    } else {
+        session.opponent.adviseHumanMove(position->die);
+    }
+    session.opponent.setObserver(nullptr);
+    return printed(std::move(lines.text));
+}
+
+EngineOutput targetsCommand(std::span<const std::string_view> words) {
+    if (words.size() < 3) {
+        return refused("targets needs a POSITION followed by LANE and SQUARE");
+    }
+    const std::string_view laneWord = words[words.size() - 2];
+    const std::string_view squareWord = words[words.size() - 1];
+    const std::optional<int32_t> lane = parseInt32(laneWord);
+    const std::optional<int32_t> square = parseInt32(squareWord);
+    if (!lane || *lane < 1 || *lane > 8) {
+        return refused("LANE must be an integer 1..8, not " + quoted(laneWord));
+    }
+    if (!square || *square < 1 || *square > 10) {
+        return refused("SQUARE must be an integer 1..10, not " + quoted(squareWord));
+    }
+    std::string error;
+    const std::optional<EnginePosition> position =
+        parsePosition(words.first(words.size() - 2), error);
+    if (!position) {
+        return refused(error);
+    }
+    const int32_t code = position->board[*lane][*square];
+    if (code != JAMMER) {
+        return refused("lane " + std::to_string(*lane) + " square " + std::to_string(*square) +
+                       " holds '" + std::string(1, notationChar(code)) +
+                       "', not a jammer the human may move (J)");
+    }
+    Session session(*position, HUMAN_TURN);
+    Game& game = session.game;
+    const int32_t die = position->die;
+    std::string out;
+    for (int32_t toLane = 1; toLane <= 8; ++toLane) {
+        for (int32_t toSquare = 1; toSquare <= 10; ++toSquare) {
+            if (game.liveBoard[toLane][toSquare] != EMPTY) {
+                continue;
+            }
+            game.checkJammerMove(*lane, *square, toLane, toSquare, die);
+            if (game.state.jammerMoveLegal != 1) {
+                continue;
+            }
+            game.recordJammerPath(*lane, *square, toLane, toSquare, die);
+            // Slot 3k + 2 of the recorded path is the corner of the cell entered on step k + 1.
+            std::string first = "[";
+            for (int32_t k = 0; k <= die; ++k) {
+                const Point corner = game.state.jammerPath[3 * k + 2];
+                const int32_t index = cellAt(corner.x, corner.y);
+                if (k > 0) {
+                    first += ',';
+                }
+                first += '[' + std::to_string(laneOfIndex(index)) + ',' +
+                         std::to_string(squareOfIndex(index)) + ']';
+            }
+            first += ']';
+            out += JsonLine()
+                       .cell("to", toLane, toSquare)
+                       .field("paths", game.state.pathsFound)
+                       .raw("first", first)
+                       .line();
+        }
+    }
+    return printed(std::move(out));
+}
+
+EngineOutput selfplayCommand(std::span<const std::string_view> words) {
+    SelfPlayOptions options;
+    bool seenGames = false;
+    bool seenLevel = false;
+    bool seenStart = false;
+    for (size_t i = 0; i < words.size(); i += 2) {
+        const std::string_view option = words[i];
+        if (option != "--games" && option != "--level" && option != "--start-time" &&
+            option != "--seed") {
+            return refused("unknown selfplay option " + quoted(option));
+        }
+        if (i + 1 >= words.size()) {
+            return refused(std::string(option) + " needs a value");
+        }
+        const std::string_view value = words[i + 1];
+        if (option == "--games") {
+            const std::optional<int32_t> games = parseInt32(value);
+            if (seenGames || !games || *games < 1) {
+                return refused(seenGames ? "--games is given twice"
+                                         : "--games takes a whole number 1..2147483647, not " +
+                                               quoted(value));
+            }
+            seenGames = true;
+            options.games = *games;
+        } else if (option == "--level") {
+            const std::optional<int32_t> level = levelFromName(value);
+            if (seenLevel || !level) {
+                return refused(seenLevel ? "--level is given twice"
+                                         : "--level takes beginner, intermediate, advanced or "
+                                           "expert, not " +
+                                               quoted(value));
+            }
+            seenLevel = true;
+            options.level = *level;
+        } else if (option == "--start-time") {
+            const std::optional<int32_t> start = parseInt32(value);
+            if (seenStart || !start) {
+                return refused(seenStart ? "--start-time is given twice"
+                                         : "--start-time takes a 32-bit number of seconds, not " +
+                                               quoted(value));
+            }
+            seenStart = true;
+            options.startTime = *start;
+        } else {
+            const std::optional<uint64_t> seed = parseUint64(value);
+            if (options.seed || !seed) {
+                return refused(options.seed
+                                   ? "--seed is given twice"
+                                   : "--seed takes a whole number 0..18446744073709551615, "
+                                     "not " +
+                                         quoted(value));
+            }
+            options.seed = *seed;
+        }
+    }
+    const SelfPlayResult result = runSelfPlay(options);
+    JsonLine line;
+    line.field("games", result.games)
+        .field("level", levelName(options.level))
+        .field("humanWins", result.humanWins)
+        .field("computerWins", result.computerWins)
+        .field("moves", result.moves)
+        .field("humanPasses", result.humanPasses)
+        .field("computerPasses", result.computerPasses)
+        .field("medianComputerMoveMicros", result.medianComputerMoveMicros)
+        .field("maxComputerMoveMicros", result.maxComputerMoveMicros);
+    if (result.ok()) {
+        return printed(line.line());
+    }
+    line.field("violation", result.violation)
+        .field("position", result.violationPosition)
+        .strings("events", result.violationEvents);
+    EngineOutput output;
+    output.status = EXIT_VIOLATION;
+    output.out = line.line();
+    output.err = "vexlo-engine: selfplay broke a rule: " + quoted(result.violation) + "\n";
+    return output;
+}
+
+EngineOutput benchCommand(std::span<const std::string_view> words) {
+    if (!words.empty()) {
+        return refused("bench takes no arguments, not " + quoted(words[0]));
+    }
+    const BenchResult result = runBench();
+    const double perSecond = result.searchMicros > 0
+                                 ? double(result.evaluations) * 1e6 / double(result.searchMicros)
+                                 : 0.0;
+    return printed(JsonLine()
+                       .field("positions", result.positions)
+                       .field("searches", result.searches)
+                       .field("evaluations", static_cast<int64_t>(result.evaluations))
+                       .field("searchMicros", result.searchMicros)
+                       .field("evaluationsPerSecond", static_cast<int64_t>(perSecond))
+                       .field("signature", signatureText(result.signature))
+                       .line());
+}
+
+} // namespace
+
+std::string_view engineHelp() {
+    return HELP;
+}
+
+EngineOutput runEngine(std::span<const std::string_view> args) {
+    if (args.empty()) {
+        return refused("no command given; see vexlo-engine --help");
+    }
+    const std::string_view command = args[0];
+    const std::span<const std::string_view> rest = args.subspan(1);
+    if (command == "--help") {
+        if (!rest.empty()) {
+            return refused("--help takes no arguments");
+        }
+        return printed(std::string(HELP));
+    }
+    if (command == "computer") {
+        return computerCommand(rest);
+    }
+    if (command == "hint") {
+        return hintCommand(rest);
+    }
+    if (command == "targets") {
+        return targetsCommand(rest);
+    }
+    if (command == "candidates") {
+        return candidatesCommand(rest);
+    }
+    if (command == "selfplay") {
+        return selfplayCommand(rest);
+    }
+    if (command == "bench") {
+        return benchCommand(rest);
+    }
+    if (!command.empty() && command.front() == '-') {
+        return refused("unknown option " + quoted(command) + "; see vexlo-engine --help");
+    }
+    return refused("unknown command " + quoted(command) + "; see vexlo-engine --help");
+}
+
+} // namespace vexlo

@@ -1,0 +1,28 @@
+#pragma once
+// The engine's commands on a list of words (the program's arguments without its name). Each
+// builds its whole output before returning, so a refusal never leaves a partial result behind.
+
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace vexlo {
+
+constexpr int EXIT_OK = 0;
+constexpr int EXIT_VIOLATION = 1;
+constexpr int EXIT_REFUSED = 2;
+
+struct EngineOutput {
+    int status = EXIT_OK;
+    // One JSON object per line.
+    std::string out;
+    // Empty, or one line naming the fault.
+    std::string err;
+};
+
+EngineOutput runEngine(std::span<const std::string_view> args);
+
+// The --help text.
+std::string_view engineHelp();
+
+} // namespace vexlo

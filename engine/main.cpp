@@ -1,0 +1,28 @@
+// vexlo-engine: the engine's commands on the program's arguments.
+
+#include <cstdio>
+#include <exception>
+#include <string_view>
+#include <vector>
+
+#include "engine/commands.h"
+
+int main(int argc, char** argv) {
+    try {
+        std::vector<std::string_view> args;
+        for (int i = 1; i < argc; ++i) {
+            args.emplace_back(argv[i]);
+        }
+        const vexlo::EngineOutput output = vexlo::runEngine(args);
+        std::fwrite(output.out.data(), 1, output.out.size(), stdout);
+        std::fwrite(output.err.data(), 1, output.err.size(), stderr);
+        if (std::fflush(stdout) != 0) {
+            std::fputs("vexlo-engine: cannot write the output\n", stderr);
+            return vexlo::EXIT_VIOLATION;
+        }
+        return output.status;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "vexlo-engine: internal error: %s\n", error.what());
+        return vexlo::EXIT_VIOLATION;
+    }
+}
