@@ -41,10 +41,14 @@ std::string RecordingPresentation::joined(size_t from) const {
 }
 
 void RecordingPresentation::tick(const std::function<void(int32_t)>& onTimer) {
+    // A timer (re)started while this period is delivered first ticks a whole period later, as a
+    // window system's timer does.
+    const uint64_t starts2 = starts2_;
+    const bool running2 = timer2_;
     if (timer1_) {
         onTimer(1);
     }
-    if (timer2_) {
+    if (running2 && timer2_ && starts2_ == starts2) {
         onTimer(2);
     }
 }
@@ -110,6 +114,7 @@ void RecordingPresentation::startTimer(int32_t id, int32_t periodMs) {
         timer1_ = true;
     } else if (id == 2) {
         timer2_ = true;
+        ++starts2_;
     }
 }
 

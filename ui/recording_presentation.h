@@ -29,7 +29,8 @@ public:
     int32_t level = ID_LEVEL_ADVANCED;
 
     bool timerRunning(int32_t id) const { return id == 1 ? timer1_ : id == 2 ? timer2_ : false; }
-    // Delivers one period: timer 1 then timer 2, each only if it is running at that moment.
+    // Delivers one period: timer 1 then timer 2, each if it is running and was not started during
+    // this period.
     void tick(const std::function<void(int32_t)>& onTimer);
 
     void clear() { calls.clear(); }
@@ -79,6 +80,7 @@ private:
 
     bool timer1_ = false;
     bool timer2_ = false;
+    uint64_t starts2_ = 0;
 };
 
 } // namespace vexlo
