@@ -47,6 +47,7 @@ protected:
     // A game in progress with the human to move on `position` and the given die.
     void humanToMove(const std::string& position, int32_t die) {
         game.liveBoard = boardOf(position);
+        game.state = GameState{};
         game.state.gameActive = 1;
         game.state.boardShown = 1;
         game.state.turn = HUMAN_TURN;
