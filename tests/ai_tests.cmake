@@ -10,3 +10,4 @@ vexlo_test(turn_tests
   input_test.cpp
   passes_test.cpp
 )
+vexlo_test(random_input_tests random_input_test.cpp)
