@@ -10,6 +10,7 @@
 #include "core/game_state.h"
 #include "ui/artwork.h"
 #include "ui/bitmap.h"
+#include "ui/canvas.h"
 #include "ui/presentation.h"
 
 namespace vexlo {
@@ -19,15 +20,63 @@ constexpr int32_t CLIENT_WIDTH = 630;
 constexpr int32_t CLIENT_HEIGHT = 423;
 
 class SurfacePresentation final : public Presentation {
-public:
+  public:
+    // All five are kept by reference and must outlive the presentation. The surface is normally
+    // CLIENT_WIDTH x CLIENT_HEIGHT; drawing is clipped to whatever size it has.
     SurfacePresentation(const Artwork& artwork, Bitmap& surface, const GameState& state,
                         const Board& liveBoard, WindowServices& window);
 
     // Called with every rectangle of the surface a painter has changed.
     void setChangeListener(std::function<void(const Rect&)> listener);
-    // Repaints the whole client area from the state alone (no trail).
+    // Repaints the whole client area from the state alone (no trail): the board with its pieces,
+    // the die of the side to move, the home columns, the race counts as last computed, the title
+    // while no game has been started, and black everywhere else. Reported as one rectangle.
     void onPaint();
-    // ... every Presentation operation is overridden in the implementation.
+
+    void paintBoard() override;
+    void paintJammer(int32_t lane, int32_t square) override;
+    void paintHumanRunner(int32_t lane, int32_t square) override;
+    void paintComputerRunner(int32_t lane, int32_t square) override;
+    void paintHumanMovedJammer(int32_t lane, int32_t square) override;
+    void paintComputerMovedJammer(int32_t lane, int32_t square) override;
+    void paintClosedToComputer(int32_t lane, int32_t square) override;
+    void paintClosedToHuman(int32_t lane, int32_t square) override;
+    void paintClosedToComputerOrigin(int32_t lane, int32_t square) override;
+    void paintClosedToHumanOrigin(int32_t lane, int32_t square) override;
+    void eraseCell(int32_t lane, int32_t square) override;
+    void paintHintMark(int32_t lane, int32_t square) override;
+    void eraseHintMark(int32_t lane, int32_t square) override;
+    void clearTitleArea() override;
+
+    void paintHumanDie(int32_t die) override;
+    void paintComputerDie(int32_t die) override;
+    void paintOpeningDice(int32_t computerDie, int32_t humanDie) override;
+    void clearDiceSlots() override;
+    void paintHumanHome() override;
+    void paintComputerHome() override;
+    // Draws nothing: the game recomputes the counts itself before it calls this.
+    void computeRaceCounts() override {}
+    void paintRaceCounts() override;
+
+    void traceHumanJammerMove(int32_t die) override;
+    void traceComputerJammerMove(int32_t die) override;
+    void traceHumanRunnerMove(int32_t lane, int32_t fromSquare, int32_t toSquare) override;
+    void traceComputerRunnerMove(int32_t lane, int32_t fromSquare, int32_t toSquare) override;
+    void eraseRunnerTrail() override;
+    void eraseJammerTrail(int32_t die) override;
+
+    void startTimer(int32_t id, int32_t periodMs) override;
+    void stopTimer(int32_t id) override;
+    void showMessage(const std::string& text) override;
+    bool askYesNo(const std::string& text, const std::string& caption) override;
+    int32_t currentLevel() override;
+
+  private:
+    Canvas canvas_;
+    Bitmap& surface_;
+    const GameState& state_;
+    const Board& liveBoard_;
+    WindowServices& window_;
 };
 
 } // namespace vexlo
