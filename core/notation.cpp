@@ -57,10 +57,18 @@ std::optional<Board> boardFromNotation(std::string_view text, std::string& error
             const std::optional<int32_t> code = codeOf(line[lane - 1]);
             if (!code) {
                 const unsigned char c = static_cast<unsigned char>(line[lane - 1]);
-                error = "row " + std::to_string(row + 1) + " of the board holds the character " +
-                        (c >= 0x20 && c < 0x7f ? "'" + std::string(1, static_cast<char>(c)) + "'"
-                                               : "with code " + std::to_string(c)) +
-                        ", which is not one of . 1 2 3 4 J R B";
+                error = "row ";
+                error += std::to_string(row + 1);
+                error += " of the board holds the character ";
+                if (c >= 0x20 && c < 0x7f) {
+                    error += '\'';
+                    error += static_cast<char>(c);
+                    error += '\'';
+                } else {
+                    error += "with code ";
+                    error += std::to_string(c);
+                }
+                error += ", which is not one of . 1 2 3 4 J R B";
                 return std::nullopt;
             }
             board[lane][square] = *code;
