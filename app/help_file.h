@@ -8,6 +8,8 @@
 #include <QUrl>
 #include <functional>
 
+class QWidget;
+
 namespace vexlo {
 
 class MessageBoxes;

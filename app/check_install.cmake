@@ -1,0 +1,26 @@
+# Installs the build tree into PREFIX and checks that everything the desktop needs is in place.
+# Run with -DBUILD_DIR=... -DPREFIX=... [-DENGINE=1].
+
+file(REMOVE_RECURSE ${PREFIX})
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
+                RESULT_VARIABLE result OUTPUT_QUIET)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "cmake --install failed: ${result}")
+endif()
+
+include(GNUInstallDirs)
+set(expected
+  ${CMAKE_INSTALL_BINDIR}/vexlo
+  ${CMAKE_INSTALL_DATADIR}/vexlo/vexlo.html
+  ${CMAKE_INSTALL_DATADIR}/applications/com.example.vexlo.desktop
+  ${CMAKE_INSTALL_DATADIR}/metainfo/com.example.vexlo.metainfo.xml
+  ${CMAKE_INSTALL_DATADIR}/icons/hicolor/32x32/apps/com.example.vexlo.png)
+if(ENGINE)
+  list(APPEND expected ${CMAKE_INSTALL_BINDIR}/vexlo-engine)
+endif()
+foreach(path IN LISTS expected)
+  if(NOT EXISTS ${PREFIX}/${path})
+    message(FATAL_ERROR "not installed: ${path}")
+  endif()
+endforeach()
+message(STATUS "installed layout complete under ${PREFIX}")

@@ -1,0 +1,666 @@
+// The main window driven as a player drives it: menu commands through the menu's own actions,
+// mouse buttons through the window system, the computer's turn on the real timers, and every
+// message box answered through the frame's box seam.
+
+#include <QAction>
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "app/board_view.h"
+#include "app/game_frame.h"
+#include "app/help_file.h"
+#include "app/image_conversion.h"
+#include "app/menu_commands.h"
+#include "app/message_boxes.h"
+#include "core/clock.h"
+#include "core/notation.h"
+#include "ui/recording_presentation.h"
+
+namespace vexlo {
+namespace {
+
+// Records every box and answers the questions from a queue; a question nobody expected fails the
+// test and is answered No.
+class ScriptedBoxes final : public MessageBoxes {
+  public:
+    struct Box {
+        QString text;
+        QString caption;
+        bool question;
+    };
+    std::vector<Box> shown;
+    std::deque<bool> answers;
+    std::function<void(QDialog&)> onDialog;
+    std::vector<QString> dialogs;
+
+    void showMessage(QWidget*, const QString& text) override {
+        shown.push_back({text, QStringLiteral("Vexlo"), false});
+    }
+    bool askYesNo(QWidget*, const QString& text, const QString& caption) override {
+        shown.push_back({text, caption, true});
+        if (answers.empty()) {
+            ADD_FAILURE() << "unexpected question: " << text.toStdString();
+            return false;
+        }
+        const bool answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+    void runDialog(QDialog& dialog) override {
+        dialogs.push_back(dialog.windowTitle());
+        if (onDialog) {
+            onDialog(dialog);
+        }
+    }
+    std::vector<QString> texts() const {
+        std::vector<QString> result;
+        for (const Box& box : shown) {
+            result.push_back(box.text);
+        }
+        return result;
+    }
+};
+
+// A window service stand-in for a second, windowless picture of the same state.
+class NoWindow final : public WindowServices {
+  public:
+    void startTimer(int32_t, int32_t) override {}
+    void stopTimer(int32_t) override {}
+    void showMessage(const std::string&) override {}
+    bool askYesNo(const std::string&, const std::string&) override { return false; }
+    int32_t currentLevel() override { return ID_LEVEL_ADVANCED; }
+};
+
+// The first clock second from 1000 on at which the opening roll goes to `turn`.
+int32_t secondWhereOpeningGoesTo(int32_t turn) {
+    for (int32_t t = 1000;; ++t) {
+        RecordingPresentation view;
+        SimulatedClock clock(t);
+        Game game(view, clock);
+        game.onNewGame();
+        if (game.state.turn == turn) {
+            return t;
+        }
+    }
+}
+
+QString qs(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+// Waits on the event loop until `done` holds, at most `ms`; true if it came to hold.
+bool waitUntil(const std::function<bool()>& done, int ms = 10000) {
+    QDeadlineTimer deadline(ms);
+    while (!done()) {
+        if (deadline.hasExpired()) {
+            return false;
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
+    }
+    return true;
+}
+
+// Number of pixels in which two pictures differ (all of them when the sizes differ).
+int64_t differingPixels(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) {
+        return int64_t{std::max(a.width() * a.height(), b.width() * b.height())};
+    }
+    const QImage x = a.convertToFormat(QImage::Format_RGB32);
+    const QImage y = b.convertToFormat(QImage::Format_RGB32);
+    int64_t count = 0;
+    for (int row = 0; row < x.height(); ++row) {
+        for (int col = 0; col < x.width(); ++col) {
+            count += x.pixel(col, row) != y.pixel(col, row) ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+class FrameTest : public ::testing::Test {
+  protected:
+    SimulatedClock clock{secondWhereOpeningGoesTo(HUMAN_TURN)};
+    ScriptedBoxes boxes;
+    std::unique_ptr<CGameFrame> frame;
+
+    void SetUp() override { open(); }
+
+    void open() {
+        frame = std::make_unique<CGameFrame>(clock, boxes);
+        frame->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
+    }
+
+    Game& game() { return frame->game(); }
+
+    // Chooses a menu item the way the player does: open its menu, then pick the item.
+    void choose(int32_t id) {
+        QAction* item = frame->action(id);
+        ASSERT_NE(item, nullptr) << id;
+        for (int32_t index = 0; index < 3; ++index) {
+            if (frame->menu(index)->actions().contains(item)) {
+                openMenu(index);
+            }
+        }
+        item->trigger();
+    }
+    // Opens and closes the pull-down `index`, as the player does before choosing from it.
+    void openMenu(int32_t index) {
+        QMenu* menu = frame->menu(index);
+        menu->popup(frame->mapToGlobal(QPoint(10, 10)));
+        menu->hide();
+    }
+    bool shownEnabled(int32_t id) {
+        openMenu(0);
+        return frame->action(id)->isEnabled();
+    }
+
+    void newGame() {
+        choose(ID_GAME_NEW);
+        ASSERT_FALSE(boxes.shown.empty());
+    }
+
+    // A button click on the centre of a cell, delivered through the window system.
+    void click(Qt::MouseButton button, int32_t lane, int32_t square) {
+        const Rect& r = cellRects[cellIndex(lane, square)];
+        const QPoint inView(r.left + r.width() / 2, r.top + r.height() / 2);
+        const QPoint inWindow = frame->view()->mapTo(frame.get(), inView);
+        QTest::mouseClick(frame->windowHandle(), button, {}, inWindow);
+    }
+
+    // The first empty cell the jammer at (lane, square) may reach with the current die.
+    std::pair<int32_t, int32_t> jammerDestination(int32_t lane, int32_t square) {
+        for (int32_t toSquare = 1; toSquare <= SQUARES; ++toSquare) {
+            for (int32_t toLane = 1; toLane <= LANES; ++toLane) {
+                if (game().liveBoard[toLane][toSquare] != EMPTY) {
+                    continue;
+                }
+                game().checkJammerMove(lane, square, toLane, toSquare, game().state.die);
+                if (game().state.jammerMoveLegal == 1) {
+                    return {toLane, toSquare};
+                }
+            }
+        }
+        return {0, 0};
+    }
+
+    // The human moves the first plain jammer that has somewhere to go, with two left clicks.
+    void humanMovesJammer() {
+        for (int32_t square = 1; square <= SQUARES; ++square) {
+            for (int32_t lane = 1; lane <= LANES; ++lane) {
+                if (game().liveBoard[lane][square] != JAMMER) {
+                    continue;
+                }
+                const auto [toLane, toSquare] = jammerDestination(lane, square);
+                if (toLane == 0) {
+                    continue;
+                }
+                click(Qt::LeftButton, lane, square);
+                click(Qt::LeftButton, toLane, toSquare);
+                ASSERT_EQ(game().state.turn, COMPUTER_TURN);
+                return;
+            }
+        }
+        FAIL() << "no jammer can move";
+    }
+
+    // The computer's whole turn without waiting for the clock: the five timer periods.
+    void runComputerTurn() {
+        frame->stopTimer(1);
+        frame->stopTimer(2);
+        for (int period = 0; period < 5; ++period) {
+            game().onTimer(1);
+            game().onTimer(2);
+        }
+        ASSERT_EQ(game().state.turn, HUMAN_TURN);
+    }
+
+    QImage screen() { return frame->view()->grab().toImage(); }
+
+    // The state as a second, independent picture draws it in full.
+    QImage fullRepaintOfCurrentState() {
+        const Artwork artwork = loadArtwork();
+        Bitmap surface(CLIENT_WIDTH, CLIENT_HEIGHT, 0);
+        const GameState state = game().state;
+        const Board board = game().liveBoard;
+        NoWindow window;
+        SurfacePresentation picture(artwork, surface, state, board, window);
+        picture.onPaint();
+        return toImage(surface);
+    }
+};
+
+// ---------------------------------------------------------------------------------------------
+// The window
+
+TEST_F(FrameTest, WindowIsTitledFixedInSizeAndHoldsTheLayout) {
+    EXPECT_EQ(frame->windowTitle(), QStringLiteral("Vexlo"));
+    EXPECT_FALSE(frame->windowIcon().isNull());
+    const Qt::WindowFlags flags = frame->windowFlags();
+    EXPECT_TRUE(flags & Qt::WindowMinimizeButtonHint);
+    EXPECT_TRUE(flags & Qt::WindowSystemMenuHint);
+    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(frame->view()->size(), QSize(CLIENT_WIDTH, CLIENT_HEIGHT));
+    EXPECT_GE(CLIENT_WIDTH, LAYOUT_WIDTH);
+    EXPECT_GE(CLIENT_HEIGHT, LAYOUT_HEIGHT);
+    EXPECT_EQ(frame->minimumSize(), frame->maximumSize());
+    EXPECT_EQ(frame->view()->mapTo(frame.get(), QPoint(0, 0)).x(), 0);
+    // The offscreen screen is not 640 pixels wide.
+    EXPECT_EQ(frame->pos(), QPoint(80, 65));
+}
+
+// ---------------------------------------------------------------------------------------------
+// The menu
+
+struct ExpectedItem {
+    const char* text; // nullptr for a separator
+    int32_t id;
+};
+
+TEST_F(FrameTest, MenuBarHasTheThreeMenusWithTheirItemsInOrder) {
+    const std::vector<std::pair<QString, std::vector<ExpectedItem>>> expected{
+        {"&Game",
+         {{"&New Game", 40001},
+          {nullptr, 0},
+          {"&Hint", 40012},
+          {"&Undo", 40003},
+          {nullptr, 0},
+          {"E&xit", 40002}}},
+        {"&Level",
+         {{"&Beginner", 40005},
+          {"&Intermediate", 40007},
+          {"&Advanced", 40009},
+          {"&Expert", 40011}}},
+        {"&Help", {{"&Help Topics", 57667}, {nullptr, 0}, {"&About Vexlo...", 57664}}},
+    };
+    const QList<QAction*> bar = frame->menuBar()->actions();
+    ASSERT_EQ(bar.size(), 3);
+    for (size_t m = 0; m < expected.size(); ++m) {
+        SCOPED_TRACE(expected[m].first.toStdString());
+        EXPECT_EQ(bar[qsizetype(m)]->text(), expected[m].first);
+        const QList<QAction*> items = bar[qsizetype(m)]->menu()->actions();
+        ASSERT_EQ(items.size(), qsizetype(expected[m].second.size()));
+        for (size_t i = 0; i < expected[m].second.size(); ++i) {
+            const ExpectedItem& want = expected[m].second[i];
+            QAction* got = items[qsizetype(i)];
+            if (want.text == nullptr) {
+                EXPECT_TRUE(got->isSeparator()) << i;
+                continue;
+            }
+            EXPECT_EQ(got->text(), QString::fromUtf8(want.text));
+            EXPECT_EQ(got->data().toInt(), want.id);
+            EXPECT_TRUE(got->shortcut().isEmpty()) << "no accelerators";
+            EXPECT_EQ(frame->action(want.id), got);
+        }
+    }
+}
+
+TEST_F(FrameTest, LevelCheckMarkMovesToExpertAndSurvivesNewGame) {
+    const auto checkedLevels = [this] {
+        openMenu(1);
+        std::vector<int32_t> checked;
+        for (const int32_t id : {40005, 40007, 40009, 40011}) {
+            if (frame->action(id)->isChecked()) {
+                checked.push_back(id);
+            }
+        }
+        return checked;
+    };
+    EXPECT_EQ(checkedLevels(), std::vector<int32_t>{ID_LEVEL_ADVANCED});
+    EXPECT_EQ(frame->currentLevel(), ID_LEVEL_ADVANCED);
+
+    choose(ID_LEVEL_EXPERT);
+    EXPECT_EQ(checkedLevels(), std::vector<int32_t>{ID_LEVEL_EXPERT});
+    EXPECT_EQ(frame->currentLevel(), ID_LEVEL_EXPERT);
+
+    // Choosing the checked item again keeps it checked.
+    choose(ID_LEVEL_EXPERT);
+    EXPECT_EQ(checkedLevels(), std::vector<int32_t>{ID_LEVEL_EXPERT});
+
+    newGame();
+    EXPECT_EQ(checkedLevels(), std::vector<int32_t>{ID_LEVEL_EXPERT});
+    EXPECT_EQ(frame->currentLevel(), ID_LEVEL_EXPERT);
+}
+
+TEST_F(FrameTest, IdsBetweenTheLevelItemsChooseNoLevel) {
+    for (const int32_t id : {40006, 40008, 40010}) {
+        frame->onCommand(id);
+        EXPECT_EQ(frame->currentLevel(), ID_LEVEL_ADVANCED) << id;
+    }
+}
+
+TEST_F(FrameTest, LevelsStayAvailableDuringTheComputersTurn) {
+    newGame();
+    humanMovesJammer();
+    openMenu(1);
+    for (const int32_t id : {40005, 40007, 40009, 40011}) {
+        EXPECT_TRUE(frame->action(id)->isEnabled()) << id;
+    }
+    choose(ID_LEVEL_BEGINNER);
+    EXPECT_EQ(frame->currentLevel(), ID_LEVEL_BEGINNER);
+    EXPECT_EQ(game().state.turn, COMPUTER_TURN);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Enabling of Hint and Undo
+
+TEST_F(FrameTest, HintAndUndoFollowTheTurnThroughAGame) {
+    struct Expect {
+        bool hint;
+        bool undo;
+    };
+    const auto check = [this](const char* moment, Expect want) {
+        SCOPED_TRACE(moment);
+        EXPECT_EQ(shownEnabled(ID_GAME_HINT), want.hint);
+        EXPECT_EQ(shownEnabled(ID_GAME_UNDO), want.undo);
+    };
+
+    check("before the first game", {false, false});
+    newGame();
+    ASSERT_EQ(game().state.turn, HUMAN_TURN);
+    check("the human's first turn", {true, false});
+    humanMovesJammer();
+    check("the computer's turn", {false, false});
+    runComputerTurn();
+    check("the human's second turn", {true, true});
+    choose(ID_GAME_UNDO);
+    check("after Undo", {true, false});
+
+    // The human bears off the last runner and declines another game.
+    game().liveBoard = Board{};
+    game().liveBoard[1][10] = HUMAN_RUNNER;
+    game().state.humanHome = 5;
+    boxes.answers.push_back(false);
+    click(Qt::RightButton, 1, 10);
+    ASSERT_EQ(boxes.shown.back().text, qs(HUMAN_WINS_TEXT));
+    check("after the game ended", {false, false});
+}
+
+TEST_F(FrameTest, ADisabledCommandDoesNotRunEvenFromAMenuOpenedEarlier) {
+    newGame();
+    // The menu was opened during the human's turn, so its items were enabled...
+    openMenu(0);
+    ASSERT_TRUE(frame->action(ID_GAME_HINT)->isEnabled());
+    humanMovesJammer();
+    runComputerTurn();
+    humanMovesJammer();
+    // ...and are chosen during the computer's turn.
+    const std::string before = notationOf(game().liveBoard);
+    const Bitmap picture = frame->surface();
+    for (const int32_t id : {ID_GAME_HINT, ID_GAME_UNDO}) {
+        frame->action(id)->setEnabled(true);
+        frame->action(id)->trigger();
+    }
+    EXPECT_EQ(notationOf(game().liveBoard), before);
+    EXPECT_TRUE(game().state.hintMove.isNone());
+    EXPECT_EQ(game().state.turn, COMPUTER_TURN);
+    EXPECT_TRUE(frame->surface() == picture);
+}
+
+TEST_F(FrameTest, HintMarksAMoveInTheHumansTurn) {
+    newGame();
+    const Bitmap before = frame->surface();
+    choose(ID_GAME_HINT);
+    EXPECT_NE(game().state.hintMove.fromLane, 0);
+    EXPECT_FALSE(frame->surface() == before);
+    EXPECT_EQ(differingPixels(screen(), toImage(frame->surface())), 0);
+}
+
+// ---------------------------------------------------------------------------------------------
+// About and Help Topics
+
+TEST_F(FrameTest, AboutShowsTheAboutBoxOwnedByTheWindow) {
+    QWidget* owner = nullptr;
+    boxes.onDialog = [&owner](QDialog& dialog) { owner = dialog.parentWidget(); };
+    choose(ID_APP_ABOUT);
+    EXPECT_EQ(boxes.dialogs, std::vector<QString>{QStringLiteral("About Vexlo")});
+    EXPECT_EQ(owner, frame.get());
+}
+
+TEST_F(FrameTest, HelpTopicsOpensTheLocalPageOrSaysWhichPathsWereTried) {
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const QString program = root.filePath(QStringLiteral("bin/vexlo"));
+    frame->setExecutablePath(program);
+    std::vector<QUrl> opened;
+    bool viewerAnswers = true;
+    frame->setUrlOpener([&](const QUrl& url) {
+        opened.push_back(url);
+        return viewerAnswers;
+    });
+
+    // Missing: one box naming both places looked in.
+    choose(ID_HELP_FINDER);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    for (const QString& path : helpFileCandidates(program)) {
+        EXPECT_TRUE(boxes.shown[0].text.contains(path)) << path.toStdString();
+    }
+    EXPECT_TRUE(opened.empty());
+
+    // Present: the desktop's viewer gets the local file.
+    const QString page = root.filePath(QStringLiteral("share/vexlo/vexlo.html"));
+    QDir().mkpath(QFileInfo(page).absolutePath());
+    QFile file(page);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("<html></html>");
+    file.close();
+    choose(ID_HELP_FINDER);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0], QUrl::fromLocalFile(page));
+    EXPECT_EQ(boxes.shown.size(), 1u);
+
+    // No viewer: the box names the page.
+    viewerAnswers = false;
+    choose(ID_HELP_FINDER);
+    ASSERT_EQ(boxes.shown.size(), 2u);
+    EXPECT_TRUE(boxes.shown[1].text.contains(page));
+}
+
+// ---------------------------------------------------------------------------------------------
+// The picture
+
+TEST_F(FrameTest, TheFirstShowPaintsTheWholeStateAndChangesShowAtOnce) {
+    // Shown before any game: the title picture on the empty board.
+    EXPECT_EQ(differingPixels(screen(), fullRepaintOfCurrentState()), 0);
+
+    newGame();
+    EXPECT_EQ(differingPixels(screen(), fullRepaintOfCurrentState()), 0);
+
+    // A single painter's change, without any repaint of the state.
+    const QImage before = screen();
+    frame->presentation().paintHumanRunner(1, 5);
+    const QImage after = screen();
+    EXPECT_GT(differingPixels(before, after), 0);
+    EXPECT_EQ(differingPixels(after, toImage(frame->surface())), 0);
+}
+
+TEST_F(FrameTest, RestoringFromMinimisedRepaintsTheStateInFull) {
+    newGame();
+    // A trail is drawn but is not part of the state: the full repaint drops it.
+    frame->presentation().traceHumanRunnerMove(1, 1, 6);
+    ASSERT_GT(differingPixels(screen(), fullRepaintOfCurrentState()), 0);
+    frame->showMinimized();
+    frame->showNormal();
+    EXPECT_EQ(differingPixels(screen(), fullRepaintOfCurrentState()), 0);
+}
+
+// ---------------------------------------------------------------------------------------------
+// One exchange by mouse on the real timers
+
+TEST_F(FrameTest, OneExchangeByMouseWithTheComputersReplyOnTheRealTimers) {
+    newGame();
+    ASSERT_EQ(boxes.texts(), std::vector<QString>{qs(HUMAN_WINS_OPENING)});
+    ASSERT_EQ(game().state.turn, HUMAN_TURN);
+
+    // Every runner stands behind a jammer at the start.
+    click(Qt::RightButton, 3, 1);
+    EXPECT_EQ(boxes.shown.back().text, qs(RUNNER_BLOCKED));
+    EXPECT_EQ(game().liveBoard[3][1], HUMAN_RUNNER);
+
+    // Pick a jammer: the pick shows on screen at once.
+    const auto [toLane, toSquare] = jammerDestination(2, 2);
+    ASSERT_NE(toLane, 0);
+    click(Qt::LeftButton, 2, 2);
+    EXPECT_EQ(game().state.jammerSelected, 1);
+    EXPECT_EQ(differingPixels(screen(), toImage(frame->surface())), 0);
+
+    click(Qt::LeftButton, toLane, toSquare);
+    EXPECT_EQ(game().liveBoard[toLane][toSquare], HUMAN_MOVED_JAMMER);
+    EXPECT_EQ(game().state.turn, COMPUTER_TURN);
+    EXPECT_TRUE(frame->timerRunning(1));
+    EXPECT_TRUE(frame->timerRunning(2));
+
+    // Clicks during the computer's turn change nothing.
+    const std::string duringReply = notationOf(game().liveBoard);
+    click(Qt::LeftButton, 3, 2);
+    EXPECT_EQ(game().state.jammerSelected, 0);
+
+    ASSERT_TRUE(waitUntil([this] { return game().state.computerMoveCount == 1; }));
+    EXPECT_NE(notationOf(game().liveBoard), duringReply);
+    ASSERT_TRUE(waitUntil([this] { return game().state.turn == HUMAN_TURN; }));
+    EXPECT_FALSE(frame->timerRunning(1));
+    EXPECT_FALSE(frame->timerRunning(2));
+
+    // The player's next die is on screen.
+    const QImage shown = screen();
+    EXPECT_EQ(differingPixels(shown, toImage(frame->surface())), 0);
+    const QImage die = shown.copy(HUMAN_DIE_SLOT.x, HUMAN_DIE_SLOT.y, DIE_SIZE, DIE_SIZE);
+    EXPECT_NE(die.pixel(DIE_SIZE / 2, DIE_SIZE / 2) & 0xffffffu, 0u) << "no die shown";
+    EXPECT_EQ(boxes.shown.size(), 2u);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Exit and the close box
+
+class ComputerFirstFrameTest : public FrameTest {
+  protected:
+    void SetUp() override {
+        clock.set(secondWhereOpeningGoesTo(COMPUTER_TURN));
+        open();
+    }
+};
+
+TEST_F(ComputerFirstFrameTest, ExitAnsweredNoLeavesTheGameAndItsTimersRunning) {
+    newGame();
+    ASSERT_EQ(boxes.texts(), std::vector<QString>{qs(COMPUTER_WINS_OPENING)});
+    ASSERT_TRUE(frame->timerRunning(1));
+
+    boxes.answers.push_back(false);
+    choose(ID_GAME_EXIT);
+    ASSERT_EQ(boxes.shown.size(), 2u);
+    EXPECT_EQ(boxes.shown[1].text, qs(QUIT_QUESTION));
+    EXPECT_EQ(boxes.shown[1].caption, qs(QUIT_CAPTION));
+    EXPECT_TRUE(boxes.shown[1].question);
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_EQ(game().state.gameActive, 1);
+    EXPECT_TRUE(frame->timerRunning(1));
+    EXPECT_TRUE(frame->timerRunning(2));
+    // The computer's turn goes on to its end.
+    EXPECT_TRUE(waitUntil([this] { return game().state.turn == HUMAN_TURN; }));
+}
+
+TEST_F(ComputerFirstFrameTest, TheCloseBoxClosesAtOnceDuringAGame) {
+    newGame();
+    ASSERT_TRUE(frame->timerRunning(1));
+    const size_t boxesBefore = boxes.shown.size();
+    // Through the native window, as the window manager delivers it.
+    frame->windowHandle()->close();
+    EXPECT_FALSE(frame->isVisible());
+    EXPECT_EQ(boxes.shown.size(), boxesBefore) << "the close box asks nothing";
+    EXPECT_FALSE(frame->timerRunning(1));
+    EXPECT_FALSE(frame->timerRunning(2));
+}
+
+TEST_F(ComputerFirstFrameTest, ExitAnsweredYesStopsTheTurnAndCloses) {
+    newGame();
+    boxes.answers.push_back(true);
+    choose(ID_GAME_EXIT);
+    EXPECT_FALSE(frame->isVisible());
+    EXPECT_FALSE(frame->timerRunning(1));
+    EXPECT_FALSE(frame->timerRunning(2));
+}
+
+TEST_F(FrameTest, ExitWithoutAGameClosesWithoutAsking) {
+    choose(ID_GAME_EXIT);
+    EXPECT_FALSE(frame->isVisible());
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+// The real boxes: while one is open the computer's turn goes on behind it and the board takes no
+// click; each box is answered with its own button.
+class RealBoxesFrameTest : public FrameTest {
+  protected:
+    ModalMessageBoxes realBoxes;
+
+    void SetUp() override {
+        frame = std::make_unique<CGameFrame>(clock, realBoxes);
+        frame->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
+    }
+    void TearDown() override { frame.reset(); }
+
+    // Once the next modal box is open, runs `whileOpen` inside its loop, then presses `button`.
+    void answerNextBox(QMessageBox::StandardButton button,
+                       std::function<void(QMessageBox&)> whileOpen = {}) {
+        QTimer::singleShot(0, frame.get(), [button, whileOpen] {
+            QMessageBox* box = nullptr;
+            const bool opened = waitUntil([&box] {
+                box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                return box != nullptr;
+            });
+            ASSERT_TRUE(opened) << "no box opened";
+            if (whileOpen) {
+                whileOpen(*box);
+            }
+            box->button(button)->click();
+        });
+    }
+};
+
+TEST_F(RealBoxesFrameTest, BehindAnOpenBoxTheTimersTickAndTheBoardTakesNoClick) {
+    answerNextBox(QMessageBox::Ok, [](QMessageBox& box) {
+        EXPECT_EQ(box.text(), qs(HUMAN_WINS_OPENING)) << "line break and nine spaces kept";
+        EXPECT_EQ(box.windowTitle(), QStringLiteral("Vexlo"));
+    });
+    choose(ID_GAME_NEW);
+    ASSERT_EQ(game().state.turn, HUMAN_TURN);
+
+    // A refused click opens a box; a click on a jammer while it is open does not pick it.
+    answerNextBox(QMessageBox::Ok, [this](QMessageBox& box) {
+        EXPECT_EQ(box.text(), qs(USE_RIGHT_BUTTON));
+        click(Qt::LeftButton, 2, 2);
+        EXPECT_EQ(game().state.jammerSelected, 0);
+    });
+    click(Qt::LeftButton, 3, 1);
+    EXPECT_EQ(game().state.jammerSelected, 0);
+
+    humanMovesJammer();
+    ASSERT_TRUE(frame->timerRunning(1));
+
+    // Exit during the computer's turn: the question stays open while the turn ticks on.
+    answerNextBox(QMessageBox::No, [this](QMessageBox& box) {
+        EXPECT_EQ(box.text(), qs(QUIT_QUESTION));
+        EXPECT_EQ(box.windowTitle(), qs(QUIT_CAPTION));
+        EXPECT_TRUE(waitUntil([this] { return game().state.timer1Ticks >= 2; }));
+    });
+    choose(ID_GAME_EXIT);
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_EQ(game().state.gameActive, 1);
+    EXPECT_GE(game().state.timer1Ticks, 2);
+    EXPECT_TRUE(waitUntil([this] { return game().state.turn == HUMAN_TURN; }));
+}
+
+} // namespace
+} // namespace vexlo

@@ -1,0 +1,42 @@
+# Tests of the desktop window. They run the real widgets on Qt's offscreen platform, so they need
+# no display; each program's main picks that platform when none is set.
+
+if(TARGET vexlo_app)
+  find_package(Qt6 COMPONENTS Widgets Test REQUIRED)
+
+  function(vexlo_app_test name)
+    add_executable(${name} app_test_main.cpp ${ARGN})
+    target_link_libraries(${name} PRIVATE vexlo_app GTest::gtest Qt6::Test)
+    target_compile_definitions(${name} PRIVATE VEXLO_BUILT_PROGRAM="$<TARGET_FILE:vexlo>")
+    add_dependencies(${name} vexlo)
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  endfunction()
+
+  vexlo_app_test(app_tests app_test_frame.cpp app_test_parts.cpp)
+  # The same window on a screen of twice the density.
+  vexlo_app_test(app_hidpi_tests app_test_hidpi.cpp)
+  target_compile_definitions(app_hidpi_tests PRIVATE VEXLO_TEST_SCALE_FACTOR="2")
+
+  # The desktop entry and the software-centre description, checked by the desktop's own tools
+  # where they are installed.
+  find_program(VEXLO_DESKTOP_FILE_VALIDATE desktop-file-validate)
+  if(VEXLO_DESKTOP_FILE_VALIDATE)
+    add_test(NAME app_desktop_entry_valid
+      COMMAND ${VEXLO_DESKTOP_FILE_VALIDATE} ${PROJECT_SOURCE_DIR}/res/com.example.vexlo.desktop)
+  endif()
+  find_program(VEXLO_APPSTREAMCLI appstreamcli)
+  if(VEXLO_APPSTREAMCLI)
+    add_test(NAME app_metainfo_valid
+      COMMAND ${VEXLO_APPSTREAMCLI} validate --no-net
+              ${PROJECT_SOURCE_DIR}/res/com.example.vexlo.metainfo.xml)
+  endif()
+
+  # An installation into a scratch prefix holds the program, its help where the program looks
+  # for it, the desktop entry, the icon and the description.
+  add_test(NAME app_install_layout
+    COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${CMAKE_BINARY_DIR}
+            -DPREFIX=${CMAKE_CURRENT_BINARY_DIR}/app-install-check
+            -DENGINE=$<TARGET_EXISTS:vexlo-engine>
+            -P ${PROJECT_SOURCE_DIR}/app/check_install.cmake)
+endif()
