@@ -10,7 +10,7 @@
 #include "engine/json_line.h"
 #include "engine/position.h"
 #include "engine/selfplay.h"
-#include "ui/layout.h"
+#include "engine/targets.h"
 #include "ui/recording_presentation.h"
 
 namespace vexlo {
@@ -210,37 +210,19 @@ EngineOutput targetsCommand(std::span<const std::string_view> words) {
                        "', not a jammer the human may move (J)");
     }
     Session session(*position, HUMAN_TURN);
-    Game& game = session.game;
-    const int32_t die = position->die;
     std::string out;
-    for (int32_t toLane = 1; toLane <= 8; ++toLane) {
-        for (int32_t toSquare = 1; toSquare <= 10; ++toSquare) {
-            if (game.liveBoard[toLane][toSquare] != EMPTY) {
-                continue;
-            }
-            game.checkJammerMove(*lane, *square, toLane, toSquare, die);
-            if (game.state.jammerMoveLegal != 1) {
-                continue;
-            }
-            game.recordJammerPath(*lane, *square, toLane, toSquare, die);
-            // Slot 3k + 2 of the recorded path is the corner of the cell entered on step k + 1.
-            std::string first = "[";
-            for (int32_t k = 0; k <= die; ++k) {
-                const Point corner = game.state.jammerPath[3 * k + 2];
-                const int32_t index = cellAt(corner.x, corner.y);
-                if (k > 0) {
-                    first += ',';
-                }
-                first += '[' + std::to_string(laneOfIndex(index)) + ',' +
-                         std::to_string(squareOfIndex(index)) + ']';
-            }
-            first += ']';
-            out += JsonLine()
-                       .cell("to", toLane, toSquare)
-                       .field("paths", game.state.pathsFound)
-                       .raw("first", first)
-                       .line();
+    for (const JammerTarget& target : jammerTargets(session.game, *lane, *square, position->die)) {
+        std::string first = "[";
+        for (const WalkCell& cell : target.first) {
+            first += (first.size() > 1 ? ",[" : "[") + std::to_string(cell.lane) + ',' +
+                     std::to_string(cell.square) + ']';
         }
+        first += ']';
+        out += JsonLine()
+                   .cell("to", target.lane, target.square)
+                   .field("paths", target.paths)
+                   .raw("first", first)
+                   .line();
     }
     return printed(std::move(out));
 }

@@ -1,0 +1,451 @@
+// The vexlo-engine program itself: what each command prints on known positions, and that every
+// malformed input is refused with status 2, one line on standard error and nothing on standard
+// output.
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/notation.h"
+#include "game_fixture.h"
+
+extern char** environ;
+
+namespace vexlo {
+namespace {
+
+using testing::boardWith;
+using testing::START_POSITION;
+
+struct EngineRun {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string slurp(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Runs the program with these arguments, its two streams caught in files.
+EngineRun engine(const std::vector<std::string>& args) {
+    char outPath[] = "/tmp/vexlo-engine-test-out-XXXXXX";
+    char errPath[] = "/tmp/vexlo-engine-test-err-XXXXXX";
+    const int outFd = mkstemp(outPath);
+    const int errFd = mkstemp(errPath);
+    EngineRun run;
+    if (outFd < 0 || errFd < 0) {
+        ADD_FAILURE() << "cannot create temporary files";
+        return run;
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, outFd, 1);
+    posix_spawn_file_actions_adddup2(&actions, errFd, 2);
+    std::vector<std::string> words = {VEXLO_ENGINE_PATH};
+    words.insert(words.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& word : words) {
+        argv.push_back(word.data());
+    }
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    if (posix_spawn(&pid, VEXLO_ENGINE_PATH, &actions, nullptr, argv.data(), environ) == 0) {
+        int status = 0;
+        waitpid(pid, &status, 0);
+        run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    } else {
+        ADD_FAILURE() << "cannot start " << VEXLO_ENGINE_PATH;
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    close(outFd);
+    close(errFd);
+    run.out = slurp(outPath);
+    run.err = slurp(errPath);
+    unlink(outPath);
+    unlink(errPath);
+    return run;
+}
+
+// The start position with one cell changed.
+std::string startWith(int32_t lane, int32_t square, int32_t code) {
+    Board board = testing::boardOf(START_POSITION);
+    board[lane][square] = code;
+    return notationOf(board);
+}
+
+// Every line a JSON object of its own.
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+TEST(EngineCli, ComputerInTheStartPositionPlaysTheKnownFirstMoves) {
+    const char* expected[] = {
+        R"({"move":[2,9,1,8],"score":3.75,)", R"({"move":[3,9,1,7],"score":3.75,)",
+        R"({"move":[4,9,1,6],"score":3.75,)", R"({"move":[2,9,6,5],"score":4,)",
+        R"({"move":[2,9,7,4],"score":4.75,)", R"({"move":[2,9,6,3],"score":5.25,)",
+    };
+    for (int32_t die = 0; die <= 5; ++die) {
+        for (const char* level : {"beginner", "expert"}) {
+            const EngineRun run = engine({"computer", START_POSITION, "die=" + std::to_string(die),
+                                          "level=" + std::string(level)});
+            SCOPED_TRACE("face " + std::to_string(die + 1) + " " + level);
+            EXPECT_EQ(run.status, 0) << run.err;
+            EXPECT_EQ(run.err, "");
+            // The first move of a game is never weak and leaves the schedule alone; no runner
+            // moved, so the pips stay at 60 and all six lanes are in contact.
+            EXPECT_EQ(run.out, std::string(expected[die]) +
+                                   R"("weakMove":0,"levelCycle":1,"scoreA":60,"scoreB":60,)"
+                                   R"("scoreC":60,"scoreD":60,"lastContact":6})"
+                                   "\n");
+        }
+    }
+}
+
+TEST(EngineCli, ComputerFollowsTheLevelScheduleFromTheKeys) {
+    // Second move of the game or later at Advanced: cycle positions 5 and 6 are weak.
+    const EngineRun weak =
+        engine({"computer", START_POSITION, "computerMoveCount=3", "levelCycle=5"});
+    EXPECT_EQ(weak.status, 0) << weak.err;
+    EXPECT_NE(weak.out.find(R"("weakMove":1,"levelCycle":6,)"), std::string::npos) << weak.out;
+    const EngineRun wraps =
+        engine({"computer", START_POSITION, "computerMoveCount=3", "levelCycle=6", "level=expert"});
+    EXPECT_NE(wraps.out.find(R"("weakMove":0,"levelCycle":1,)"), std::string::npos) << wraps.out;
+}
+
+TEST(EngineCli, HintInTheStartPositionAdvisesTheMirroredMoves) {
+    const char* expected[] = {
+        R"({"move":[2,2,1,1],"score":3.75})", R"({"move":[3,2,1,4],"score":3.75})",
+        R"({"move":[4,2,1,5],"score":3.75})", R"({"move":[2,2,6,6],"score":4})",
+        R"({"move":[2,2,7,7],"score":4.75})", R"({"move":[2,2,6,8],"score":5.25})",
+    };
+    for (int32_t die = 0; die <= 5; ++die) {
+        const EngineRun run = engine({"hint", START_POSITION, "die=" + std::to_string(die)});
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.out, std::string(expected[die]) + "\n") << "face " << die + 1;
+    }
+}
+
+TEST(EngineCli, HintGivesARunnerMoveWithAllFourFields) {
+    // The human's runner on lane 3 square 9 bears off with face 2 (toSquare 11), its last
+    // runner on the board: the home bonus makes that the advice.
+    const std::string board = notationOf(boardWith({
+        {3, 9, HUMAN_RUNNER},
+        {5, 5, COMPUTER_RUNNER},
+        {8, 1, JAMMER},
+        {8, 2, JAMMER},
+        {8, 3, JAMMER},
+        {8, 4, JAMMER},
+        {8, 5, JAMMER},
+        {8, 6, JAMMER},
+        {8, 7, JAMMER},
+        {8, 8, JAMMER},
+        {8, 9, JAMMER},
+        {8, 10, JAMMER},
+        {1, 1, JAMMER},
+        {1, 2, JAMMER},
+    }));
+    const EngineRun run = engine({"hint", board, "die=1"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out.substr(0, 21), R"({"move":[3,9,3,11],"s)") << run.out;
+}
+
+// Every free cell closed to the computer, twelve jammers in a row across square 5 and the
+// corners, and the one computer runner held by the jammer below it: each jammer walk ends on a
+// cell coded 3, which the computer may not take, and no runner can move.
+std::string closedEverywhere() {
+    Board board;
+    for (int32_t lane = 1; lane <= 8; ++lane) {
+        for (int32_t square = 1; square <= 10; ++square) {
+            board[lane][square] = square == 5 ? JAMMER : CLOSED_TO_COMPUTER;
+        }
+    }
+    for (const auto& [lane, square] : {std::pair{1, 1}, {8, 1}, {1, 10}, {8, 10}}) {
+        board[lane][square] = JAMMER;
+    }
+    board[3][6] = COMPUTER_RUNNER;
+    board[4][1] = HUMAN_RUNNER;
+    return notationOf(board);
+}
+
+TEST(EngineCli, NoAcceptedCandidateGivesZerosAndMinusHundred) {
+    const EngineRun candidates = engine({"candidates", "computer", closedEverywhere(), "die=0"});
+    ASSERT_EQ(candidates.status, 0) << candidates.err;
+    const std::vector<std::string> lines = linesOf(candidates.out);
+    EXPECT_FALSE(lines.empty());
+    for (const std::string& line : lines) {
+        EXPECT_NE(line.find(R"("accepted":false)"), std::string::npos) << line;
+    }
+    const EngineRun run = engine({"computer", closedEverywhere(), "die=0"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out.substr(0, 33), R"({"move":[0,0,0,0],"score":-100,"w)") << run.out;
+}
+
+TEST(EngineCli, TargetsListTheWalksOfTheKnownCases) {
+    struct Case {
+        std::string board;
+        std::vector<std::string> args;
+        std::string expected;
+    };
+    // Eleven jammers out of the way in lanes 7 and 8 make up the dozen.
+    Board far = boardWith({{2, 5, JAMMER}, {7, 1, JAMMER}});
+    for (int32_t square = 1; square <= 10; ++square) {
+        far[8][square] = JAMMER;
+    }
+    Board twice = boardWith({{3, 3, JAMMER}, {5, 5, JAMMER}, {1, 5, JAMMER}});
+    for (int32_t square = 2; square <= 10; ++square) {
+        twice[8][square] = JAMMER;
+    }
+    const Case cases[] = {
+        {START_POSITION,
+         {"die=0", "2", "2"},
+         "{\"to\":[1,1],\"paths\":1,\"first\":[[1,1]]}\n"
+         "{\"to\":[1,3],\"paths\":1,\"first\":[[1,3]]}\n"
+         "{\"to\":[3,3],\"paths\":1,\"first\":[[3,3]]}\n"},
+        {START_POSITION,
+         {"die=1", "2", "2"},
+         "{\"to\":[2,4],\"paths\":1,\"first\":[[1,3],[2,4]]}\n"
+         "{\"to\":[4,4],\"paths\":1,\"first\":[[3,3],[4,4]]}\n"},
+        {START_POSITION,
+         {"die=5", "2", "2"},
+         "{\"to\":[6,6],\"paths\":1,\"first\":[[1,1],[2,2],[3,3],[4,4],[5,5],[6,6]]}\n"
+         "{\"to\":[6,8],\"paths\":1,\"first\":[[1,3],[2,4],[3,5],[4,6],[5,7],[6,8]]}\n"
+         "{\"to\":[8,8],\"paths\":1,\"first\":[[3,3],[4,4],[5,5],[6,6],[7,7],[8,8]]}\n"},
+        {notationOf(far),
+         {"die=2", "2", "5"},
+         "{\"to\":[3,2],\"paths\":1,\"first\":[[1,4],[2,3],[3,2]]}\n"
+         "{\"to\":[3,4],\"paths\":1,\"first\":[[1,6],[2,5],[3,4]]}\n"
+         "{\"to\":[3,6],\"paths\":1,\"first\":[[1,4],[2,5],[3,6]]}\n"
+         "{\"to\":[3,8],\"paths\":1,\"first\":[[1,6],[2,7],[3,8]]}\n"
+         "{\"to\":[5,2],\"paths\":1,\"first\":[[3,4],[4,3],[5,2]]}\n"
+         "{\"to\":[5,8],\"paths\":1,\"first\":[[3,6],[4,7],[5,8]]}\n"},
+        {notationOf(twice),
+         {"die=1", "3", "3"},
+         "{\"to\":[1,1],\"paths\":1,\"first\":[[2,2],[1,1]]}\n"
+         "{\"to\":[1,3],\"paths\":1,\"first\":[[2,4],[1,3]]}\n"
+         "{\"to\":[3,5],\"paths\":2,\"first\":[[4,4],[3,5]]}\n"
+         "{\"to\":[5,1],\"paths\":1,\"first\":[[4,2],[5,1]]}\n"
+         "{\"to\":[5,3],\"paths\":1,\"first\":[[4,4],[5,3]]}\n"},
+        // Every cell it reaches is closed, not empty: no line at all.
+        {closedEverywhere(), {"die=0", "1", "5"}, ""},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = {"targets", c.board};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const EngineRun run = engine(args);
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.out, c.expected) << c.board;
+    }
+}
+
+TEST(EngineCli, CandidatesEndWithTheChoiceTheSearchReports) {
+    const std::string midgame =
+        "..J.R3B./.....31./.....3.J/J....R../..R..BJJ/.....3../J....3JJ/..J..J../..JB.3../"
+        "..B..3R.";
+    const std::string late =
+        ".J..4..J/....4.../..J.4.../...J4.2./....B.../....4RJ./J..JJ.RJ/....4..J/..J.4.../"
+        "....4...";
+    struct Case {
+        const char* side;
+        std::string board;
+        const char* prefix; // what the choice command prints before the move
+        const char* command;
+    };
+    const Case cases[] = {
+        {"computer", START_POSITION, "", "computer"},
+        {"computer", midgame, "", "computer"},
+        {"hint", START_POSITION, "", "hint"},
+        {"hint", late, "", "hint"},
+    };
+    for (const Case& c : cases) {
+        for (int32_t die = 0; die <= 5; ++die) {
+            SCOPED_TRACE(std::string(c.side) + " face " + std::to_string(die + 1) + " " + c.board);
+            const std::string dieKey = "die=" + std::to_string(die);
+            const EngineRun candidates = engine({"candidates", c.side, c.board, dieKey});
+            const EngineRun choice = engine({c.command, c.board, dieKey});
+            ASSERT_EQ(candidates.status, 0) << candidates.err;
+            ASSERT_EQ(choice.status, 0) << choice.err;
+            // The last accepted candidate is the choice, with the same move and score.
+            std::string lastAccepted;
+            for (const std::string& line : linesOf(candidates.out)) {
+                ASSERT_EQ(line.rfind("{\"move\":[", 0), 0u) << line;
+                if (line.find(R"(,"accepted":true})") != std::string::npos) {
+                    lastAccepted =
+                        line.substr(0, line.size() - std::string(R"(,"accepted":true})").size());
+                }
+            }
+            ASSERT_FALSE(lastAccepted.empty());
+            EXPECT_EQ(choice.out.substr(0, lastAccepted.size()), lastAccepted);
+        }
+    }
+}
+
+TEST(EngineCli, SelfPlayAndBenchPrintOneSummaryLine) {
+    for (const char* level : {"beginner", "intermediate", "advanced", "expert"}) {
+        const EngineRun run = engine(
+            {"selfplay", "--games", "3", "--level", level, "--start-time", "5000", "--seed", "11"});
+        EXPECT_EQ(run.status, 0) << run.out << run.err;
+        EXPECT_EQ(run.err, "");
+        EXPECT_EQ(run.out.rfind(R"({"games":3,"level":")" + std::string(level) + "\"", 0), 0u)
+            << run.out;
+        EXPECT_EQ(linesOf(run.out).size(), 1u);
+    }
+    const EngineRun first = engine({"bench"});
+    const EngineRun second = engine({"bench"});
+    ASSERT_EQ(first.status, 0) << first.err;
+    const auto signature = [](const std::string& out) {
+        const size_t at = out.find(R"("signature":")");
+        return at == std::string::npos ? std::string() : out.substr(at, 30);
+    };
+    EXPECT_FALSE(signature(first.out).empty()) << first.out;
+    EXPECT_EQ(signature(first.out), signature(second.out));
+}
+
+TEST(EngineCli, HelpNamesEveryCommand) {
+    const EngineRun run = engine({"--help"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    for (const char* word : {"computer POSITION", "hint POSITION", "targets POSITION LANE SQUARE",
+                             "candidates computer", "candidates hint", "selfplay", "--games",
+                             "--level", "--start-time", "--seed", "bench", "die=", "level=",
+                             "scoreA", "lastContact", "levelCycle", "computerMoveCount"}) {
+        EXPECT_NE(run.out.find(word), std::string::npos) << word;
+    }
+}
+
+struct Refusal {
+    std::vector<std::string> args;
+    const char* names; // a word the error line must contain
+};
+
+TEST(EngineCli, MalformedInputIsRefusedWithOneLineAndNoOutput) {
+    const std::string S = START_POSITION;
+    const std::string rows9 = S.substr(0, S.rfind('/'));
+    const Refusal cases[] = {
+        {{}, "no command"},
+        {{"play", S}, "unknown command"},
+        {{"--verbose"}, "unknown option"},
+        {{"--help", "computer"}, "--help"},
+        {{"computer"}, "BOARD"},
+        {{"computer", ".BBBBBB./.JJJJJJ./......./......../......../......../......../......../"
+                      ".JJJJJJ./.RRRRRR."},
+         "row 3"},
+        {{"computer", S + "."}, "row 10"},
+        {{"computer", rows9}, "9 rows"},
+        {{"computer", S + "/........"}, "more than 10 rows"},
+        {{"computer", S.substr(0, 20) + "x" + S.substr(21)}, "'x'"},
+        {{"computer", S.substr(0, 20) + "j" + S.substr(21)}, "'j'"},
+        {{"computer", startWith(2, 2, EMPTY)}, "11 jammer"},
+        {{"computer", startWith(4, 5, JAMMER)}, "13 jammer"},
+        {{"computer", startWith(1, 5, HUMAN_RUNNER)}, "lane 1"},
+        {{"computer", startWith(8, 5, COMPUTER_RUNNER)}, "lane 8"},
+        {{"computer", startWith(3, 5, HUMAN_RUNNER)}, "two runners"},
+        {{"hint", notationOf([] {
+              Board b = testing::boardOf(START_POSITION);
+              b[2][2] = HUMAN_MOVED_JAMMER;
+              b[3][2] = HUMAN_MOVED_JAMMER;
+              return b;
+          }())},
+         "more than one cell holds 1"},
+        {{"targets", notationOf([] {
+              Board b = testing::boardOf(START_POSITION);
+              b[2][9] = COMPUTER_MOVED_JAMMER;
+              b[3][9] = COMPUTER_MOVED_JAMMER;
+              return b;
+          }()),
+          "2", "2"},
+         "more than one cell holds 2"},
+        {{"computer", S, "die"}, "KEY=VALUE"},
+        {{"computer", S, "=3"}, "unknown key"},
+        {{"computer", S, "dice=3"}, "unknown key"},
+        {{"computer", S, "Die=3"}, "unknown key"},
+        {{"computer", S, "die=1", "die=1"}, "twice"},
+        {{"computer", S, "die=6"}, "die"},
+        {{"computer", S, "die=-1"}, "die"},
+        {{"computer", S, "die=1.0"}, "die"},
+        {{"computer", S, "die="}, "die"},
+        {{"computer", S, "die= 1"}, "die"},
+        {{"computer", S, "level=master"}, "level"},
+        {{"computer", S, "level=Advanced"}, "level"},
+        {{"computer", S, "scoreA=nan"}, "scoreA"},
+        {{"computer", S, "scoreB=inf"}, "scoreB"},
+        {{"computer", S, "scoreC=1e39"}, "scoreC"},
+        {{"computer", S, "scoreD=-1e39"}, "scoreD"},
+        {{"computer", S, "scoreA=1e-50"}, "scoreA"},
+        {{"computer", S, "scoreA=0x10"}, "scoreA"},
+        {{"computer", S, "scoreA=12abc"}, "scoreA"},
+        {{"computer", S, "scoreA=1."}, "scoreA"},
+        {{"computer", S, "scoreA="}, "scoreA"},
+        {{"computer", S, "lastContact=2147483648"}, "lastContact"},
+        {{"computer", S, "lastContact=-2147483649"}, "lastContact"},
+        {{"computer", S, "levelCycle=0"}, "levelCycle"},
+        {{"computer", S, "levelCycle=7"}, "levelCycle"},
+        {{"computer", S, "computerMoveCount=-1"}, "computerMoveCount"},
+        {{"computer", S, "die=1\n2"}, "die"},
+        {{"computer", startWith(2, 9, COMPUTER_MOVED_JAMMER)}, "2 or 4"},
+        {{"computer", startWith(4, 5, CLOSED_TO_HUMAN)}, "2 or 4"},
+        {{"candidates", "computer", startWith(4, 5, CLOSED_TO_HUMAN)}, "2 or 4"},
+        {{"hint", startWith(2, 2, HUMAN_MOVED_JAMMER)}, "1 or 3"},
+        {{"hint", startWith(4, 5, CLOSED_TO_COMPUTER)}, "1 or 3"},
+        {{"candidates", "hint", startWith(4, 5, CLOSED_TO_COMPUTER)}, "1 or 3"},
+        {{"candidates"}, "computer or hint"},
+        {{"candidates", "human", S}, "computer or hint"},
+        {{"candidates", "computer"}, "BOARD"},
+        {{"targets", S}, "LANE and SQUARE"},
+        {{"targets", S, "2"}, "LANE and SQUARE"},
+        {{"targets", S, "0", "2"}, "LANE"},
+        {{"targets", S, "9", "2"}, "LANE"},
+        {{"targets", S, "two", "2"}, "LANE"},
+        {{"targets", S, "2", "11"}, "SQUARE"},
+        {{"targets", S, "2", "2.0"}, "SQUARE"},
+        {{"targets", S, "2", "5"}, "not a jammer"},
+        {{"targets", S, "2", "1"}, "not a jammer"},
+        {{"targets", startWith(2, 2, HUMAN_MOVED_JAMMER), "2", "2"}, "not a jammer"},
+        {{"targets", S, "die=9", "2", "2"}, "die"},
+        {{"selfplay", "--games", "0"}, "--games"},
+        {{"selfplay", "--games", "many"}, "--games"},
+        {{"selfplay", "--games"}, "needs a value"},
+        {{"selfplay", "--games", "1", "--games", "2"}, "twice"},
+        {{"selfplay", "--level", "hard"}, "--level"},
+        {{"selfplay", "--start-time", "4294967296"}, "--start-time"},
+        {{"selfplay", "--seed", "-1"}, "--seed"},
+        {{"selfplay", "--fast"}, "unknown selfplay option"},
+        {{"selfplay", "games", "3"}, "unknown selfplay option"},
+        {{"bench", "--quick"}, "no arguments"},
+    };
+    for (const Refusal& c : cases) {
+        std::string shown;
+        for (const std::string& arg : c.args) {
+            shown += " [" + arg + "]";
+        }
+        SCOPED_TRACE(shown);
+        const EngineRun run = engine(c.args);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.out, "");
+        ASSERT_FALSE(run.err.empty());
+        EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+        EXPECT_EQ(run.err.rfind("vexlo-engine: ", 0), 0u) << run.err;
+        EXPECT_NE(run.err.find(c.names), std::string::npos) << run.err;
+    }
+}
+
+} // namespace
+} // namespace vexlo

@@ -1,0 +1,116 @@
+// Whole games through the real turn controller with the human's side playing the advice.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/notation.h"
+#include "engine/position.h"
+#include "engine/selfplay.h"
+
+namespace vexlo {
+namespace {
+
+std::string report(const SelfPlayResult& result) {
+    std::string text = result.violation + "\nposition: " + result.violationPosition;
+    for (const std::string& event : result.violationEvents) {
+        text += "\n  " + event;
+    }
+    return text;
+}
+
+std::vector<std::string_view> split(const std::string& text) {
+    std::vector<std::string_view> words;
+    size_t start = 0;
+    while (start < text.size()) {
+        const size_t end = std::min(text.find(' ', start), text.size());
+        words.push_back(std::string_view(text).substr(start, end - start));
+        start = end + 1;
+    }
+    return words;
+}
+
+TEST(EngineSelfPlay, GamesAtEveryLevelEndWithAWinnerAndNoBrokenRule) {
+    for (const int32_t level :
+         {ID_LEVEL_BEGINNER, ID_LEVEL_INTERMEDIATE, ID_LEVEL_ADVANCED, ID_LEVEL_EXPERT}) {
+        for (const std::optional<uint64_t> seed : {std::optional<uint64_t>{}, {level * 7ull}}) {
+            SelfPlayOptions options;
+            options.games = 5;
+            options.level = level;
+            options.startTime = 86400 + level;
+            options.seed = seed;
+            const SelfPlayResult result = runSelfPlay(options);
+            SCOPED_TRACE("level " + std::to_string(level) + (seed ? " with seed" : ""));
+            ASSERT_TRUE(result.ok()) << report(result);
+            EXPECT_EQ(result.games, 5);
+            EXPECT_EQ(result.humanWins + result.computerWins, 5);
+            // Six runners each go at least a square per move; a game takes a dozen moves at
+            // the very least.
+            EXPECT_GE(result.moves, 5 * 12);
+            EXPECT_GE(result.maxComputerMoveMicros, result.medianComputerMoveMicros);
+        }
+    }
+}
+
+TEST(EngineSelfPlay, TheSameOptionsPlayTheSameGames) {
+    SelfPlayOptions options;
+    options.games = 3;
+    options.startTime = 123456;
+    options.seed = 99;
+    std::vector<std::string> first;
+    options.onPosition = [&](const std::string& position, bool) { first.push_back(position); };
+    const SelfPlayResult a = runSelfPlay(options);
+    std::vector<std::string> second;
+    options.onPosition = [&](const std::string& position, bool) { second.push_back(position); };
+    const SelfPlayResult b = runSelfPlay(options);
+    ASSERT_TRUE(a.ok()) << report(a);
+    EXPECT_EQ(first, second);
+    EXPECT_EQ(a.moves, b.moves);
+    EXPECT_EQ(a.humanWins, b.humanWins);
+
+    // Another start time gives other dice, so other games.
+    options.startTime = 654321;
+    std::vector<std::string> third;
+    options.onPosition = [&](const std::string& position, bool) { third.push_back(position); };
+    ASSERT_TRUE(runSelfPlay(options).ok());
+    EXPECT_NE(first, third);
+}
+
+TEST(EngineSelfPlay, EveryChoosingMomentIsAPositionTheEngineAcceptsForThatSide) {
+    // While the computer chooses the board holds no 2 and no 4; while the human chooses no 1
+    // and no 3. The reported positions must read back for the side's own command.
+    SelfPlayOptions options;
+    options.games = 4;
+    options.level = ID_LEVEL_INTERMEDIATE;
+    options.seed = 5;
+    int32_t computerMoments = 0;
+    int32_t humanMoments = 0;
+    std::string problem;
+    options.onPosition = [&](const std::string& text, bool computer) {
+        std::string error;
+        const std::optional<EnginePosition> position = parsePosition(split(text), error);
+        if (!position) {
+            problem = error + ": " + text;
+            return;
+        }
+        const Board& board = position->board;
+        const bool marked =
+            computer
+                ? boardHolds(board, COMPUTER_MOVED_JAMMER) || boardHolds(board, CLOSED_TO_HUMAN)
+                : boardHolds(board, HUMAN_MOVED_JAMMER) || boardHolds(board, CLOSED_TO_COMPUTER);
+        if (marked && problem.empty()) {
+            problem = std::string(computer ? "computer" : "human") +
+                      " chooses with the other side's markers on the board: " + text;
+        }
+        ++(computer ? computerMoments : humanMoments);
+    };
+    const SelfPlayResult result = runSelfPlay(options);
+    ASSERT_TRUE(result.ok()) << report(result);
+    EXPECT_EQ(problem, "");
+    EXPECT_EQ(computerMoments, result.moves - humanMoments + result.computerPasses);
+    EXPECT_GT(humanMoments, 0);
+}
+
+} // namespace
+} // namespace vexlo

@@ -1,0 +1,11 @@
+set(VEXLO_TEST_LIBS vexlo_engine_cli vexlo_position vexlo_selfplay vexlo_ai vexlo_core)
+vexlo_test(engine_tests
+  engine_test_position.cpp
+  engine_test_targets.cpp
+  engine_test_selfplay.cpp
+  engine_test_bench.cpp
+)
+# Runs the real program, so exit status and the split between the two streams are tested too.
+vexlo_test(engine_cli_tests engine_test_cli.cpp)
+target_compile_definitions(engine_cli_tests PRIVATE VEXLO_ENGINE_PATH="$<TARGET_FILE:vexlo-engine>")
+add_dependencies(engine_cli_tests vexlo-engine)
