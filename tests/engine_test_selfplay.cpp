@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -110,6 +111,33 @@ TEST(EngineSelfPlay, EveryChoosingMomentIsAPositionTheEngineAcceptsForThatSide) 
     EXPECT_EQ(problem, "");
     EXPECT_EQ(computerMoments, result.moves - humanMoments + result.computerPasses);
     EXPECT_GT(humanMoments, 0);
+}
+
+TEST(EngineSelfPlay, AFailureStopsTheRunWithThePositionAndTheLastEvents) {
+    // A failure inside the run (here thrown by the observer on its 200th call, deep in the
+    // second game or later) must end the run and report where it happened.
+    SelfPlayOptions options;
+    options.games = 50;
+    options.level = ID_LEVEL_EXPERT;
+    int32_t calls = 0;
+    std::string lastSeen;
+    options.onPosition = [&](const std::string& position, bool) {
+        if (++calls == 200) {
+            throw std::runtime_error("observer gave up");
+        }
+        lastSeen = position;
+    };
+    const SelfPlayResult result = runSelfPlay(options);
+    ASSERT_FALSE(result.ok());
+    EXPECT_NE(result.violation.find("observer gave up"), std::string::npos) << result.violation;
+    EXPECT_LT(result.games, 50);
+    EXPECT_EQ(result.humanWins + result.computerWins, result.games);
+    std::string error;
+    EXPECT_TRUE(parsePosition(split(result.violationPosition), error).has_value()) << error;
+    // The ring keeps the latest events only, oldest first.
+    ASSERT_EQ(result.violationEvents.size(), 50u);
+    EXPECT_NE(result.violationEvents.back().find("plays"), std::string::npos)
+        << result.violationEvents.back();
 }
 
 } // namespace
