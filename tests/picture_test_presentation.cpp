@@ -1,0 +1,376 @@
+// The windowed presentation as the rules drive it: the window services it forwards, the change
+// rectangles it reports, and whole games whose picture, after every hand-over, is exactly what a
+// full repaint of the state shows.
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "core/game.h"
+#include "core/jammer_walk.h"
+#include "core/runner_rule.h"
+#include "tests/picture_test_support.h"
+
+namespace vexlo::testing {
+namespace {
+
+class FakeWindow final : public WindowServices {
+  public:
+    std::vector<std::string> calls;
+    bool timer[3] = {false, false, false};
+    bool answer = false;
+
+    void startTimer(int32_t id, int32_t period) override {
+        calls.push_back("start " + std::to_string(id) + " " + std::to_string(period));
+        timer[id == 1 ? 1 : 2] = true;
+    }
+    void stopTimer(int32_t id) override {
+        calls.push_back("stop " + std::to_string(id));
+        timer[id == 1 ? 1 : 2] = false;
+    }
+    void showMessage(const std::string& text) override { calls.push_back("show " + text); }
+    bool askYesNo(const std::string& text, const std::string& caption) override {
+        calls.push_back("ask " + text + " / " + caption);
+        return answer;
+    }
+    int32_t currentLevel() override {
+        calls.push_back("level");
+        return ID_LEVEL_EXPERT;
+    }
+};
+
+TEST(SurfacePresentation, ForwardsTheWindowServices) {
+    Bitmap surface(CLIENT_WIDTH, CLIENT_HEIGHT);
+    GameState state;
+    Board board;
+    FakeWindow window;
+    window.answer = true;
+    SurfacePresentation view(art(), surface, state, board, window);
+    Presentation& presentation = view;
+    presentation.startTimer(2, 750);
+    presentation.stopTimer(1);
+    presentation.showMessage("Not a legal jammer move!");
+    EXPECT_TRUE(presentation.askYesNo("Quit this game?", "Quit?"));
+    EXPECT_EQ(presentation.currentLevel(), ID_LEVEL_EXPERT);
+    EXPECT_EQ(window.calls,
+              (std::vector<std::string>{"start 2 750", "stop 1", "show Not a legal jammer move!",
+                                        "ask Quit this game? / Quit?", "level"}));
+}
+
+// A position with something of everything on it, and each drawing operation once.
+TEST(SurfacePresentation, ReportedRectanglesCoverEveryChangedPixel) {
+    Bitmap surface = noise();
+    GameState state;
+    Board board;
+    FakeWindow window;
+    SurfacePresentation view(art(), surface, state, board, window);
+    std::vector<Rect> reported;
+    view.setChangeListener([&](const Rect& r) { reported.push_back(r); });
+    board[3][4] = HUMAN_RUNNER;
+    board[3][6] = COMPUTER_RUNNER;
+    board[5][5] = JAMMER;
+    state.turn = HUMAN_TURN;
+    state.die = 2;
+    state.humanHome = 3;
+    state.computerHome = 6;
+    state.humanPips = 42;
+    state.jammerPath = {Point{207, 219}, {221, 205}, {234, 205}, {248, 191}, {262, 177}};
+    state.runnerTrailLane = 3;
+    state.runnerTrailFrom = 2;
+    state.runnerTrailTo = 7;
+    const std::vector<std::pair<const char*, std::function<void()>>> operations = {
+        {"paintBoard", [&] { view.paintBoard(); }},
+        {"paintJammer", [&] { view.paintJammer(2, 2); }},
+        {"paintHumanRunner", [&] { view.paintHumanRunner(2, 1); }},
+        {"paintComputerRunner", [&] { view.paintComputerRunner(7, 10); }},
+        {"paintHumanMovedJammer", [&] { view.paintHumanMovedJammer(8, 1); }},
+        {"paintComputerMovedJammer", [&] { view.paintComputerMovedJammer(1, 10); }},
+        {"paintClosedToComputer", [&] { view.paintClosedToComputer(4, 4); }},
+        {"paintClosedToHuman", [&] { view.paintClosedToHuman(4, 5); }},
+        {"paintClosedToComputerOrigin", [&] { view.paintClosedToComputerOrigin(6, 6); }},
+        {"paintClosedToHumanOrigin", [&] { view.paintClosedToHumanOrigin(6, 7); }},
+        {"eraseCell", [&] { view.eraseCell(5, 5); }},
+        {"paintHintMark", [&] { view.paintHintMark(3, 4); }},
+        {"eraseHintMark", [&] { view.eraseHintMark(3, 4); }},
+        {"clearTitleArea", [&] { view.clearTitleArea(); }},
+        {"paintHumanDie", [&] { view.paintHumanDie(4); }},
+        {"paintComputerDie", [&] { view.paintComputerDie(1); }},
+        {"paintOpeningDice", [&] { view.paintOpeningDice(0, 5); }},
+        {"clearDiceSlots", [&] { view.clearDiceSlots(); }},
+        {"paintHumanHome", [&] { view.paintHumanHome(); }},
+        {"paintComputerHome", [&] { view.paintComputerHome(); }},
+        {"computeRaceCounts", [&] { view.computeRaceCounts(); }},
+        {"paintRaceCounts", [&] { view.paintRaceCounts(); }},
+        {"traceHumanJammerMove", [&] { view.traceHumanJammerMove(1); }},
+        {"traceComputerJammerMove", [&] { view.traceComputerJammerMove(1); }},
+        {"traceHumanRunnerMove", [&] { view.traceHumanRunnerMove(3, 2, 7); }},
+        {"traceComputerRunnerMove", [&] { view.traceComputerRunnerMove(3, 6, 0); }},
+        {"eraseRunnerTrail", [&] { view.eraseRunnerTrail(); }},
+        {"eraseJammerTrail", [&] { view.eraseJammerTrail(1); }},
+        {"onPaint", [&] { view.onPaint(); }},
+    };
+    for (const auto& [name, operation] : operations) {
+        SCOPED_TRACE(name);
+        const Bitmap before = surface;
+        reported.clear();
+        operation();
+        int32_t changed = 0;
+        for (int32_t y = 0; y < surface.height(); ++y) {
+            for (int32_t x = 0; x < surface.width(); ++x) {
+                if (surface.pixel(x, y) == before.pixel(x, y)) {
+                    continue;
+                }
+                ++changed;
+                const bool covered = std::any_of(reported.begin(), reported.end(),
+                                                 [&](const Rect& r) { return r.contains(x, y); });
+                if (!covered) {
+                    ADD_FAILURE() << "(" << x << "," << y << ") changed unreported";
+                    return;
+                }
+            }
+        }
+        for (const Rect& r : reported) {
+            EXPECT_FALSE(r.empty());
+            EXPECT_TRUE(r.left >= 0 && r.top >= 0 && r.right <= surface.width() &&
+                        r.bottom <= surface.height());
+        }
+        if (std::string(name) == "computeRaceCounts") {
+            EXPECT_EQ(changed, 0);
+            EXPECT_TRUE(reported.empty());
+        } else {
+            EXPECT_GT(changed, 0) << "the operation shows something";
+        }
+    }
+}
+
+TEST(SurfacePresentation, DrawsNothingOutsideASmallerSurface) {
+    Bitmap surface(200, 100, rgb(1, 2, 3));
+    GameState state;
+    state.turn = HUMAN_TURN;
+    Board board;
+    board[1][10] = JAMMER;
+    FakeWindow window;
+    SurfacePresentation view(art(), surface, state, board, window);
+    std::vector<Rect> reported;
+    view.setChangeListener([&](const Rect& r) { reported.push_back(r); });
+    view.onPaint();
+    view.paintHumanDie(3);
+    view.paintHumanHome();
+    view.traceComputerRunnerMove(8, 10, 3);
+    for (const Rect& r : reported) {
+        EXPECT_TRUE(r.right <= 200 && r.bottom <= 100);
+    }
+    EXPECT_EQ(reported.front(), (Rect{0, 0, 200, 100}));
+}
+
+// Plays a legal move for the side, chosen at random: runner moves and jammer moves alike.
+struct Chooser {
+    std::mt19937 random;
+
+    struct Choice {
+        bool runner;
+        Move move;
+    };
+
+    std::vector<Choice> choices(Game& game, Side side) {
+        std::vector<Choice> out;
+        const Board& board = game.liveBoard;
+        const int32_t runner = side == Side::Human ? HUMAN_RUNNER : COMPUTER_RUNNER;
+        // A jammer the opponent just moved stays, and the lane it left stays closed.
+        const int32_t destination = EMPTY;
+        for (int32_t lane = 1; lane <= 8; ++lane) {
+            for (int32_t square = 1; square <= 10; ++square) {
+                const int32_t code = board[lane][square];
+                if (code == runner) {
+                    const RunnerTarget t = runnerTarget(board, lane, square, side, game.state.die);
+                    if (t.outcome != RunnerOutcome::Blocked) {
+                        out.push_back(Choice{true, Move{lane, square, lane, t.square}});
+                    }
+                } else if (code == JAMMER) {
+                    Board scratch = board;
+                    scratch[lane][square] = EMPTY;
+                    std::vector<Move> targets;
+                    auto arrive = [&](int32_t l, int32_t s, const WalkPath&) {
+                        const Move m{lane, square, l, s};
+                        if (board[l][s] == destination &&
+                            std::find(targets.begin(), targets.end(), m) == targets.end()) {
+                            targets.push_back(m);
+                        }
+                    };
+                    walkJammerFrom(scratch, lane, square, game.state.die + 1, arrive);
+                    for (const Move& m : targets) {
+                        out.push_back(Choice{false, m});
+                    }
+                }
+            }
+        }
+        return out;
+    }
+};
+
+class RandomComputer final : public ComputerPlayer {
+  public:
+    RandomComputer(Game& game, Chooser& chooser) : game_(game), chooser_(chooser) {}
+    void playComputerMove(int32_t) override {
+        const auto options = chooser_.choices(game_, Side::Computer);
+        if (options.empty()) {
+            game_.passComputerMove();
+            return;
+        }
+        const auto& pick = options[chooser_.random() % options.size()];
+        if (pick.runner) {
+            game_.applyComputerRunnerMove(pick.move);
+        } else {
+            game_.applyComputerJammerMove(pick.move, game_.state.die);
+        }
+    }
+
+  private:
+    Game& game_;
+    Chooser& chooser_;
+};
+
+// The incremental picture after each hand-over equals a full repaint of the state: every trail
+// is gone, every marker shows as the grid says, and the panels agree.
+TEST(SurfacePresentation, AfterEveryHandOverThePictureIsTheFullRepaintOfTheState) {
+    int32_t handOvers = 0;
+    int32_t trailsSeen = 0;
+    int32_t jammerMoves = 0;
+    int32_t hops = 0;
+    for (uint32_t seed = 1; seed <= 4; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        Bitmap surface(CLIENT_WIDTH, CLIENT_HEIGHT);
+        FakeWindow window;
+        SimulatedClock clock(int32_t(5000 + 37 * seed));
+        Chooser chooser{std::mt19937(seed)};
+        // The presentation needs the game's state, the game needs the presentation: the game is
+        // built first on a forwarding view.
+        struct Forward final : Presentation {
+            Presentation* to = nullptr;
+            void paintBoard() override { to->paintBoard(); }
+            void paintJammer(int32_t l, int32_t s) override { to->paintJammer(l, s); }
+            void paintHumanRunner(int32_t l, int32_t s) override { to->paintHumanRunner(l, s); }
+            void paintComputerRunner(int32_t l, int32_t s) override {
+                to->paintComputerRunner(l, s);
+            }
+            void paintHumanMovedJammer(int32_t l, int32_t s) override {
+                to->paintHumanMovedJammer(l, s);
+            }
+            void paintComputerMovedJammer(int32_t l, int32_t s) override {
+                to->paintComputerMovedJammer(l, s);
+            }
+            void paintClosedToComputer(int32_t l, int32_t s) override {
+                to->paintClosedToComputer(l, s);
+            }
+            void paintClosedToHuman(int32_t l, int32_t s) override { to->paintClosedToHuman(l, s); }
+            void paintClosedToComputerOrigin(int32_t l, int32_t s) override {
+                to->paintClosedToComputerOrigin(l, s);
+            }
+            void paintClosedToHumanOrigin(int32_t l, int32_t s) override {
+                to->paintClosedToHumanOrigin(l, s);
+            }
+            void eraseCell(int32_t l, int32_t s) override { to->eraseCell(l, s); }
+            void paintHintMark(int32_t l, int32_t s) override { to->paintHintMark(l, s); }
+            void eraseHintMark(int32_t l, int32_t s) override { to->eraseHintMark(l, s); }
+            void clearTitleArea() override { to->clearTitleArea(); }
+            void paintHumanDie(int32_t d) override { to->paintHumanDie(d); }
+            void paintComputerDie(int32_t d) override { to->paintComputerDie(d); }
+            void paintOpeningDice(int32_t c, int32_t h) override { to->paintOpeningDice(c, h); }
+            void clearDiceSlots() override { to->clearDiceSlots(); }
+            void paintHumanHome() override { to->paintHumanHome(); }
+            void paintComputerHome() override { to->paintComputerHome(); }
+            void computeRaceCounts() override { to->computeRaceCounts(); }
+            void paintRaceCounts() override { to->paintRaceCounts(); }
+            void traceHumanJammerMove(int32_t d) override { to->traceHumanJammerMove(d); }
+            void traceComputerJammerMove(int32_t d) override { to->traceComputerJammerMove(d); }
+            void traceHumanRunnerMove(int32_t l, int32_t f, int32_t t) override {
+                to->traceHumanRunnerMove(l, f, t);
+            }
+            void traceComputerRunnerMove(int32_t l, int32_t f, int32_t t) override {
+                to->traceComputerRunnerMove(l, f, t);
+            }
+            void eraseRunnerTrail() override { to->eraseRunnerTrail(); }
+            void eraseJammerTrail(int32_t d) override { to->eraseJammerTrail(d); }
+            void startTimer(int32_t i, int32_t p) override { to->startTimer(i, p); }
+            void stopTimer(int32_t i) override { to->stopTimer(i); }
+            void showMessage(const std::string& t) override { to->showMessage(t); }
+            bool askYesNo(const std::string& t, const std::string& c) override {
+                return to->askYesNo(t, c);
+            }
+            int32_t currentLevel() override { return to->currentLevel(); }
+        } forward;
+        Game game(forward, clock);
+        SurfacePresentation view(art(), surface, game.state, game.liveBoard, window);
+        forward.to = &view;
+        RandomComputer computer(game, chooser);
+        game.setComputerPlayer(&computer);
+
+        const auto fullRepaint = [&] {
+            // Whatever the surface held: the repaint covers all of it.
+            Bitmap fresh(CLIENT_WIDTH, CLIENT_HEIGHT, rgb(1, 2, 3));
+            FakeWindow quiet;
+            SurfacePresentation again(art(), fresh, game.state, game.liveBoard, quiet);
+            again.onPaint();
+            return fresh;
+        };
+        const auto expectRepaintEqual = [&](const char* moment) {
+            const std::string diff = differences(surface, fullRepaint());
+            EXPECT_EQ(diff, "") << moment << " after " << handOvers << " hand-overs";
+            ++handOvers;
+            return diff.empty();
+        };
+
+        view.onPaint();
+        game.onNewGame();
+        int32_t moves = 0;
+        while (game.state.gameActive == 1 && moves < 300) {
+            if (game.state.turn == HUMAN_TURN) {
+                if (!expectRepaintEqual("human to move")) {
+                    return;
+                }
+                const auto options = chooser.choices(game, Side::Human);
+                ASSERT_FALSE(options.empty()) << "the rules pass a turn without a move";
+                const auto& pick = options[chooser.random() % options.size()];
+                const Rect& from = cellRects[cellIndex(pick.move.fromLane, pick.move.fromSquare)];
+                const Rect& to = cellRects[cellIndex(
+                    pick.move.toLane, pick.move.toSquare == 11 ? 10 : pick.move.toSquare)];
+                if (pick.runner) {
+                    hops += std::abs(pick.move.toSquare - pick.move.fromSquare) > game.state.die + 1
+                                ? 1
+                                : 0;
+                    game.onRightButtonUp(from.left + 20, from.top + 20);
+                } else {
+                    ++jammerMoves;
+                    game.onLeftButtonUp(from.left + 20, from.top + 20);
+                    game.onLeftButtonUp(to.left + 20, to.top + 20);
+                }
+                ++moves;
+                if (trailsSeen < 25 && game.state.gameActive == 1 && surface != fullRepaint()) {
+                    ++trailsSeen;
+                }
+                continue;
+            }
+            // The computer's turn: deliver timer periods until the human may move again.
+            while (game.state.gameActive == 1 && game.state.turn == COMPUTER_TURN) {
+                if (window.timer[1]) {
+                    game.onTimer(1);
+                    if (game.state.timer1Ticks == 1 && !expectRepaintEqual("computer to move")) {
+                        return;
+                    }
+                }
+                if (window.timer[2]) {
+                    game.onTimer(2);
+                }
+                clock.advance(TIMER_PERIOD_MS);
+            }
+            ++moves;
+        }
+    }
+    EXPECT_GT(handOvers, 100);
+    EXPECT_GT(trailsSeen, 20) << "moves leave trails until the hand-over";
+    EXPECT_GT(jammerMoves, 10);
+    EXPECT_GT(hops, 0);
+}
+
+} // namespace
+} // namespace vexlo::testing

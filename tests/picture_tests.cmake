@@ -1,0 +1,21 @@
+# Tests of everything the player sees: the raster layer, the BMP reader, the committed artwork,
+# the painters and the windowed presentation. None needs a window.
+set(VEXLO_TEST_LIBS vexlo_ui vexlo_core)
+vexlo_test(picture_tests
+  picture_test_artwork.cpp
+  picture_test_bitmap.cpp
+  picture_test_bmp_reader.cpp
+  picture_test_cells.cpp
+  picture_test_panels.cpp
+  picture_test_presentation.cpp
+  picture_test_trails.cpp
+)
+target_compile_definitions(picture_tests PRIVATE VEXLO_RES_DIR="${PROJECT_SOURCE_DIR}/res")
+
+# The committed artwork is what the generator draws, byte for byte.
+if(TARGET vexlo-artwork)
+  add_test(NAME artwork_is_reproducible
+    COMMAND ${CMAKE_COMMAND} -DGENERATOR=$<TARGET_FILE:vexlo-artwork>
+            -DRES_DIR=${PROJECT_SOURCE_DIR}/res -DOUT_DIR=${CMAKE_CURRENT_BINARY_DIR}/artwork-check
+            -P ${PROJECT_SOURCE_DIR}/tools/check_artwork.cmake)
+endif()

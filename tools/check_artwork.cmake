@@ -1,0 +1,27 @@
+# Redraws the artwork into OUT_DIR and compares every file with the committed one in RES_DIR.
+#   cmake -DGENERATOR=<vexlo-artwork> -DRES_DIR=<res> -DOUT_DIR=<scratch> -P check_artwork.cmake
+file(REMOVE_RECURSE "${OUT_DIR}")
+file(MAKE_DIRECTORY "${OUT_DIR}")
+execute_process(COMMAND "${GENERATOR}" "${OUT_DIR}" RESULT_VARIABLE result OUTPUT_QUIET
+                ERROR_VARIABLE errors)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "the artwork generator failed (${result}): ${errors}")
+endif()
+file(GLOB drawn RELATIVE "${OUT_DIR}" "${OUT_DIR}/*")
+list(LENGTH drawn count)
+if(count LESS 13)
+  message(FATAL_ERROR "the generator wrote only ${count} files: ${drawn}")
+endif()
+set(differing "")
+foreach(name IN LISTS drawn)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files "${OUT_DIR}/${name}" "${RES_DIR}/${name}"
+                  RESULT_VARIABLE same)
+  if(NOT same EQUAL 0)
+    list(APPEND differing "${name}")
+  endif()
+endforeach()
+if(differing)
+  message(FATAL_ERROR "res/ differs from what the generator draws: ${differing}\n"
+                      "Run `cmake --build <build> --target artwork` and commit the result.")
+endif()
+message(STATUS "all ${count} artwork files match")
