@@ -368,7 +368,7 @@ TEST(Artwork, LogoAndIconShowTheBoardPieceWithThreeBalls) {
     EXPECT_EQ(icon.pixel(1, 1), rgb(192, 192, 192));
     EXPECT_EQ(icon.pixel(30, 1), WHITE);
     EXPECT_EQ(icon.pixel(1, 30), WHITE);
-    EXPECT_EQ(icon.pixel(30, 30), rgb(192, 192, 192));
+    EXPECT_EQ(icon.pixel(30, 17), rgb(192, 192, 192));
     EXPECT_LT(redOf(icon.pixel(16, 9)), 80) << "a black ball on the seam at the top";
     EXPECT_TRUE(redOf(icon.pixel(8, 24)) > 150 && blueOf(icon.pixel(8, 24)) < 100);
     EXPECT_TRUE(blueOf(icon.pixel(24, 24)) > 150 && redOf(icon.pixel(24, 24)) < 100);

@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QTransform>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -37,6 +38,8 @@ constexpr Rgb DOT_RED = rgbOf(255, 24, 24);
 constexpr Rgb DOT_BLUE = rgbOf(49, 49, 231);
 constexpr Rgb TITLE_BLUE = rgbOf(41, 41, 214);
 constexpr Rgb MASK_WHITE = rgbOf(255, 255, 255);
+constexpr Rgb ICON_GREY = rgbOf(192, 192, 192);
+constexpr Rgb ICON_WHITE = rgbOf(255, 255, 255);
 
 const BallStyle BLUE_BALL{{16, 16, 96}, {45, 45, 216}, {125, 125, 252}};
 const BallStyle RED_BALL{{132, 6, 6}, {248, 28, 28}, {255, 140, 128}};
@@ -134,7 +137,7 @@ Picture ballsPicture() {
 // A piece of board `cell` pixels a square, the upper left and lower right in `dark`, with a
 // jammer on the seam of the upper squares and a red and a blue runner below.
 Picture emblem(double cell, bool gridLines, Rgb dark, Rgb light, Rgb shadow,
-               const BallStyle& jammer) {
+               const BallStyle& jammer, double ballScale) {
     const int32_t size = int32_t(std::lround(2 * cell + (gridLines ? 1 : 0)));
     Picture picture(size, size, fromRgb(light));
     const int32_t c = int32_t(std::lround(cell));
@@ -147,8 +150,9 @@ Picture emblem(double cell, bool gridLines, Rgb dark, Rgb light, Rgb shadow,
         }
     }
     const double s = cell / 41.0;
-    const double r = BALL_R * s;
-    const BallShape top{cell + 0.5 * (gridLines ? 1 : 0), BALL_CY * s - 1.0 * s, r};
+    const double r = BALL_R * s * ballScale;
+    const BallShape top{cell + 0.5 * (gridLines ? 1 : 0), std::max(BALL_CY * s - 1.0 * s, r + 1),
+                        r};
     const BallShape left{BALL_CX * s, cell + BALL_CY * s, r};
     const BallShape right{cell + BALL_CX * s, cell + BALL_CY * s, r};
     drawShadow(picture, top, fromRgb(shadow), Edge::Smooth);
@@ -161,21 +165,22 @@ Picture emblem(double cell, bool gridLines, Rgb dark, Rgb light, Rgb shadow,
 }
 
 Picture logoPicture() {
-    return emblem(41, true, GRID_GREY, OFF_WHITE, SHADOW_GREY, GREY_BALL);
+    return emblem(41, true, GRID_GREY, OFF_WHITE, SHADOW_GREY, GREY_BALL, 1.0);
 }
 
 Picture iconPicture(int32_t size) {
-    return emblem(size / 2.0, false, rgbOf(192, 192, 192), rgbOf(255, 255, 255),
-                  rgbOf(140, 140, 140), BLACK_BALL);
+    // Slightly larger balls than on the board, so they read at 32 pixels.
+    return emblem(size / 2.0, false, ICON_GREY, ICON_WHITE, rgbOf(140, 140, 140), BLACK_BALL, 1.15);
 }
 
-// Sixteen colours: the board's light grey and white, a shadow, and short ramps for the black,
-// red and blue balls.
+// Sixteen colours picked by hand: the board's light grey and white, two shadow greys, and short
+// ramps for the black, red and blue balls. An adaptive palette this small mixes the ramps and
+// leaves stray tinted pixels.
 const std::vector<Rgb> ICON_PALETTE = {
-    rgbOf(0, 0, 0),       rgbOf(30, 30, 32),    rgbOf(70, 70, 74),    rgbOf(130, 130, 134),
-    rgbOf(160, 160, 160), rgbOf(192, 192, 192), rgbOf(255, 255, 255), rgbOf(120, 10, 10),
-    rgbOf(205, 22, 22),   rgbOf(250, 50, 45),   rgbOf(255, 160, 150), rgbOf(18, 18, 110),
-    rgbOf(42, 42, 200),   rgbOf(90, 90, 245),   rgbOf(175, 175, 255), rgbOf(222, 222, 222),
+    rgbOf(0, 0, 0),       rgbOf(30, 30, 32),  rgbOf(70, 70, 74),    rgbOf(130, 130, 134),
+    rgbOf(160, 160, 160), ICON_GREY,          ICON_WHITE,           rgbOf(120, 10, 10),
+    rgbOf(205, 22, 22),   rgbOf(250, 50, 45), rgbOf(255, 160, 150), rgbOf(18, 18, 110),
+    rgbOf(42, 42, 200),   rgbOf(90, 90, 245), rgbOf(175, 175, 255), rgbOf(222, 222, 222),
 };
 
 // --- Dice ----------------------------------------------------------------------------------------
