@@ -11,18 +11,26 @@ namespace {
 
 bool weakAtLevel(int32_t level, int32_t levelCycle) {
     switch (level) {
-    case ID_LEVEL_BEGINNER: return true;
-    case ID_LEVEL_INTERMEDIATE: return levelCycle > 2;
-    case ID_LEVEL_ADVANCED: return levelCycle > 4;
-    default: return false;
+    case ID_LEVEL_BEGINNER:
+        return true;
+    case ID_LEVEL_INTERMEDIATE:
+        return levelCycle > 2;
+    case ID_LEVEL_ADVANCED:
+        return levelCycle > 4;
+    default:
+        return false;
     }
 }
 
 } // namespace
 
-Opponent::Opponent(Game& game) : game_(game) { game_.setComputerPlayer(this); }
+Opponent::Opponent(Game& game) : game_(game) {
+    game_.setComputerPlayer(this);
+}
 
-Opponent::~Opponent() { game_.setComputerPlayer(nullptr); }
+Opponent::~Opponent() {
+    game_.setComputerPlayer(nullptr);
+}
 
 void Opponent::chooseComputerMove(int32_t die) {
     GameState& state = game_.state;

@@ -40,7 +40,8 @@ double runnerTerms(const Board& board, int32_t lane, int32_t square, bool endgam
         if (nearHome && depth <= 4) {
             total += NEAR_HOME_BLOCKER_WEIGHTS[depth - 1];
         } else {
-            total += weak ? WEAK_BLOCKER_PLACE_WEIGHTS[depth - 1] : BLOCKER_PLACE_WEIGHTS[depth - 1];
+            total +=
+                weak ? WEAK_BLOCKER_PLACE_WEIGHTS[depth - 1] : BLOCKER_PLACE_WEIGHTS[depth - 1];
         }
     }
     if (endgame) {
@@ -77,7 +78,7 @@ void Opponent::evaluate(int32_t fromLane, int32_t fromSquare, int32_t toLane, in
     for (int32_t lane = 1; lane <= 8; ++lane) {
         for (int32_t square = 1; square <= 10; ++square) {
             const int32_t code = live[lane][square];
-            board[lane][square] = code == ownMovedJammer ? JAMMER
+            board[lane][square] = code == ownMovedJammer  ? JAMMER
                                   : code == closedToMover ? EMPTY
                                                           : code;
         }

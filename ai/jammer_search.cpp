@@ -30,8 +30,12 @@ template <Side mover> void Opponent::searchJammerMoves(int32_t die) {
     }
 }
 
-void Opponent::searchComputerJammerMoves(int32_t die) { searchJammerMoves<Side::Computer>(die); }
+void Opponent::searchComputerJammerMoves(int32_t die) {
+    searchJammerMoves<Side::Computer>(die);
+}
 
-void Opponent::searchHumanJammerMoves(int32_t die) { searchJammerMoves<Side::Human>(die); }
+void Opponent::searchHumanJammerMoves(int32_t die) {
+    searchJammerMoves<Side::Human>(die);
+}
 
 } // namespace vexlo

@@ -12,7 +12,7 @@ namespace vexlo {
 
 // Sees every evaluator call in order: the candidate, its score and whether it became the best.
 class CandidateObserver {
-public:
+  public:
     virtual ~CandidateObserver() = default;
     virtual void candidate(const Move& move, float score, bool accepted) = 0;
     // The two side totals of the candidate, reported just before candidate().
@@ -23,7 +23,7 @@ public:
 };
 
 class Opponent final : public ComputerPlayer {
-public:
+  public:
     // Registers itself as the game's computer player.
     explicit Opponent(Game& game);
     ~Opponent() override;
@@ -52,7 +52,7 @@ public:
     // Evaluator calls since construction.
     uint64_t evaluations() const { return evaluations_; }
 
-private:
+  private:
     template <Side mover>
     void evaluate(int32_t fromLane, int32_t fromSquare, int32_t toLane, int32_t toSquare);
     template <Side mover> void searchJammerMoves(int32_t die);

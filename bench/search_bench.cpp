@@ -40,12 +40,16 @@ void computerSearch(benchmark::State& run, const char* position) {
         benchmark::DoNotOptimize(bench.game.state.bestMove);
         die = (die + 1) % 6;
     }
-    run.counters["evals/search"] = benchmark::Counter(
-        double(bench.opponent.evaluations()) / double(run.iterations()));
+    run.counters["evals/search"] =
+        benchmark::Counter(double(bench.opponent.evaluations()) / double(run.iterations()));
 }
 
-void BM_ComputerSearchStart(benchmark::State& run) { computerSearch(run, START); }
-void BM_ComputerSearchMidgame(benchmark::State& run) { computerSearch(run, MIDGAME); }
+void BM_ComputerSearchStart(benchmark::State& run) {
+    computerSearch(run, START);
+}
+void BM_ComputerSearchMidgame(benchmark::State& run) {
+    computerSearch(run, MIDGAME);
+}
 
 void BM_HintSearch(benchmark::State& run) {
     Bench bench(START);

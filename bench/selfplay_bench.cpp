@@ -20,7 +20,8 @@ void BM_SelfPlayGame(benchmark::State& run) {
             break;
         }
     }
-    run.counters["games/s"] = benchmark::Counter(double(run.iterations()), benchmark::Counter::kIsRate);
+    run.counters["games/s"] =
+        benchmark::Counter(double(run.iterations()), benchmark::Counter::kIsRate);
 }
 
 BENCHMARK(BM_SelfPlayGame)->Unit(benchmark::kMillisecond);

@@ -27,8 +27,12 @@ constexpr bool isFree(int32_t code) {
 constexpr bool isJammer(int32_t code) {
     return code == JAMMER || code == HUMAN_MOVED_JAMMER || code == COMPUTER_MOVED_JAMMER;
 }
-constexpr bool isRunner(int32_t code) { return code == HUMAN_RUNNER || code == COMPUTER_RUNNER; }
-constexpr bool isBorder(int32_t code) { return code == CORNER || code == EDGE; }
+constexpr bool isRunner(int32_t code) {
+    return code == HUMAN_RUNNER || code == COMPUTER_RUNNER;
+}
+constexpr bool isBorder(int32_t code) {
+    return code == CORNER || code == EDGE;
+}
 
 struct Board {
     int32_t cell[BOARD_LANES][BOARD_SQUARES];
@@ -39,7 +43,7 @@ struct Board {
             for (int32_t square = 0; square < BOARD_SQUARES; ++square) {
                 const bool borderLane = lane == 0 || lane == BOARD_LANES - 1;
                 const bool borderSquare = square == 0 || square == BOARD_SQUARES - 1;
-                cell[lane][square] = borderLane && borderSquare ? CORNER
+                cell[lane][square] = borderLane && borderSquare   ? CORNER
                                      : borderLane || borderSquare ? EDGE
                                                                   : EMPTY;
             }

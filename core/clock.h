@@ -6,7 +6,7 @@
 namespace vexlo {
 
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     // Calendar time in whole seconds.
     virtual int32_t now() = 0;
@@ -17,21 +17,21 @@ public:
 
 // The real calendar clock; waiting sleeps until the second changes.
 class SystemClock final : public Clock {
-public:
+  public:
     int32_t now() override;
     void waitForNextSecond() override;
 };
 
 // A clock that moves only when told to, in milliseconds; waiting jumps to the next second.
 class SimulatedClock final : public Clock {
-public:
+  public:
     explicit SimulatedClock(int32_t startSeconds = 0) : ms_(int64_t{startSeconds} * 1000) {}
     int32_t now() override { return static_cast<int32_t>(ms_ / 1000); }
     void waitForNextSecond() override { ms_ = (ms_ / 1000 + 1) * 1000; }
     void advance(int64_t milliseconds) { ms_ += milliseconds; }
     void set(int32_t seconds) { ms_ = int64_t{seconds} * 1000; }
 
-private:
+  private:
     int64_t ms_;
 };
 

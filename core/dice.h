@@ -9,7 +9,7 @@
 namespace vexlo {
 
 class Generator {
-public:
+  public:
     void seed(uint32_t value) { state_ = value; }
     // 0..32767.
     int32_t draw() {
@@ -17,7 +17,7 @@ public:
         return static_cast<int32_t>((state_ >> 16) & 32767u);
     }
 
-private:
+  private:
     uint32_t state_ = 1;
 };
 

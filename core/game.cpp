@@ -8,7 +8,9 @@ namespace vexlo {
 
 namespace {
 
-int32_t sign(int32_t value) { return value > 0 ? 1 : value < 0 ? -1 : 0; }
+int32_t sign(int32_t value) {
+    return value > 0 ? 1 : value < 0 ? -1 : 0;
+}
 
 Point cellCorner(int32_t lane, int32_t square) {
     const Rect& rect = cellRects[cellIndex(lane, square)];
@@ -40,9 +42,13 @@ void Game::setUpBoard() {
     }
 }
 
-int32_t Game::rollDieTimeSeed() { return vexlo::rollDieTimeSeed(clock_); }
+int32_t Game::rollDieTimeSeed() {
+    return vexlo::rollDieTimeSeed(clock_);
+}
 
-int32_t Game::rollDieSquaredSeed() { return vexlo::rollDieSquaredSeed(clock_); }
+int32_t Game::rollDieSquaredSeed() {
+    return vexlo::rollDieSquaredSeed(clock_);
+}
 
 void Game::reset(bool clearComputerWon) {
     state.reset(clearComputerWon);
@@ -125,8 +131,8 @@ void Game::checkJammerMove(int32_t fromLane, int32_t fromSquare, int32_t toLane,
     walkJammerFrom(legalityBoard, fromLane, fromSquare, die + 1, arrive);
 }
 
-void Game::recordJammerPath(int32_t fromLane, int32_t fromSquare, int32_t toLane,
-                            int32_t toSquare, int32_t die) {
+void Game::recordJammerPath(int32_t fromLane, int32_t fromSquare, int32_t toLane, int32_t toSquare,
+                            int32_t die) {
     state.pathsFound = 0;
     copyBoard(liveBoard, pathBoard);
     pathBoard[fromLane][fromSquare] = EMPTY;
@@ -642,6 +648,8 @@ bool Game::undoEnabled() const {
            state.undoUsed == 0;
 }
 
-bool Game::hintEnabled() const { return state.turn == HUMAN_TURN && state.gameActive == 1; }
+bool Game::hintEnabled() const {
+    return state.turn == HUMAN_TURN && state.gameActive == 1;
+}
 
 } // namespace vexlo

@@ -26,14 +26,16 @@ inline const std::string HUMAN_WINS_OPENING = "You win the opening roll.\n      
 inline const std::string COMPUTER_WINS_OPENING =
     "Computer wins the opening roll,\n         and will move first.";
 inline const std::string GAME_OVER_CAPTION = "Game Over";
-inline const std::string HUMAN_WINS_TEXT = "Congratulations, you win!\n\nWould you like to play again?";
+inline const std::string HUMAN_WINS_TEXT =
+    "Congratulations, you win!\n\nWould you like to play again?";
 inline const std::string COMPUTER_WINS_TEXT = "Sorry, you lose.\n\nWould you like to play again?";
 inline const std::string USE_RIGHT_BUTTON = "Use the right mouse button\nto move a runner.";
 inline const std::string SELECT_JAMMER_OR_RUNNER =
     "Please select a jammer or one\nof your own runners to move";
 inline const std::string JAMMER_JUST_MOVED = "Cannot move a jammer\njust moved by opponent.";
-inline const std::string LANE_CLOSED = "Your opponent has just moved\na jammer from this lane.\nYou "
-                                       "cannot move a jammer into\nthis lane on the following turn.";
+inline const std::string LANE_CLOSED =
+    "Your opponent has just moved\na jammer from this lane.\nYou "
+    "cannot move a jammer into\nthis lane on the following turn.";
 inline const std::string NOT_LEGAL_JAMMER_MOVE = "Not a legal jammer move!";
 inline const std::string RUNNER_BLOCKED = "That runner is blocked\nby a jammer.";
 inline const std::string NO_MOVE_POSSIBLE = "No move is possible with this die.\nYour turn passes.";
@@ -42,13 +44,13 @@ enum class RunnerMoveResult { IGNORED, BLOCKED, MOVED, WON };
 
 // The computer's side of the turn controller: the opponent library provides it.
 class ComputerPlayer {
-public:
+  public:
     virtual ~ComputerPlayer() = default;
     virtual void playComputerMove(int32_t die) = 0;
 };
 
 class Game {
-public:
+  public:
     Game(Presentation& presentation, Clock& clock);
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
@@ -113,7 +115,7 @@ public:
     void traceHumanRunnerMove(int32_t lane, int32_t fromSquare, int32_t toSquare);
     void traceComputerRunnerMove(int32_t lane, int32_t fromSquare, int32_t toSquare);
 
-private:
+  private:
     void paintRestart();
     void passHumanTurn();
     void eraseHintOrigin();

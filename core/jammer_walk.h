@@ -17,12 +17,20 @@ constexpr int32_t DIRECTION_SQUARE[4] = {+1, -1, -1, +1};
 constexpr int32_t MAX_JAMMER_STEPS = 6;
 
 // Cyclic order UP_RIGHT -> DOWN_RIGHT -> DOWN_LEFT -> UP_LEFT -> UP_RIGHT.
-constexpr int32_t cycleAfter(int32_t direction, int32_t count) { return (direction + count) % 4; }
-constexpr int32_t reverseOf(int32_t direction) { return (direction + 2) % 4; }
+constexpr int32_t cycleAfter(int32_t direction, int32_t count) {
+    return (direction + count) % 4;
+}
+constexpr int32_t reverseOf(int32_t direction) {
+    return (direction + 2) % 4;
+}
 // Flips the lane component.
-constexpr int32_t mirroredInLane(int32_t direction) { return 3 - direction; }
+constexpr int32_t mirroredInLane(int32_t direction) {
+    return 3 - direction;
+}
 // Flips the square component.
-constexpr int32_t mirroredInSquare(int32_t direction) { return direction ^ 1; }
+constexpr int32_t mirroredInSquare(int32_t direction) {
+    return direction ^ 1;
+}
 
 struct WalkCell {
     int32_t lane = 0;
@@ -62,16 +70,14 @@ void walkJammer(const Board& board, int32_t direction, int32_t steps, int32_t la
                        path, arrive);
         }
     } else if (beyond == CORNER) {
-        walkJammer(board, reverseOf(direction), steps + 1, qLane, qSquare, stepCount, path,
-                   arrive);
+        walkJammer(board, reverseOf(direction), steps + 1, qLane, qSquare, stepCount, path, arrive);
     } else if (beyond == EDGE) {
         // Which edge: the cell beside Q towards the lane side is border exactly when the edge
         // ahead is a border lane.
         const bool laneEdge = isBorder(board[qLane + dl][qSquare]);
         const int32_t mirrored = laneEdge ? mirroredInLane(direction) : mirroredInSquare(direction);
         walkJammer(board, mirrored, steps + 1, qLane, qSquare, stepCount, path, arrive);
-        walkJammer(board, reverseOf(direction), steps + 1, qLane, qSquare, stepCount, path,
-                   arrive);
+        walkJammer(board, reverseOf(direction), steps + 1, qLane, qSquare, stepCount, path, arrive);
     }
     // A runner beyond ends the branch.
 }

@@ -6,15 +6,24 @@ namespace {
 
 std::optional<int32_t> codeOf(char c) {
     switch (c) {
-    case '.': return EMPTY;
-    case '1': return HUMAN_MOVED_JAMMER;
-    case '2': return COMPUTER_MOVED_JAMMER;
-    case '3': return CLOSED_TO_COMPUTER;
-    case '4': return CLOSED_TO_HUMAN;
-    case 'J': return JAMMER;
-    case 'R': return HUMAN_RUNNER;
-    case 'B': return COMPUTER_RUNNER;
-    default: return std::nullopt;
+    case '.':
+        return EMPTY;
+    case '1':
+        return HUMAN_MOVED_JAMMER;
+    case '2':
+        return COMPUTER_MOVED_JAMMER;
+    case '3':
+        return CLOSED_TO_COMPUTER;
+    case '4':
+        return CLOSED_TO_HUMAN;
+    case 'J':
+        return JAMMER;
+    case 'R':
+        return HUMAN_RUNNER;
+    case 'B':
+        return COMPUTER_RUNNER;
+    default:
+        return std::nullopt;
     }
 }
 
@@ -22,15 +31,24 @@ std::optional<int32_t> codeOf(char c) {
 
 char notationChar(int32_t code) {
     switch (code) {
-    case EMPTY: return '.';
-    case HUMAN_MOVED_JAMMER: return '1';
-    case COMPUTER_MOVED_JAMMER: return '2';
-    case CLOSED_TO_COMPUTER: return '3';
-    case CLOSED_TO_HUMAN: return '4';
-    case JAMMER: return 'J';
-    case HUMAN_RUNNER: return 'R';
-    case COMPUTER_RUNNER: return 'B';
-    default: return '?';
+    case EMPTY:
+        return '.';
+    case HUMAN_MOVED_JAMMER:
+        return '1';
+    case COMPUTER_MOVED_JAMMER:
+        return '2';
+    case CLOSED_TO_COMPUTER:
+        return '3';
+    case CLOSED_TO_HUMAN:
+        return '4';
+    case JAMMER:
+        return 'J';
+    case HUMAN_RUNNER:
+        return 'R';
+    case COMPUTER_RUNNER:
+        return 'B';
+    default:
+        return '?';
     }
 }
 
@@ -40,9 +58,8 @@ std::optional<Board> boardFromNotation(std::string_view text, std::string& error
     size_t start = 0;
     while (true) {
         const size_t slash = text.find('/', start);
-        const std::string_view line =
-            text.substr(start, slash == std::string_view::npos ? std::string_view::npos
-                                                               : slash - start);
+        const std::string_view line = text.substr(
+            start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
         if (row >= 10) {
             error = "the board has more than 10 rows";
             return std::nullopt;

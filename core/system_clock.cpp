@@ -6,7 +6,9 @@
 
 namespace vexlo {
 
-int32_t SystemClock::now() { return static_cast<int32_t>(std::time(nullptr)); }
+int32_t SystemClock::now() {
+    return static_cast<int32_t>(std::time(nullptr));
+}
 
 void SystemClock::waitForNextSecond() {
     const int32_t start = now();

@@ -16,7 +16,7 @@ struct Evaluated {
 };
 
 class EvaluationRecorder : public CandidateObserver {
-public:
+  public:
     std::vector<Evaluated> calls;
     void totals(double humanTotal, double computerTotal) override {
         human_ = humanTotal;
@@ -26,13 +26,13 @@ public:
         calls.push_back({move, score, accepted, human_, computer_});
     }
 
-private:
+  private:
     double human_ = 0;
     double computer_ = 0;
 };
 
 class OpponentFixture : public GameFixture {
-protected:
+  protected:
     Opponent opponent{game};
     EvaluationRecorder recorder;
     void SetUp() override { opponent.setObserver(&recorder); }

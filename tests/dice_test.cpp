@@ -6,12 +6,12 @@ namespace vexlo {
 namespace {
 
 class FixedClock final : public Clock {
-public:
+  public:
     explicit FixedClock(int32_t t) : t_(t) {}
     int32_t now() override { return t_; }
     void waitForNextSecond() override { ++t_; }
 
-private:
+  private:
     int32_t t_;
 };
 

@@ -44,8 +44,8 @@ TEST_F(EvaluatorTest, WeightsAreSinglePrecision) {
 
 TEST_F(EvaluatorTest, NearHomeRuleReadsScoreAAsItStands) {
     // Computer runner on 5 with a jammer on 2: its place term is 3.0 below 15 pips, else 0.25.
-    game.liveBoard = boardWith(
-        {{4, 5, COMPUTER_RUNNER}, {4, 2, JAMMER}, {6, 1, HUMAN_RUNNER}, {7, 5, JAMMER}});
+    game.liveBoard =
+        boardWith({{4, 5, COMPUTER_RUNNER}, {4, 2, JAMMER}, {6, 1, HUMAN_RUNNER}, {7, 5, JAMMER}});
     const Move elsewhere{7, 5, 8, 6};
     game.state.scoreA = 14.0f;
     const double near = computerScores(elsewhere).computerTotal;
@@ -53,8 +53,8 @@ TEST_F(EvaluatorTest, NearHomeRuleReadsScoreAAsItStands) {
     const double far = computerScores(elsewhere).computerTotal;
     EXPECT_EQ(near - far, 3.0 - 0.25);
     // The human's runners never take the rule in the computer's evaluation.
-    game.liveBoard = boardWith(
-        {{4, 8, HUMAN_RUNNER}, {4, 9, JAMMER}, {6, 10, COMPUTER_RUNNER}, {7, 5, JAMMER}});
+    game.liveBoard =
+        boardWith({{4, 8, HUMAN_RUNNER}, {4, 9, JAMMER}, {6, 10, COMPUTER_RUNNER}, {7, 5, JAMMER}});
     game.state.scoreA = 14.0f;
     const double human14 = computerScores(elsewhere).humanTotal;
     game.state.scoreA = 15.0f;
@@ -92,8 +92,8 @@ TEST_F(EvaluatorTest, ContactCountCarriesTheJammerMarkAcrossLanes) {
 }
 
 TEST_F(EvaluatorTest, EndgameOnlyAtLastContactExactlyOne) {
-    game.liveBoard = boardWith(
-        {{4, 3, COMPUTER_RUNNER}, {5, 4, HUMAN_RUNNER}, {4, 8, JAMMER}, {7, 5, JAMMER}});
+    game.liveBoard =
+        boardWith({{4, 3, COMPUTER_RUNNER}, {5, 4, HUMAN_RUNNER}, {4, 8, JAMMER}, {7, 5, JAMMER}});
     const Move elsewhere{7, 5, 8, 6};
     game.state.scoreC = 5.0f;
     float scores[3];
@@ -149,11 +149,14 @@ TEST_F(EvaluatorTest, NullMoveAndClosedDestinationRejected) {
 
 TEST_F(EvaluatorTest, WeakMoveFlattensBothSidesAndHintIgnoresIt) {
     // With weakMove 1 only distances, 0.25 per blocker, weak places and the bonus remain.
-    game.liveBoard = boardWith({{4, 1, HUMAN_RUNNER}, {4, 5, JAMMER}, {5, 10, COMPUTER_RUNNER},
-                                {5, 3, JAMMER}, {7, 5, JAMMER}});
+    game.liveBoard = boardWith({{4, 1, HUMAN_RUNNER},
+                                {4, 5, JAMMER},
+                                {5, 10, COMPUTER_RUNNER},
+                                {5, 3, JAMMER},
+                                {7, 5, JAMMER}});
     game.state.weakMove = 1;
     const testing::Evaluated weak = computerScores(Move{7, 5, 8, 6});
-    EXPECT_EQ(weak.humanTotal, 10 + 0.25 + 0.5);   // d 10, blocker at depth 6
+    EXPECT_EQ(weak.humanTotal, 10 + 0.25 + 0.5);     // d 10, blocker at depth 6
     EXPECT_EQ(weak.computerTotal, 10 + 0.25 + 0.25); // d 10, blocker at depth 3
     const testing::Evaluated hintWeak = humanScores(Move{7, 5, 8, 6});
     game.state.weakMove = 0;

@@ -39,7 +39,7 @@ inline Board boardWith(std::initializer_list<Placed> cells) {
 }
 
 class GameFixture : public ::testing::Test {
-protected:
+  protected:
     RecordingPresentation view;
     SimulatedClock clock{1000};
     Game game{view, clock};

@@ -27,10 +27,14 @@ TEST_F(HintTest, RunnerAdviceMarksTheRunnerOnly) {
         int32_t die;
         Move hint;
     } cases[] = {
-        {"bear-off from 9 with two steps", boardWith({{4, 9, HUMAN_RUNNER}, {6, 5, COMPUTER_RUNNER}}),
-         1, {4, 9, 0, 0}},
+        {"bear-off from 9 with two steps",
+         boardWith({{4, 9, HUMAN_RUNNER}, {6, 5, COMPUTER_RUNNER}}),
+         1,
+         {4, 9, 0, 0}},
         {"a hop lands beyond the computer runner",
-         boardWith({{4, 4, HUMAN_RUNNER}, {4, 5, COMPUTER_RUNNER}}), 0, {4, 4, 0, 0}},
+         boardWith({{4, 4, HUMAN_RUNNER}, {4, 5, COMPUTER_RUNNER}}),
+         0,
+         {4, 4, 0, 0}},
     };
     for (const Case& c : cases) {
         humanToMove(START_POSITION, c.die);

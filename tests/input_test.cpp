@@ -12,7 +12,7 @@ using testing::boardWith;
 using testing::START_POSITION;
 
 class InputTest : public testing::OpponentFixture {
-protected:
+  protected:
     // The start, with a jammer the computer just moved at (3, 3) and a cross at (6, 5).
     void markedStart(int32_t die) {
         humanToMove(START_POSITION, die);

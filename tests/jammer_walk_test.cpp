@@ -16,7 +16,7 @@ using testing::boardWith;
 using testing::START_POSITION;
 
 class JammerWalkTest : public testing::GameFixture {
-protected:
+  protected:
     // Every EMPTY cell that checkJammerMove accepts from the origin.
     Cells legalTargets(int32_t lane, int32_t square, int32_t die) {
         Cells targets;
@@ -129,8 +129,8 @@ TEST_F(JammerWalkTest, PathRecorderCountsWalksAndKeepsTheFirst) {
     // From (7, 8) with face 3, three different walks end on (6, 9). The first in search order
     // starts up-right to (8, 9), is mirrored off the right edge to (7, 10), then off the top
     // edge down to (6, 9).
-    game.liveBoard = boardOf(
-        "......../......../...J..J./..J...../......../......../......../.....J../......../........");
+    game.liveBoard = boardOf("......../......../...J..J./..J...../......../......../......../"
+                             ".....J../......../........");
     game.recordJammerPath(7, 8, 6, 9, 2);
     EXPECT_EQ(game.state.pathsFound, 3);
     const auto corner = [](int32_t lane, int32_t square) {

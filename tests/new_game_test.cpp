@@ -9,7 +9,7 @@ namespace {
 using testing::START_POSITION;
 
 class NewGameTest : public testing::GameFixture {
-protected:
+  protected:
     // A clock second at which the two opening dice are (tie == true) or are not equal.
     static int32_t secondWhere(bool tie, int32_t from) {
         for (int32_t t = from;; ++t) {
@@ -63,7 +63,8 @@ TEST_F(NewGameTest, TieIsNeverShownAndTheHigherDieMovesFirst) {
     ASSERT_NE(computerDie, -1);
     EXPECT_NE(computerDie, humanDie);
     EXPECT_EQ(game.state.turn, computerDie > humanDie ? COMPUTER_TURN : HUMAN_TURN);
-    const std::string expected = computerDie > humanDie ? COMPUTER_WINS_OPENING : HUMAN_WINS_OPENING;
+    const std::string expected =
+        computerDie > humanDie ? COMPUTER_WINS_OPENING : HUMAN_WINS_OPENING;
     EXPECT_NE(view.joined().find("showMessage " + expected + "|clearDiceSlots"), std::string::npos);
 }
 

@@ -17,7 +17,7 @@ constexpr const char* HUMAN_STUCK =
     "J4.....J/J4....B./J4....../J4....../J4..2.../J4..R.../J4....../J4....../J4....../J4......";
 
 class PassesTest : public testing::OpponentFixture {
-protected:
+  protected:
     static int32_t secondWithTimeSeedDie(int32_t die, int32_t from) {
         for (int32_t t = from;; ++t) {
             SimulatedClock probe(t);

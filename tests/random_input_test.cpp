@@ -41,7 +41,7 @@ struct Program {
 };
 
 class RandomDriver {
-public:
+  public:
     explicit RandomDriver(uint64_t seed) : rng_(seed) { startProgram(); }
 
     void run(int64_t events) {
@@ -70,7 +70,7 @@ public:
     int64_t gamesFinished = 0;
     int64_t boxesWithTicks = 0;
 
-private:
+  private:
     void startProgram() {
         program_ = std::make_unique<Program>(static_cast<int32_t>(rng_() % 2000000000));
         RecordingPresentation& view = program_->view;

@@ -17,7 +17,7 @@ struct Recorded {
 };
 
 class Recorder : public CandidateObserver {
-public:
+  public:
     std::vector<Recorded> calls;
     void candidate(const Move& move, float score, bool accepted) override {
         calls.push_back({move, score, accepted});
@@ -25,7 +25,7 @@ public:
 };
 
 class SearchTest : public testing::GameFixture {
-protected:
+  protected:
     Opponent opponent{game};
     Recorder recorder;
     void SetUp() override { opponent.setObserver(&recorder); }
@@ -42,8 +42,8 @@ TEST_F(SearchTest, ComputerFirstMovesInTheStartingPosition) {
         {0, {2, 9, 1, 8}, 3.75f}, {1, {3, 9, 1, 7}, 3.75f}, {2, {4, 9, 1, 6}, 3.75f},
         {3, {2, 9, 6, 5}, 4.0f},  {4, {2, 9, 7, 4}, 4.75f}, {5, {2, 9, 6, 3}, 5.25f},
     };
-    for (int32_t level : {ID_LEVEL_BEGINNER, ID_LEVEL_INTERMEDIATE, ID_LEVEL_ADVANCED,
-                          ID_LEVEL_EXPERT}) {
+    for (int32_t level :
+         {ID_LEVEL_BEGINNER, ID_LEVEL_INTERMEDIATE, ID_LEVEL_ADVANCED, ID_LEVEL_EXPERT}) {
         for (const FirstMove& row : table) {
             game.state = GameState{};
             game.liveBoard = testing::boardOf(START_POSITION);

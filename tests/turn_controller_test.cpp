@@ -11,7 +11,7 @@ using testing::boardWith;
 using testing::START_POSITION;
 
 class TurnControllerTest : public testing::OpponentFixture {
-protected:
+  protected:
     size_t mark = 0;
     std::string since() {
         const std::string text = view.joined(mark);
@@ -69,8 +69,7 @@ TEST_F(TurnControllerTest, ExchangeAfterAHumanJammerMove) {
     EXPECT_TRUE(fifth.starts_with(game.state.lastMoveWasJammer == 1 ? "eraseJammerTrail "
                                                                     : "eraseRunnerTrail"))
         << fifth;
-    EXPECT_TRUE(fifth.ends_with("paintHumanDie " + std::to_string(game.state.die) +
-                                "|stopTimer 2"))
+    EXPECT_TRUE(fifth.ends_with("paintHumanDie " + std::to_string(game.state.die) + "|stopTimer 2"))
         << fifth;
     EXPECT_FALSE(view.timerRunning(1) || view.timerRunning(2));
     // The human's markers are gone: no 1 and no 3 while the human is to move.

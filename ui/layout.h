@@ -11,7 +11,7 @@ namespace vexlo {
 struct Rect {
     int32_t left = 0;
     int32_t top = 0;
-    int32_t right = 0; // exclusive
+    int32_t right = 0;  // exclusive
     int32_t bottom = 0; // exclusive
 
     constexpr int32_t width() const { return right - left; }
@@ -51,8 +51,12 @@ constexpr Point HUMAN_DIE_SLOT{540, 309};
 constexpr int32_t HOME_SLOT_SIZE = 35;
 constexpr int32_t HOME_SLOTS = 6;
 constexpr int32_t HOME_COLUMN_X = 0;
-constexpr int32_t computerHomeSlotY(int32_t k) { return 35 * k; }
-constexpr int32_t humanHomeSlotY(int32_t k) { return 369 - 35 * k; }
+constexpr int32_t computerHomeSlotY(int32_t k) {
+    return 35 * k;
+}
+constexpr int32_t humanHomeSlotY(int32_t k) {
+    return 369 - 35 * k;
+}
 
 constexpr int32_t GLYPH_WIDTH = 13;
 constexpr int32_t GLYPH_HEIGHT = 14;
@@ -67,9 +71,15 @@ constexpr Rect TITLE_AREA{103, 102, 103 + 426, 102 + 207};
 constexpr int32_t LAYOUT_WIDTH = 575;
 constexpr int32_t LAYOUT_HEIGHT = 411;
 
-constexpr int32_t cellIndex(int32_t lane, int32_t square) { return (square - 1) * 8 + (lane - 1); }
-constexpr int32_t laneOfIndex(int32_t index) { return index % 8 + 1; }
-constexpr int32_t squareOfIndex(int32_t index) { return index / 8 + 1; }
+constexpr int32_t cellIndex(int32_t lane, int32_t square) {
+    return (square - 1) * 8 + (lane - 1);
+}
+constexpr int32_t laneOfIndex(int32_t index) {
+    return index % 8 + 1;
+}
+constexpr int32_t squareOfIndex(int32_t index) {
+    return index / 8 + 1;
+}
 
 constexpr Rect cellRect(int32_t lane, int32_t square) {
     const int32_t left = BOARD_LEFT + CELL_SIZE * (lane - 1);

@@ -18,7 +18,7 @@ constexpr int32_t TIMER_PERIOD_MS = 750;
 
 // What the main window provides: its two timers, its message boxes and its level setting.
 class WindowServices {
-public:
+  public:
     virtual ~WindowServices() = default;
 
     // From now on onTimer(id) of the game is called once per period.
@@ -34,8 +34,7 @@ public:
 };
 
 class Presentation : public WindowServices {
-public:
-
+  public:
     // Board and cells.
     virtual void paintBoard() = 0;
     virtual void paintJammer(int32_t lane, int32_t square) = 0;

@@ -53,8 +53,12 @@ void RecordingPresentation::tick(const std::function<void(int32_t)>& onTimer) {
     }
 }
 
-void RecordingPresentation::paintBoard() { record("paintBoard"); }
-void RecordingPresentation::paintJammer(int32_t l, int32_t s) { record("paintJammer", l, s); }
+void RecordingPresentation::paintBoard() {
+    record("paintBoard");
+}
+void RecordingPresentation::paintJammer(int32_t l, int32_t s) {
+    record("paintJammer", l, s);
+}
 void RecordingPresentation::paintHumanRunner(int32_t l, int32_t s) {
     record("paintHumanRunner", l, s);
 }
@@ -79,20 +83,42 @@ void RecordingPresentation::paintClosedToComputerOrigin(int32_t l, int32_t s) {
 void RecordingPresentation::paintClosedToHumanOrigin(int32_t l, int32_t s) {
     record("paintClosedToHumanOrigin", l, s);
 }
-void RecordingPresentation::eraseCell(int32_t l, int32_t s) { record("eraseCell", l, s); }
-void RecordingPresentation::paintHintMark(int32_t l, int32_t s) { record("paintHintMark", l, s); }
-void RecordingPresentation::eraseHintMark(int32_t l, int32_t s) { record("eraseHintMark", l, s); }
-void RecordingPresentation::clearTitleArea() { record("clearTitleArea"); }
-void RecordingPresentation::paintHumanDie(int32_t die) { record("paintHumanDie", die); }
-void RecordingPresentation::paintComputerDie(int32_t die) { record("paintComputerDie", die); }
+void RecordingPresentation::eraseCell(int32_t l, int32_t s) {
+    record("eraseCell", l, s);
+}
+void RecordingPresentation::paintHintMark(int32_t l, int32_t s) {
+    record("paintHintMark", l, s);
+}
+void RecordingPresentation::eraseHintMark(int32_t l, int32_t s) {
+    record("eraseHintMark", l, s);
+}
+void RecordingPresentation::clearTitleArea() {
+    record("clearTitleArea");
+}
+void RecordingPresentation::paintHumanDie(int32_t die) {
+    record("paintHumanDie", die);
+}
+void RecordingPresentation::paintComputerDie(int32_t die) {
+    record("paintComputerDie", die);
+}
 void RecordingPresentation::paintOpeningDice(int32_t c, int32_t h) {
     record("paintOpeningDice", c, h);
 }
-void RecordingPresentation::clearDiceSlots() { record("clearDiceSlots"); }
-void RecordingPresentation::paintHumanHome() { record("paintHumanHome"); }
-void RecordingPresentation::paintComputerHome() { record("paintComputerHome"); }
-void RecordingPresentation::computeRaceCounts() { record("computeRaceCounts"); }
-void RecordingPresentation::paintRaceCounts() { record("paintRaceCounts"); }
+void RecordingPresentation::clearDiceSlots() {
+    record("clearDiceSlots");
+}
+void RecordingPresentation::paintHumanHome() {
+    record("paintHumanHome");
+}
+void RecordingPresentation::paintComputerHome() {
+    record("paintComputerHome");
+}
+void RecordingPresentation::computeRaceCounts() {
+    record("computeRaceCounts");
+}
+void RecordingPresentation::paintRaceCounts() {
+    record("paintRaceCounts");
+}
 void RecordingPresentation::traceHumanJammerMove(int32_t die) {
     record("traceHumanJammerMove", die);
 }
@@ -105,8 +131,12 @@ void RecordingPresentation::traceHumanRunnerMove(int32_t l, int32_t f, int32_t t
 void RecordingPresentation::traceComputerRunnerMove(int32_t l, int32_t f, int32_t t) {
     record("traceComputerRunnerMove", l, f, t);
 }
-void RecordingPresentation::eraseRunnerTrail() { record("eraseRunnerTrail"); }
-void RecordingPresentation::eraseJammerTrail(int32_t die) { record("eraseJammerTrail", die); }
+void RecordingPresentation::eraseRunnerTrail() {
+    record("eraseRunnerTrail");
+}
+void RecordingPresentation::eraseJammerTrail(int32_t die) {
+    record("eraseJammerTrail", die);
+}
 
 void RecordingPresentation::startTimer(int32_t id, int32_t periodMs) {
     record("startTimer", id, periodMs);

@@ -14,7 +14,7 @@
 namespace vexlo {
 
 class RecordingPresentation : public Presentation {
-public:
+  public:
     // Every call, e.g. "paintJammer 2 9", "showMessage Not a legal jammer move!".
     std::vector<std::string> calls;
     bool recording = true;
@@ -72,7 +72,7 @@ public:
     bool askYesNo(const std::string& text, const std::string& caption) override;
     int32_t currentLevel() override { return level; }
 
-private:
+  private:
     void record(std::string line);
     void record(const char* name, int32_t a);
     void record(const char* name, int32_t a, int32_t b);
