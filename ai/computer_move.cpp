@@ -3,7 +3,6 @@
 
 #include "ai/opponent.h"
 #include "ai/weights.h"
-#include "core/runner_rule.h"
 
 namespace vexlo {
 
@@ -62,21 +61,6 @@ void Opponent::playComputerMove(int32_t die) {
         game_.applyComputerRunnerMove(move);
     }
     state.undoUsed = 0;
-}
-
-void Opponent::searchComputerRunnerMoves(int32_t die) {
-    const Board& board = game_.liveBoard;
-    for (int32_t lane = 1; lane <= 8; ++lane) {
-        for (int32_t square = 1; square <= 10; ++square) {
-            if (board[lane][square] != COMPUTER_RUNNER) {
-                continue;
-            }
-            const RunnerTarget target = runnerTarget(board, lane, square, Side::Computer, die);
-            if (target.outcome != RunnerOutcome::Blocked) {
-                evaluateForComputer(lane, square, lane, target.square);
-            }
-        }
-    }
 }
 
 } // namespace vexlo

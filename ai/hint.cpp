@@ -3,7 +3,6 @@
 
 #include "ai/opponent.h"
 #include "ai/weights.h"
-#include "core/runner_rule.h"
 
 namespace vexlo {
 
@@ -34,21 +33,6 @@ void Opponent::onHint() {
         view.paintHintMark(move.fromLane, move.fromSquare);
         state.hintMove.toLane = 0;
         state.hintMove.toSquare = 0;
-    }
-}
-
-void Opponent::searchHumanRunnerMoves(int32_t die) {
-    const Board& board = game_.liveBoard;
-    for (int32_t lane = 1; lane <= 8; ++lane) {
-        for (int32_t square = 1; square <= 10; ++square) {
-            if (board[lane][square] != HUMAN_RUNNER) {
-                continue;
-            }
-            const RunnerTarget target = runnerTarget(board, lane, square, Side::Human, die);
-            if (target.outcome != RunnerOutcome::Blocked) {
-                evaluateForHuman(lane, square, lane, target.square);
-            }
-        }
     }
 }
 

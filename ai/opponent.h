@@ -56,6 +56,7 @@ class Opponent final : public ComputerPlayer {
     template <Side mover>
     void evaluate(int32_t fromLane, int32_t fromSquare, int32_t toLane, int32_t toSquare);
     template <Side mover> void searchJammerMoves(int32_t die);
+    template <Side mover> void searchRunnerMoves(int32_t die);
 
     Game& game_;
     CandidateObserver* observer_ = nullptr;

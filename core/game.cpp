@@ -575,36 +575,46 @@ void Game::leftClickWithPick(int32_t index) {
     }
 }
 
-bool Game::humanHasLegalMove() {
-    for (int32_t lane = 1; lane <= 8; ++lane) {
-        for (int32_t square = 1; square <= 10; ++square) {
-            if (liveBoard[lane][square] == HUMAN_RUNNER &&
-                runnerTarget(liveBoard, lane, square, Side::Human, state.die).outcome !=
-                    RunnerOutcome::Blocked) {
-                return true;
+void Game::forEachLegalHumanMove(const std::function<bool(const Move&)>& visit) {
+    bool going = true;
+    for (int32_t lane = 1; lane <= 8 && going; ++lane) {
+        for (int32_t square = 1; square <= 10 && going; ++square) {
+            if (liveBoard[lane][square] != HUMAN_RUNNER) {
+                continue;
+            }
+            const RunnerTarget target =
+                runnerTarget(liveBoard, lane, square, Side::Human, state.die);
+            if (target.outcome != RunnerOutcome::Blocked) {
+                going = visit(Move{lane, square, lane, target.square});
             }
         }
     }
-    // A jammer move is legal when some walk ends on a cell the left-button handler would accept as
-    // a destination: one holding EMPTY.
-    for (int32_t lane = 1; lane <= 8; ++lane) {
-        for (int32_t square = 1; square <= 10; ++square) {
+    // A jammer move is legal when a walk ends on a cell the left-button handler accepts as a
+    // destination: one holding EMPTY.
+    for (int32_t lane = 1; lane <= 8 && going; ++lane) {
+        for (int32_t square = 1; square <= 10 && going; ++square) {
             if (liveBoard[lane][square] != JAMMER) {
                 continue;
             }
             copyBoard(liveBoard, legalityBoard);
             legalityBoard[lane][square] = EMPTY;
-            bool found = false;
             auto arrive = [&](int32_t toLane, int32_t toSquare, const WalkPath&) {
-                found = found || liveBoard[toLane][toSquare] == EMPTY;
+                if (going && liveBoard[toLane][toSquare] == EMPTY) {
+                    going = visit(Move{lane, square, toLane, toSquare});
+                }
             };
             walkJammerFrom(legalityBoard, lane, square, state.die + 1, arrive);
-            if (found) {
-                return true;
-            }
         }
     }
-    return false;
+}
+
+bool Game::humanHasLegalMove() {
+    bool found = false;
+    forEachLegalHumanMove([&found](const Move&) {
+        found = true;
+        return false;
+    });
+    return found;
 }
 
 void Game::passHumanTurn() {

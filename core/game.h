@@ -4,6 +4,7 @@
 // through the clock, so a test or a second program can run a fresh game without a window.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "core/board.h"
@@ -108,6 +109,9 @@ class Game {
     // Whether any runner or jammer move is open to the human with the current die, by the same
     // rules the mouse handlers apply.
     bool humanHasLegalMove();
+    // Visits those moves: runners by lane, then each jammer's walks in search order (a cell reached
+    // along several walks is visited once per walk). Stops as soon as `visit` returns false.
+    void forEachLegalHumanMove(const std::function<bool(const Move&)>& visit);
 
     // Race counts: recomputed here from liveBoard, then reported to the presentation.
     void computeRaceCounts();

@@ -228,40 +228,15 @@ class Driver {
         return ok;
     }
 
-    // Every move the mouse handlers accept with the current die, runners first.
-    std::vector<Move> legalHumanMoves() const {
+    // Every move the mouse handlers accept with the current die, runners first, each once.
+    std::vector<Move> legalHumanMoves() {
         std::vector<Move> moves;
-        const Board& live = game_.liveBoard;
-        const int32_t die = game_.state.die;
-        for (int32_t lane = 1; lane <= 8; ++lane) {
-            for (int32_t square = 1; square <= 10; ++square) {
-                if (live[lane][square] != HUMAN_RUNNER) {
-                    continue;
-                }
-                const RunnerTarget target = runnerTarget(live, lane, square, Side::Human, die);
-                if (target.outcome != RunnerOutcome::Blocked) {
-                    moves.push_back(Move{lane, square, lane, target.square});
-                }
+        game_.forEachLegalHumanMove([&moves](const Move& move) {
+            if (std::find(moves.begin(), moves.end(), move) == moves.end()) {
+                moves.push_back(move);
             }
-        }
-        for (int32_t lane = 1; lane <= 8; ++lane) {
-            for (int32_t square = 1; square <= 10; ++square) {
-                if (live[lane][square] != JAMMER) {
-                    continue;
-                }
-                Board walkBoard;
-                copyBoard(live, walkBoard);
-                walkBoard[lane][square] = EMPTY;
-                auto arrive = [&](int32_t toLane, int32_t toSquare, const WalkPath&) {
-                    const Move move{lane, square, toLane, toSquare};
-                    if (live[toLane][toSquare] == EMPTY &&
-                        std::find(moves.begin(), moves.end(), move) == moves.end()) {
-                        moves.push_back(move);
-                    }
-                };
-                walkJammerFrom(walkBoard, lane, square, die + 1, arrive);
-            }
-        }
+            return true;
+        });
         return moves;
     }
 

@@ -40,8 +40,8 @@ Colour shadeBall(const BallStyle& style, Vec3 n) {
     c = mix(c, style.light, 0.55 * smoothstep(0.7, 1.0, diffuse));
     // A rim just inside the outline keeps the ball distinct on either board colour.
     c = mix(c, style.dark, 0.6 * (1 - smoothstep(0.0, 0.38, n.z)));
-    const double spec = std::pow(std::max(0.0, dot(n, HALFWAY)), 36);
-    return mix(c, Colour{255, 255, 255}, 0.9 * spec);
+    const double highlight = std::pow(std::max(0.0, dot(n, HALFWAY)), 36);
+    return mix(c, Colour{255, 255, 255}, 0.9 * highlight);
 }
 
 // The shadow: an ellipse stretched along the down-right diagonal, offset from the ball.
