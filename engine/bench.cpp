@@ -36,19 +36,6 @@ class Fnv1a {
 constexpr std::array<int32_t, 4> LEVELS = {ID_LEVEL_BEGINNER, ID_LEVEL_INTERMEDIATE,
                                            ID_LEVEL_ADVANCED, ID_LEVEL_EXPERT};
 
-std::vector<std::string_view> wordsOf(std::string_view text) {
-    std::vector<std::string_view> words;
-    size_t start = 0;
-    while (start < text.size()) {
-        const size_t end = std::min(text.find(' ', start), text.size());
-        if (end > start) {
-            words.push_back(text.substr(start, end - start));
-        }
-        start = end + 1;
-    }
-    return words;
-}
-
 } // namespace
 
 std::string signatureText(uint64_t signature) {
@@ -72,7 +59,7 @@ BenchResult runBench() {
     std::chrono::steady_clock::duration searching{};
 
     for (const std::string_view text : BENCH_POSITIONS) {
-        const std::vector<std::string_view> words = wordsOf(text);
+        const std::vector<std::string_view> words = positionWords(text);
         std::string error;
         const std::optional<EnginePosition> parsed = parsePosition(words, error);
         if (!parsed) {

@@ -1,5 +1,6 @@
 #include "engine/position.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -329,6 +330,19 @@ std::string positionText(const Game& game, int32_t level) {
            " scoreD=" + floatText(state.scoreD) + " lastContact=" + intText(state.lastContact) +
            " levelCycle=" + intText(state.levelCycle) +
            " computerMoveCount=" + intText(state.computerMoveCount);
+}
+
+std::vector<std::string_view> positionWords(std::string_view text) {
+    std::vector<std::string_view> words;
+    size_t start = 0;
+    while (start < text.size()) {
+        const size_t end = std::min(text.find(' ', start), text.size());
+        if (end > start) {
+            words.push_back(text.substr(start, end - start));
+        }
+        start = end + 1;
+    }
+    return words;
 }
 
 } // namespace vexlo

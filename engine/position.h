@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/board.h"
 #include "core/game.h"
@@ -56,6 +57,9 @@ void loadPosition(const EnginePosition& position, Game& game);
 
 // The game's position as engine words (board and every key), which parsePosition reads back.
 std::string positionText(const Game& game, int32_t level);
+
+// The words of a position text such as positionText writes, split at spaces.
+std::vector<std::string_view> positionWords(std::string_view text);
 
 // User text for an error line: printable ASCII only, shortened when long, in double quotes.
 std::string quoted(std::string_view text);

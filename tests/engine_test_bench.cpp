@@ -13,24 +13,13 @@
 namespace vexlo {
 namespace {
 
-std::vector<std::string_view> split(std::string_view text) {
-    std::vector<std::string_view> words;
-    size_t start = 0;
-    while (start < text.size()) {
-        const size_t end = std::min(text.find(' ', start), text.size());
-        words.push_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-    return words;
-}
-
 TEST(EngineBench, EveryTablePositionReadsAndEachSideHasAHundred) {
     int32_t computer = 0;
     int32_t human = 0;
     std::set<std::string_view> distinct;
     for (const std::string_view text : BENCH_POSITIONS) {
         std::string error;
-        const std::optional<EnginePosition> position = parsePosition(split(text), error);
+        const std::optional<EnginePosition> position = parsePosition(positionWords(text), error);
         ASSERT_TRUE(position.has_value()) << error << ": " << text;
         const Board& board = position->board;
         computer +=

@@ -16,17 +16,6 @@ namespace {
 
 using testing::START_POSITION;
 
-std::vector<std::string_view> split(const std::string& text) {
-    std::vector<std::string_view> words;
-    size_t start = 0;
-    while (start < text.size()) {
-        const size_t end = std::min(text.find(' ', start), text.size());
-        words.push_back(std::string_view(text).substr(start, end - start));
-        start = end + 1;
-    }
-    return words;
-}
-
 struct FloatCase {
     const char* text;
     float value;
@@ -106,7 +95,7 @@ TEST(EnginePosition, KeysInAnyOrderSetTheirFields) {
                              " computerMoveCount=9 level=beginner scoreD=10.5 scoreC=-1 die=5 "
                              "scoreB=14 levelCycle=6 scoreA=2e1 lastContact=-3";
     std::string error;
-    const std::optional<EnginePosition> position = parsePosition(split(text), error);
+    const std::optional<EnginePosition> position = parsePosition(positionWords(text), error);
     ASSERT_TRUE(position.has_value()) << error;
     EXPECT_EQ(position->die, 5);
     EXPECT_EQ(position->level, ID_LEVEL_BEGINNER);
@@ -126,7 +115,7 @@ TEST(EnginePosition, LoadingDerivesTheHomeCountsAndLeavesTheRestAtStartValues) {
         "...RRR..";
     const std::string text = board + " lastContact=2 scoreB=12.25 die=3";
     std::string error;
-    const std::optional<EnginePosition> position = parsePosition(split(text), error);
+    const std::optional<EnginePosition> position = parsePosition(positionWords(text), error);
     ASSERT_TRUE(position.has_value()) << error;
 
     RecordingPresentation view;
@@ -168,7 +157,7 @@ TEST(EnginePosition, TheWrittenPositionReadsBackUnchanged) {
 
     const std::string text = positionText(game, ID_LEVEL_EXPERT);
     std::string error;
-    const std::optional<EnginePosition> position = parsePosition(split(text), error);
+    const std::optional<EnginePosition> position = parsePosition(positionWords(text), error);
     ASSERT_TRUE(position.has_value()) << error << "\n" << text;
     EXPECT_EQ(notationOf(position->board), notationOf(game.liveBoard));
     EXPECT_EQ(position->die, 4);

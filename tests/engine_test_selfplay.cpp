@@ -21,17 +21,6 @@ std::string report(const SelfPlayResult& result) {
     return text;
 }
 
-std::vector<std::string_view> split(const std::string& text) {
-    std::vector<std::string_view> words;
-    size_t start = 0;
-    while (start < text.size()) {
-        const size_t end = std::min(text.find(' ', start), text.size());
-        words.push_back(std::string_view(text).substr(start, end - start));
-        start = end + 1;
-    }
-    return words;
-}
-
 TEST(EngineSelfPlay, GamesAtEveryLevelEndWithAWinnerAndNoBrokenRule) {
     for (const int32_t level :
          {ID_LEVEL_BEGINNER, ID_LEVEL_INTERMEDIATE, ID_LEVEL_ADVANCED, ID_LEVEL_EXPERT}) {
@@ -90,7 +79,7 @@ TEST(EngineSelfPlay, EveryChoosingMomentIsAPositionTheEngineAcceptsForThatSide) 
     std::string problem;
     options.onPosition = [&](const std::string& text, bool computer) {
         std::string error;
-        const std::optional<EnginePosition> position = parsePosition(split(text), error);
+        const std::optional<EnginePosition> position = parsePosition(positionWords(text), error);
         if (!position) {
             problem = error + ": " + text;
             return;
@@ -133,7 +122,7 @@ TEST(EngineSelfPlay, AFailureStopsTheRunWithThePositionAndTheLastEvents) {
     EXPECT_LT(result.games, 50);
     EXPECT_EQ(result.humanWins + result.computerWins, result.games);
     std::string error;
-    EXPECT_TRUE(parsePosition(split(result.violationPosition), error).has_value()) << error;
+    EXPECT_TRUE(parsePosition(positionWords(result.violationPosition), error).has_value()) << error;
     // The ring keeps the latest events only, oldest first.
     ASSERT_EQ(result.violationEvents.size(), 50u);
     EXPECT_NE(result.violationEvents.back().find("plays"), std::string::npos)
