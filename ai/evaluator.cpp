@@ -98,36 +98,17 @@ void Opponent::evaluate(int32_t fromLane, int32_t fromSquare, int32_t toLane, in
         board[toLane][toSquare] = moverRunner;
     }
 
-    // 3. Counts. lastJammerSquare carries over from lane to lane on purpose: the contact count
-    //    has always been taken this way and the scores depend on it.
-    int32_t moverRunners = 0;
-    int32_t contactCount = 0;
-    int32_t lastJammerSquare = 0;
-    for (int32_t lane = 1; lane <= 8; ++lane) {
-        for (int32_t square = 1; square <= 10; ++square) {
-            const int32_t code = board[lane][square];
-            if (code == moverRunner) {
-                ++moverRunners;
-            }
-            if (computer && code == HUMAN_RUNNER) {
-                for (int32_t j = square + 1; j <= 10; ++j) {
-                    if (board[lane][j] == JAMMER) {
-                        lastJammerSquare = j;
-                    } else if (board[lane][j] == COMPUTER_RUNNER && j > lastJammerSquare) {
-                        ++contactCount;
-                    }
-                }
-            }
-        }
-    }
-
-    // 4. Mode.
+    // 3. The mode depends on the previous search only, so it is known before the scan.
     const float moverPips = computer ? state.scoreC : state.scoreD;
     const bool endgame = moverPips < ENDGAME_PIPS && state.lastContact == 1;
     const bool weak = computer && state.weakMove == 1;
-
-    // 5. Side totals.
     const float nearHomePips = computer ? state.scoreA : state.scoreB;
+
+    // 4. One scan for the counts and the side totals. lastJammerSquare carries over from lane to
+    // lane on purpose: the contact count has always been taken this way and the scores depend
+    // on it.
+    int32_t contactCount = 0;
+    int32_t lastJammerSquare = 0;
     double humanTotal = 0.0;
     double computerTotal = 0.0;
     int32_t humanPips = 0;
@@ -136,6 +117,15 @@ void Opponent::evaluate(int32_t fromLane, int32_t fromSquare, int32_t toLane, in
         for (int32_t square = 1; square <= 10; ++square) {
             const int32_t code = board[lane][square];
             if (code == HUMAN_RUNNER) {
+                if (computer) {
+                    for (int32_t j = square + 1; j <= 10; ++j) {
+                        if (board[lane][j] == JAMMER) {
+                            lastJammerSquare = j;
+                        } else if (board[lane][j] == COMPUTER_RUNNER && j > lastJammerSquare) {
+                            ++contactCount;
+                        }
+                    }
+                }
                 humanPips += 11 - square;
                 humanTotal += runnerTerms<Side::Human>(board, lane, square, endgame, weak,
                                                        !computer, nearHomePips);
@@ -146,16 +136,18 @@ void Opponent::evaluate(int32_t fromLane, int32_t fromSquare, int32_t toLane, in
             }
         }
     }
-    if (moverRunners == 0) {
+    // Every runner on the board has at least one pip to go.
+    const bool moverHasRunners = (computer ? computerPips : humanPips) > 0;
+    if (!moverHasRunners) {
         const double bonus = endgame ? ENDGAME_HOME_BONUS : HOME_BONUS;
         (computer ? computerTotal : humanTotal) -= bonus;
     }
 
-    // 6. Score.
+    // 5. Score.
     const float score = computer ? float(double(float(humanTotal)) - computerTotal)
                                  : float(computerTotal - humanTotal);
 
-    // 7. Acceptance.
+    // 6. Acceptance.
     const bool accepted = score > state.bestScore &&
                           !(jammerMove && live[toLane][toSquare] == closedToMover) &&
                           !(fromLane == toLane && fromSquare == toSquare);
@@ -167,7 +159,7 @@ void Opponent::evaluate(int32_t fromLane, int32_t fromSquare, int32_t toLane, in
         return;
     }
 
-    // 8. Recording.
+    // 7. Recording.
     state.bestMove = Move{fromLane, fromSquare, toLane, toSquare};
     state.bestScore = score;
     if constexpr (computer) {
