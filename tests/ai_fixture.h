@@ -7,6 +7,16 @@
 
 namespace vexlo::testing {
 
+// The computer can move nothing with face 1: lane 2 is closed to it, so the jammers of lane 1 can
+// only end on closed cells; the human's jammer (1) may not move, the corner jammer is hemmed in by
+// a runner and the computer's only runner stands right above a jammer.
+inline constexpr const char* COMPUTER_STUCK =
+    "J3....../J3....../J3....../J3....../J3..B.../J3..1.../J3....../J3....../J3....R./J3.....J";
+// The mirror image for the human: lane 2 is closed to the human, the computer's jammer (2) may
+// not move, the corner jammer is hemmed in by a runner, and the human's runner is blocked.
+inline constexpr const char* HUMAN_STUCK =
+    "J4.....J/J4....B./J4....../J4....../J4..2.../J4..R.../J4....../J4....../J4....../J4......";
+
 struct Evaluated {
     Move move;
     float score;

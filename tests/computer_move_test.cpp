@@ -88,12 +88,7 @@ TEST_F(ComputerMoveTest, SixthRunnerHomeSetsComputerWon) {
 }
 
 TEST_F(ComputerMoveTest, NoAcceptedCandidateMeansAPass) {
-    // Lane 2 was just closed to the computer, so the jammers of lane 1 can only end on closed
-    // cells; the human's jammer (1) may not move, the corner jammer is hemmed in by a runner and
-    // the computer's only runner stands right above a jammer.
-    const char* position =
-        "J3....../J3....../J3....../J3....../J3..B.../J3..1.../J3....../J3....../J3....R./J3.....J";
-    humanToMove(position, 0);
+    humanToMove(testing::COMPUTER_STUCK, 0);
     game.state.turn = COMPUTER_TURN;
     game.state.computerHome = 5;
     game.state.undoComputerHome = 3;
