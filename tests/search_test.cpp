@@ -1,35 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <vector>
-
-#include "ai/opponent.h"
-#include "game_fixture.h"
+#include "ai_fixture.h"
 
 namespace vexlo {
 namespace {
 
 using testing::START_POSITION;
+using Recorded = testing::Evaluated;
 
-struct Recorded {
-    Move move;
-    float score;
-    bool accepted;
-};
-
-class Recorder : public CandidateObserver {
-  public:
-    std::vector<Recorded> calls;
-    void candidate(const Move& move, float score, bool accepted) override {
-        calls.push_back({move, score, accepted});
-    }
-};
-
-class SearchTest : public testing::GameFixture {
-  protected:
-    Opponent opponent{game};
-    Recorder recorder;
-    void SetUp() override { opponent.setObserver(&recorder); }
-};
+class SearchTest : public testing::OpponentFixture {};
 
 struct FirstMove {
     int32_t die;
