@@ -4,6 +4,7 @@
 
 #include "ai/opponent.h"
 #include "ai/weights.h"
+#include "core/legal_moves.h"
 
 namespace vexlo {
 
@@ -60,8 +61,8 @@ double runnerTerms(const Board& board, int32_t lane, int32_t square, bool endgam
 
 } // namespace
 
-template <Side mover>
-void Opponent::evaluate(int32_t fromLane, int32_t fromSquare, int32_t toLane, int32_t toSquare) {
+template <Side mover> void Opponent::evaluate(const Move& move) {
+    const auto [fromLane, fromSquare, toLane, toSquare] = move;
     constexpr bool computer = mover == Side::Computer;
     constexpr int32_t ownMovedJammer = computer ? HUMAN_MOVED_JAMMER : COMPUTER_MOVED_JAMMER;
     constexpr int32_t closedToMover = computer ? CLOSED_TO_COMPUTER : CLOSED_TO_HUMAN;
@@ -148,19 +149,18 @@ void Opponent::evaluate(int32_t fromLane, int32_t fromSquare, int32_t toLane, in
                                  : float(computerTotal - humanTotal);
 
     // 6. Acceptance.
-    const bool accepted = score > state.bestScore &&
-                          !(jammerMove && live[toLane][toSquare] == closedToMover) &&
-                          !(fromLane == toLane && fromSquare == toSquare);
+    const bool accepted =
+        score > state.bestScore && (!jammerMove || jammerMayEndOn(live, mover, move));
     if (observer_ != nullptr) {
         observer_->totals(humanTotal, computerTotal);
-        observer_->candidate(Move{fromLane, fromSquare, toLane, toSquare}, score, accepted);
+        observer_->candidate(move, score, accepted);
     }
     if (!accepted) {
         return;
     }
 
     // 7. Recording.
-    state.bestMove = Move{fromLane, fromSquare, toLane, toSquare};
+    state.bestMove = move;
     state.bestScore = score;
     if constexpr (computer) {
         state.scoreA = float(computerPips);
@@ -171,12 +171,16 @@ void Opponent::evaluate(int32_t fromLane, int32_t fromSquare, int32_t toLane, in
 
 void Opponent::evaluateForComputer(int32_t fromLane, int32_t fromSquare, int32_t toLane,
                                    int32_t toSquare) {
-    evaluate<Side::Computer>(fromLane, fromSquare, toLane, toSquare);
+    evaluate<Side::Computer>(Move{fromLane, fromSquare, toLane, toSquare});
 }
 
 void Opponent::evaluateForHuman(int32_t fromLane, int32_t fromSquare, int32_t toLane,
                                 int32_t toSquare) {
-    evaluate<Side::Human>(fromLane, fromSquare, toLane, toSquare);
+    evaluate<Side::Human>(Move{fromLane, fromSquare, toLane, toSquare});
 }
+
+// The searches call the evaluator through the generator's visitor.
+template void Opponent::evaluate<Side::Computer>(const Move& move);
+template void Opponent::evaluate<Side::Human>(const Move& move);
 
 } // namespace vexlo

@@ -30,17 +30,15 @@ class Opponent final : public ComputerPlayer {
     Opponent(const Opponent&) = delete;
     Opponent& operator=(const Opponent&) = delete;
 
-    // The computer's move: level schedule, both searches, recording, then the move is made.
-    void playComputerMove(int32_t die) override;
-    // Steps 1 to 4 of the computer's move, without making it: leaves the choice in bestMove.
-    void chooseComputerMove(int32_t die);
+    // The computer's choice: level schedule, both searches and the values the next searches
+    // need. Leaves the choice in bestMove too; the game makes the move.
+    Move chooseComputerMove(int32_t die) override;
     void searchComputerRunnerMoves(int32_t die);
     void searchComputerJammerMoves(int32_t die);
 
-    // The Hint command.
-    void onHint();
-    // The Hint searches only (bestScore and bestMove reset first), marking nothing.
-    void adviseHumanMove(int32_t die);
+    // Hint's advice: the player's searches at full strength (bestScore and bestMove reset first).
+    // The game marks it.
+    Move adviseHumanMove(int32_t die) override;
     void searchHumanRunnerMoves(int32_t die);
     void searchHumanJammerMoves(int32_t die);
 
@@ -53,8 +51,7 @@ class Opponent final : public ComputerPlayer {
     uint64_t evaluations() const { return evaluations_; }
 
   private:
-    template <Side mover>
-    void evaluate(int32_t fromLane, int32_t fromSquare, int32_t toLane, int32_t toSquare);
+    template <Side mover> void evaluate(const Move& move);
     template <Side mover> void searchJammerMoves(int32_t die);
     template <Side mover> void searchRunnerMoves(int32_t die);
 

@@ -15,8 +15,8 @@
 #include "app/about_dialog.h"
 #include "app/board_view.h"
 #include "app/image_conversion.h"
-#include "app/menu_commands.h"
 #include "app/window_placement.h"
+#include "core/menu.h"
 
 namespace vexlo {
 
@@ -135,13 +135,13 @@ void CGameFrame::onCommand(int32_t id) {
         game_.onNewGame();
         break;
     case ID_GAME_HINT:
-        opponent_.onHint();
+        game_.onHint();
         break;
     case ID_GAME_UNDO:
         game_.onUndo();
         break;
     case ID_GAME_EXIT:
-        onExit();
+        game_.onExit();
         break;
     case ID_APP_ABOUT:
         onAbout();
@@ -166,12 +166,6 @@ void CGameFrame::onLevel(int32_t id) {
 void CGameFrame::onAbout() {
     AboutDialog dialog(logo_, this);
     boxes_.runDialog(dialog);
-}
-
-void CGameFrame::onExit() {
-    if (game_.onExit()) {
-        close();
-    }
 }
 
 void CGameFrame::onHelpTopics() {
@@ -202,12 +196,23 @@ bool CGameFrame::timerRunning(int32_t id) const {
     return (id == 1 || id == 2) && timers_[size_t(id - 1)].isActive();
 }
 
-void CGameFrame::showMessage(const std::string& text) {
+void CGameFrame::showMessage(const std::string& text, Continuation closed) {
     boxes_.showMessage(this, QString::fromStdString(text));
+    if (closed) {
+        closed();
+    }
 }
 
-bool CGameFrame::askYesNo(const std::string& text, const std::string& caption) {
-    return boxes_.askYesNo(this, QString::fromStdString(text), QString::fromStdString(caption));
+void CGameFrame::askYesNo(const std::string& text, const std::string& caption,
+                          AnswerContinuation answered) {
+    const bool yes =
+        boxes_.askYesNo(this, QString::fromStdString(text), QString::fromStdString(caption));
+    answered(yes);
+}
+
+void CGameFrame::waitForNextSecond(Continuation then) {
+    // One millisecond past the turn of the second, so the clock reads the new second.
+    QTimer::singleShot(clock_.millisecondsToNextSecond() + 1, this, std::move(then));
 }
 
 void CGameFrame::showEvent(QShowEvent* event) {

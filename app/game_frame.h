@@ -38,9 +38,14 @@ class CGameFrame final : public QMainWindow, public WindowServices {
     // Window services of the game.
     void startTimer(int32_t id, int32_t periodMs) override;
     void stopTimer(int32_t id) override;
-    void showMessage(const std::string& text) override;
-    bool askYesNo(const std::string& text, const std::string& caption) override;
+    // The boxes are modal: each answers its continuation as soon as it closes, before the call
+    // returns, while its nested event loop keeps the timers and the painting going.
+    void showMessage(const std::string& text, Continuation closed) override;
+    void askYesNo(const std::string& text, const std::string& caption,
+                  AnswerContinuation answered) override;
+    void waitForNextSecond(Continuation then) override;
     int32_t currentLevel() override { return levelCommand; }
+    void closeWindow() override { close(); }
 
     // Runs a menu command by id, as the menu does; a command that is disabled at this moment
     // does nothing.
@@ -75,7 +80,6 @@ class CGameFrame final : public QMainWindow, public WindowServices {
     void onButtonUp(Qt::MouseButton button, Point at);
     void onLevel(int32_t id);
     void onAbout();
-    void onExit();
     void onHelpTopics();
 
     SystemClock systemClock_;

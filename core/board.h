@@ -18,8 +18,19 @@ constexpr int32_t COMPUTER_RUNNER = 33;
 constexpr int32_t CORNER = 88;
 constexpr int32_t EDGE = 99;
 
+// The grid with its border, and the part of it that is played on: lanes 1..PLAY_LANES by
+// squares 1..PLAY_SQUARES.
 constexpr int32_t BOARD_LANES = 10;
 constexpr int32_t BOARD_SQUARES = 12;
+constexpr int32_t PLAY_LANES = BOARD_LANES - 2;
+constexpr int32_t PLAY_SQUARES = BOARD_SQUARES - 2;
+// Runners start in lanes 2..7, one of each side per lane.
+constexpr int32_t FIRST_RUNNER_LANE = 2;
+constexpr int32_t LAST_RUNNER_LANE = PLAY_LANES - 1;
+constexpr int32_t RUNNERS_PER_SIDE = LAST_RUNNER_LANE - FIRST_RUNNER_LANE + 1;
+// The target square of a bear-off: one past the far end of the mover's way.
+constexpr int32_t HUMAN_BEAR_OFF_SQUARE = PLAY_SQUARES + 1;
+constexpr int32_t COMPUTER_BEAR_OFF_SQUARE = 0;
 
 constexpr bool isFree(int32_t code) {
     return code == EMPTY || code == CLOSED_TO_COMPUTER || code == CLOSED_TO_HUMAN;
@@ -54,13 +65,19 @@ struct Board {
     constexpr const int32_t* operator[](int32_t lane) const { return cell[lane]; }
 };
 
-// Copies the 80 playable cells, lane by lane; the border of `to` stays as it is.
-constexpr void copyBoard(const Board& from, Board& to) {
-    for (int32_t lane = 1; lane <= 8; ++lane) {
-        for (int32_t square = 1; square <= 10; ++square) {
-            to.cell[lane][square] = from.cell[lane][square];
+// Calls visit(lane, square) for the 80 playable cells, lane by lane, squares upwards.
+template <class Visit> constexpr void forEachPlayableCell(Visit&& visit) {
+    for (int32_t lane = 1; lane <= PLAY_LANES; ++lane) {
+        for (int32_t square = 1; square <= PLAY_SQUARES; ++square) {
+            visit(lane, square);
         }
     }
+}
+
+// Copies the 80 playable cells, lane by lane; the border of `to` stays as it is.
+constexpr void copyBoard(const Board& from, Board& to) {
+    forEachPlayableCell(
+        [&](int32_t lane, int32_t square) { to.cell[lane][square] = from.cell[lane][square]; });
 }
 
 struct Move {

@@ -2,6 +2,7 @@
 
 #include "core/dice.h"
 #include "core/jammer_walk.h"
+#include "core/legal_moves.h"
 #include "ui/layout.h"
 
 namespace vexlo {
@@ -25,21 +26,19 @@ Game::Game(Presentation& presentation, Clock& clock) : view_(presentation), cloc
 // New game, dice and the opening roll
 
 void Game::setUpBoard() {
-    for (int32_t lane = 1; lane <= 8; ++lane) {
-        for (int32_t square = 1; square <= 10; ++square) {
-            int32_t code = EMPTY;
-            if (lane >= 2 && lane <= 7) {
-                if (square == 1) {
-                    code = HUMAN_RUNNER;
-                } else if (square == 2 || square == 9) {
-                    code = JAMMER;
-                } else if (square == 10) {
-                    code = COMPUTER_RUNNER;
-                }
+    forEachPlayableCell([this](int32_t lane, int32_t square) {
+        int32_t code = EMPTY;
+        if (lane >= FIRST_RUNNER_LANE && lane <= LAST_RUNNER_LANE) {
+            if (square == 1) {
+                code = HUMAN_RUNNER;
+            } else if (square == 2 || square == PLAY_SQUARES - 1) {
+                code = JAMMER;
+            } else if (square == PLAY_SQUARES) {
+                code = COMPUTER_RUNNER;
             }
-            liveBoard[lane][square] = code;
         }
-    }
+        liveBoard[lane][square] = code;
+    });
 }
 
 int32_t Game::rollDieTimeSeed() {
@@ -53,6 +52,28 @@ int32_t Game::rollDieSquaredSeed() {
 void Game::reset(bool clearComputerWon) {
     state.reset(clearComputerWon);
     setUpBoard();
+    ++gameSerial_;
+}
+
+std::function<bool()> Game::await(Awaiting kind) {
+    ++awaiting_[static_cast<size_t>(kind)];
+    return [this, kind, serial = gameSerial_] {
+        --awaiting_[static_cast<size_t>(kind)];
+        return serial == gameSerial_;
+    };
+}
+
+bool Game::awaitingAnything() const {
+    for (const int32_t count : awaiting_) {
+        if (count != 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void Game::tell(const std::string& text) {
+    view_.showMessage(text, Continuation{});
 }
 
 void Game::paintRestart() {
@@ -64,11 +85,23 @@ void Game::paintRestart() {
 }
 
 void Game::onNewGame() {
-    if (state.gameActive == 1 && !view_.askYesNo(QUIT_QUESTION, QUIT_CAPTION)) {
+    if (state.gameActive == 1) {
+        const auto done = await(Awaiting::QuitBeforeNewGame);
+        view_.askYesNo(QUIT_QUESTION, QUIT_CAPTION, [this, done](bool yes) {
+            // The player asked for a new game; whatever happened behind the box, it starts.
+            done();
+            if (yes) {
+                startGame();
+            }
+        });
         return;
     }
-    view_.stopTimer(1);
-    view_.stopTimer(2);
+    startGame();
+}
+
+void Game::startGame() {
+    view_.stopTimer(COMPUTER_TIMER);
+    view_.stopTimer(HAND_BACK_TIMER);
     reset(true);
     if (state.boardShown == 0) {
         view_.clearTitleArea();
@@ -77,24 +110,41 @@ void Game::onNewGame() {
     paintRestart();
     state.gameActive = 1;
     openingRoll();
-    beginTurn();
 }
 
 void Game::openingRoll() {
     state.openingRollActive = 1;
-    int32_t computerDie = rollDieTimeSeed();
-    int32_t humanDie = rollDieSquaredSeed();
-    while (computerDie == humanDie) {
+    rollForFirstTurn();
+}
+
+void Game::rollForFirstTurn() {
+    const int32_t computerDie = rollDieTimeSeed();
+    const int32_t humanDie = rollDieSquaredSeed();
+    if (computerDie == humanDie) {
         // Both rolls reseed from the clock, so the same second gives the same tie again.
-        clock_.waitForNextSecond();
-        computerDie = rollDieTimeSeed();
-        humanDie = rollDieSquaredSeed();
+        const auto current = await(Awaiting::TieSettled);
+        view_.waitForNextSecond([this, current] {
+            if (current()) {
+                rollForFirstTurn();
+            }
+        });
+        return;
     }
     state.turn = computerDie < humanDie ? HUMAN_TURN : COMPUTER_TURN;
     view_.paintOpeningDice(computerDie, humanDie);
-    view_.showMessage(state.turn == HUMAN_TURN ? HUMAN_WINS_OPENING : COMPUTER_WINS_OPENING);
+    const auto current = await(Awaiting::OpeningRollShown);
+    view_.showMessage(state.turn == HUMAN_TURN ? HUMAN_WINS_OPENING : COMPUTER_WINS_OPENING,
+                      [this, current] {
+                          if (current()) {
+                              openingRollShown();
+                          }
+                      });
+}
+
+void Game::openingRollShown() {
     view_.clearDiceSlots();
     state.openingRollActive = 0;
+    beginTurn();
 }
 
 void Game::beginTurn() {
@@ -110,8 +160,8 @@ void Game::beginTurn() {
     } else if (state.turn == COMPUTER_TURN) {
         state.timer1Ticks = 0;
         state.timer2Ticks = 0;
-        view_.startTimer(1, TIMER_PERIOD_MS);
-        view_.startTimer(2, TIMER_PERIOD_MS);
+        view_.startTimer(COMPUTER_TIMER, TIMER_PERIOD_MS);
+        view_.startTimer(HAND_BACK_TIMER, TIMER_PERIOD_MS);
     }
 }
 
@@ -212,57 +262,60 @@ RunnerMoveResult Game::moveHumanRunner(int32_t lane, int32_t square) {
 
     const RunnerTarget target = runnerTarget(liveBoard, lane, square, Side::Human, state.die);
     if (target.outcome == RunnerOutcome::Blocked) {
-        view_.showMessage(RUNNER_BLOCKED);
+        tell(RUNNER_BLOCKED);
         return RunnerMoveResult::BLOCKED;
     }
-    copyBoard(liveBoard, undoBoard);
-    state.undoDie = state.die;
+    takeUndoSnapshot();
+    liveBoard[lane][square] = EMPTY;
+    view_.eraseCell(lane, square);
     if (target.outcome == RunnerOutcome::Lands) {
-        liveBoard[lane][square] = EMPTY;
-        view_.eraseCell(lane, square);
         liveBoard[lane][target.square] = HUMAN_RUNNER;
         view_.paintHumanRunner(lane, target.square);
         traceHumanRunnerMove(lane, square, target.square);
-        state.lastMoveWasJammer = 0;
-        state.undoUsed = 0;
-        state.undoHumanHome = state.humanHome;
-        ++state.humanMoveCount;
     } else {
-        liveBoard[lane][square] = EMPTY;
-        view_.eraseCell(lane, square);
-        traceHumanRunnerMove(lane, square, 11);
-        state.undoHumanHome = state.humanHome;
+        traceHumanRunnerMove(lane, square, HUMAN_BEAR_OFF_SQUARE);
         ++state.humanHome;
-        state.lastMoveWasJammer = 0;
         view_.paintHumanHome();
-        ++state.humanMoveCount;
-        state.undoUsed = 0;
     }
-    return state.humanHome == 6 ? RunnerMoveResult::WON : RunnerMoveResult::MOVED;
+    state.lastMoveWasJammer = 0;
+    return state.humanHome == RUNNERS_PER_SIDE ? RunnerMoveResult::WON : RunnerMoveResult::MOVED;
 }
 
 void Game::applyComputerRunnerMove(const Move& move) {
     const int32_t lane = move.fromLane;
     const int32_t from = move.fromSquare;
     state.lastMoveWasJammer = 0;
+    state.undoComputerHome = state.computerHome;
+    ++state.computerMoveCount;
     liveBoard[lane][from] = EMPTY;
     view_.eraseCell(lane, from);
-    if (move.toSquare == 0) {
-        traceComputerRunnerMove(lane, from, 0);
-        state.undoComputerHome = state.computerHome;
+    if (move.toSquare == COMPUTER_BEAR_OFF_SQUARE) {
+        traceComputerRunnerMove(lane, from, COMPUTER_BEAR_OFF_SQUARE);
         ++state.computerHome;
         view_.paintComputerHome();
-        ++state.computerMoveCount;
-        if (state.computerHome == 6) {
+        if (state.computerHome == RUNNERS_PER_SIDE) {
             state.computerWon = 1;
         }
     } else {
         liveBoard[lane][move.toSquare] = COMPUTER_RUNNER;
         view_.paintComputerRunner(lane, move.toSquare);
         traceComputerRunnerMove(lane, from, move.toSquare);
-        ++state.computerMoveCount;
-        state.undoComputerHome = state.computerHome;
     }
+}
+
+void Game::playComputerMove(int32_t die) {
+    applyComputerMove(computer_ != nullptr ? computer_->chooseComputerMove(die) : Move{}, die);
+}
+
+void Game::applyComputerMove(const Move& move, int32_t die) {
+    if (move.isNone()) {
+        passComputerMove();
+    } else if (liveBoard[move.fromLane][move.fromSquare] == JAMMER) {
+        applyComputerJammerMove(move, die);
+    } else {
+        applyComputerRunnerMove(move);
+    }
+    state.undoUsed = 0;
 }
 
 void Game::passComputerMove() {
@@ -298,22 +351,20 @@ void Game::computeRaceCounts() {
     state.humanJammersAhead = 0;
     state.computerPips = 0;
     state.computerJammersAhead = 0;
-    for (int32_t lane = 1; lane <= 8; ++lane) {
-        for (int32_t square = 1; square <= 10; ++square) {
-            const int32_t code = liveBoard[lane][square];
-            if (code == HUMAN_RUNNER) {
-                state.humanPips += 11 - square;
-                for (int32_t ahead = square + 1; ahead <= 10; ++ahead) {
-                    state.humanJammersAhead += isJammer(liveBoard[lane][ahead]) ? 1 : 0;
-                }
-            } else if (code == COMPUTER_RUNNER) {
-                state.computerPips += square;
-                for (int32_t ahead = square - 1; ahead >= 1; --ahead) {
-                    state.computerJammersAhead += isJammer(liveBoard[lane][ahead]) ? 1 : 0;
-                }
+    forEachPlayableCell([this](int32_t lane, int32_t square) {
+        const int32_t code = liveBoard[lane][square];
+        if (code == HUMAN_RUNNER) {
+            state.humanPips += HUMAN_BEAR_OFF_SQUARE - square;
+            for (int32_t ahead = square + 1; ahead <= PLAY_SQUARES; ++ahead) {
+                state.humanJammersAhead += isJammer(liveBoard[lane][ahead]) ? 1 : 0;
+            }
+        } else if (code == COMPUTER_RUNNER) {
+            state.computerPips += square - COMPUTER_BEAR_OFF_SQUARE;
+            for (int32_t ahead = square - 1; ahead >= 1; --ahead) {
+                state.computerJammersAhead += isJammer(liveBoard[lane][ahead]) ? 1 : 0;
             }
         }
-    }
+    });
     view_.computeRaceCounts();
 }
 
@@ -321,93 +372,25 @@ void Game::computeRaceCounts() {
 // Turn controller
 
 void Game::onTimer(int32_t id) {
-    if (id == 1) {
+    if (id == COMPUTER_TIMER) {
         ++state.timer1Ticks;
-        if (state.timer1Ticks == 1) {
-            if (state.lastMoveWasJammer == 1) {
-                view_.eraseJammerTrail(state.die);
-            } else {
-                view_.eraseRunnerTrail();
-            }
-            for (int32_t lane = 1; lane <= 8; ++lane) {
-                for (int32_t square = 1; square <= 10; ++square) {
-                    int32_t& cell = liveBoard[lane][square];
-                    if (cell == CLOSED_TO_HUMAN) {
-                        cell = EMPTY;
-                        view_.eraseCell(lane, square);
-                    } else if (cell == COMPUTER_MOVED_JAMMER) {
-                        cell = JAMMER;
-                        view_.paintJammer(lane, square);
-                    }
-                }
-            }
-            if (state.lastMoveWasJammer == 1) {
-                const Move& move = state.humanJammerMove;
-                view_.paintClosedToComputer(move.fromLane, move.fromSquare);
-                view_.paintHumanMovedJammer(move.toLane, move.toSquare);
-                for (int32_t square = 1; square <= 10; ++square) {
-                    int32_t& cell = liveBoard[move.fromLane][square];
-                    if (cell == EMPTY || cell == CLOSED_TO_HUMAN) {
-                        cell = CLOSED_TO_COMPUTER;
-                        view_.paintClosedToComputer(move.fromLane, square);
-                    }
-                }
-            }
-            computeRaceCounts();
-            view_.paintRaceCounts();
-            state.die = rollDieTimeSeed();
-            view_.paintComputerDie(state.die);
-        } else if (state.timer1Ticks == 3) {
-            if (computer_ != nullptr) {
-                computer_->playComputerMove(state.die);
-            } else {
-                passComputerMove();
-            }
+        if (state.timer1Ticks == PREPARE_TICK) {
+            handOver(Side::Human);
+        } else if (state.timer1Ticks == MOVE_TICK) {
+            playComputerMove(state.die);
             if (state.computerWon == 1) {
                 computerWins();
             } else {
-                view_.stopTimer(1);
+                view_.stopTimer(COMPUTER_TIMER);
             }
             state.computerWon = 0;
         }
-    } else if (id == 2) {
+    } else if (id == HAND_BACK_TIMER) {
         ++state.timer2Ticks;
-        if (state.timer2Ticks == 5 && state.gameActive == 1) {
+        if (state.timer2Ticks == HAND_BACK_TICK && state.gameActive == 1) {
             state.turn = HUMAN_TURN;
-            if (state.lastMoveWasJammer == 0) {
-                view_.eraseRunnerTrail();
-            } else {
-                view_.eraseJammerTrail(state.die);
-            }
-            for (int32_t lane = 1; lane <= 8; ++lane) {
-                for (int32_t square = 1; square <= 10; ++square) {
-                    int32_t& cell = liveBoard[lane][square];
-                    if (cell == CLOSED_TO_COMPUTER) {
-                        cell = EMPTY;
-                        view_.eraseCell(lane, square);
-                    } else if (cell == HUMAN_MOVED_JAMMER) {
-                        cell = JAMMER;
-                        view_.paintJammer(lane, square);
-                    }
-                }
-            }
-            if (state.lastMoveWasJammer == 1) {
-                const Move& move = state.computerJammerMove;
-                view_.paintClosedToHuman(move.fromLane, move.fromSquare);
-                view_.paintComputerMovedJammer(move.toLane, move.toSquare);
-                for (int32_t square = 1; square <= 10; ++square) {
-                    int32_t& cell = liveBoard[move.fromLane][square];
-                    if (cell == EMPTY || cell == CLOSED_TO_COMPUTER) {
-                        cell = CLOSED_TO_HUMAN;
-                        view_.paintClosedToHuman(move.fromLane, square);
-                    }
-                }
-            }
-            computeRaceCounts();
-            view_.paintRaceCounts();
-            state.die = rollDieSquaredSeed();
-            view_.paintHumanDie(state.die);
-            view_.stopTimer(2);
+            handOver(Side::Computer);
+            view_.stopTimer(HAND_BACK_TIMER);
             if (!humanHasLegalMove()) {
                 passHumanTurn();
             }
@@ -415,45 +398,121 @@ void Game::onTimer(int32_t id) {
     }
 }
 
-void Game::humanWins() {
-    state.gameActive = 0;
-    view_.stopTimer(1);
-    view_.stopTimer(2);
+namespace {
+
+// What a hand-over does differently for the side whose move has just been on screen.
+struct HandOverSide {
+    int32_t liftedClosed; // the other side's closed cells, lifted to EMPTY
+    int32_t liftedMoved;  // the other side's moved jammer, lifted to JAMMER
+    Move GameState::*jammerMove;
+    void (Presentation::*paintClosed)(int32_t, int32_t);
+    void (Presentation::*paintMoved)(int32_t, int32_t);
+    int32_t closing; // what the rest of the lane the mover's jammer left becomes
+    void (Presentation::*paintDie)(int32_t);
+};
+
+constexpr HandOverSide AFTER_HUMAN{CLOSED_TO_HUMAN,
+                                   COMPUTER_MOVED_JAMMER,
+                                   &GameState::humanJammerMove,
+                                   &Presentation::paintClosedToComputer,
+                                   &Presentation::paintHumanMovedJammer,
+                                   CLOSED_TO_COMPUTER,
+                                   &Presentation::paintComputerDie};
+constexpr HandOverSide AFTER_COMPUTER{CLOSED_TO_COMPUTER,
+                                      HUMAN_MOVED_JAMMER,
+                                      &GameState::computerJammerMove,
+                                      &Presentation::paintClosedToHuman,
+                                      &Presentation::paintComputerMovedJammer,
+                                      CLOSED_TO_HUMAN,
+                                      &Presentation::paintHumanDie};
+
+} // namespace
+
+// The move of `mover` has been shown: its trail goes, the other side's markers are lifted, the
+// lane the mover's jammer left closes to the other side, the counts are updated and the other
+// side's die is rolled (the computer's from one clock reading, the player's from two).
+void Game::handOver(Side mover) {
+    const HandOverSide& side = mover == Side::Human ? AFTER_HUMAN : AFTER_COMPUTER;
+    if (state.lastMoveWasJammer == 1) {
+        view_.eraseJammerTrail(state.die);
+    } else {
+        view_.eraseRunnerTrail();
+    }
+    forEachPlayableCell([&](int32_t lane, int32_t square) {
+        int32_t& cell = liveBoard[lane][square];
+        if (cell == side.liftedClosed) {
+            cell = EMPTY;
+            view_.eraseCell(lane, square);
+        } else if (cell == side.liftedMoved) {
+            cell = JAMMER;
+            view_.paintJammer(lane, square);
+        }
+    });
+    if (state.lastMoveWasJammer == 1) {
+        const Move& move = state.*side.jammerMove;
+        (view_.*side.paintClosed)(move.fromLane, move.fromSquare);
+        (view_.*side.paintMoved)(move.toLane, move.toSquare);
+        for (int32_t square = 1; square <= PLAY_SQUARES; ++square) {
+            int32_t& cell = liveBoard[move.fromLane][square];
+            if (cell == EMPTY || cell == side.liftedClosed) {
+                cell = side.closing;
+                (view_.*side.paintClosed)(move.fromLane, square);
+            }
+        }
+    }
     computeRaceCounts();
     view_.paintRaceCounts();
-    if (!view_.askYesNo(HUMAN_WINS_TEXT, GAME_OVER_CAPTION)) {
-        return;
-    }
-    reset(false);
-    paintRestart();
-    state.gameActive = 1;
-    openingRoll();
-    beginTurn();
+    state.die = mover == Side::Human ? rollDieTimeSeed() : rollDieSquaredSeed();
+    (view_.*side.paintDie)(state.die);
+}
+
+void Game::humanWins() {
+    gameOver(HUMAN_WINS_TEXT);
 }
 
 void Game::computerWins() {
+    gameOver(COMPUTER_WINS_TEXT);
+}
+
+void Game::gameOver(const std::string& text) {
     state.gameActive = 0;
-    view_.stopTimer(1);
-    view_.stopTimer(2);
+    view_.stopTimer(COMPUTER_TIMER);
+    view_.stopTimer(HAND_BACK_TIMER);
     computeRaceCounts();
     view_.paintRaceCounts();
-    if (!view_.askYesNo(COMPUTER_WINS_TEXT, GAME_OVER_CAPTION)) {
-        return;
-    }
+    const auto current = await(Awaiting::Replay);
+    view_.askYesNo(text, GAME_OVER_CAPTION, [this, current](bool yes) {
+        // A Yes for a game that another has replaced since asks for nothing.
+        if (current() && yes) {
+            replay();
+        }
+    });
+}
+
+void Game::replay() {
     reset(false);
     paintRestart();
     state.gameActive = 1;
     openingRoll();
-    beginTurn();
 }
 
-bool Game::onExit() {
-    if (state.gameActive == 1 && !view_.askYesNo(QUIT_QUESTION, QUIT_CAPTION)) {
-        return false;
+void Game::onExit() {
+    const auto close = [this] {
+        view_.stopTimer(COMPUTER_TIMER);
+        view_.stopTimer(HAND_BACK_TIMER);
+        view_.closeWindow();
+    };
+    if (state.gameActive == 1) {
+        const auto done = await(Awaiting::QuitBeforeExit);
+        view_.askYesNo(QUIT_QUESTION, QUIT_CAPTION, [done, close](bool yes) {
+            done();
+            if (yes) {
+                close();
+            }
+        });
+        return;
     }
-    view_.stopTimer(1);
-    view_.stopTimer(2);
-    return true;
+    close();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -525,16 +584,16 @@ void Game::leftClickNothingPicked(int32_t index) {
         state.jammerSelected = 1;
         break;
     case HUMAN_RUNNER:
-        view_.showMessage(USE_RIGHT_BUTTON);
+        tell(USE_RIGHT_BUTTON);
         break;
     case COMPUTER_RUNNER:
-        view_.showMessage(SELECT_JAMMER_OR_RUNNER);
+        tell(SELECT_JAMMER_OR_RUNNER);
         break;
     case COMPUTER_MOVED_JAMMER:
-        view_.showMessage(JAMMER_JUST_MOVED);
+        tell(JAMMER_JUST_MOVED);
         break;
     case CLOSED_TO_HUMAN:
-        view_.showMessage(LANE_CLOSED);
+        tell(LANE_CLOSED);
         break;
     default:
         break;
@@ -555,79 +614,73 @@ void Game::leftClickWithPick(int32_t index) {
         view_.paintHumanMovedJammer(lane, square);
         state.selectedJammerCell = index;
     } else if (code == CLOSED_TO_HUMAN) {
-        view_.showMessage(LANE_CLOSED);
+        tell(LANE_CLOSED);
     } else if (code == EMPTY) {
         checkJammerMove(pickedLane, pickedSquare, lane, square, state.die);
         if (state.jammerMoveLegal == 1) {
-            copyBoard(liveBoard, undoBoard);
-            state.undoDie = state.die;
-            state.undoHumanHome = state.humanHome;
-            state.undoUsed = 0;
-            ++state.humanMoveCount;
+            takeUndoSnapshot();
             eraseHintDestination();
             applyHumanJammerMove(pickedLane, pickedSquare, lane, square, state.die);
             state.jammerSelected = 0;
             state.turn = COMPUTER_TURN;
             beginTurn();
         } else {
-            view_.showMessage(NOT_LEGAL_JAMMER_MOVE);
-        }
-    }
-}
-
-void Game::forEachLegalHumanMove(const std::function<bool(const Move&)>& visit) {
-    bool going = true;
-    for (int32_t lane = 1; lane <= 8 && going; ++lane) {
-        for (int32_t square = 1; square <= 10 && going; ++square) {
-            if (liveBoard[lane][square] != HUMAN_RUNNER) {
-                continue;
-            }
-            const RunnerTarget target =
-                runnerTarget(liveBoard, lane, square, Side::Human, state.die);
-            if (target.outcome != RunnerOutcome::Blocked) {
-                going = visit(Move{lane, square, lane, target.square});
-            }
-        }
-    }
-    // A jammer move is legal when a walk ends on a cell the left-button handler accepts as a
-    // destination: one holding EMPTY.
-    for (int32_t lane = 1; lane <= 8 && going; ++lane) {
-        for (int32_t square = 1; square <= 10 && going; ++square) {
-            if (liveBoard[lane][square] != JAMMER) {
-                continue;
-            }
-            copyBoard(liveBoard, legalityBoard);
-            legalityBoard[lane][square] = EMPTY;
-            auto arrive = [&](int32_t toLane, int32_t toSquare, const WalkPath&) {
-                if (going && liveBoard[toLane][toSquare] == EMPTY) {
-                    going = visit(Move{lane, square, toLane, toSquare});
-                }
-            };
-            walkJammerFrom(legalityBoard, lane, square, state.die + 1, arrive);
+            tell(NOT_LEGAL_JAMMER_MOVE);
         }
     }
 }
 
 bool Game::humanHasLegalMove() {
-    bool found = false;
-    forEachLegalHumanMove([&found](const Move&) {
-        found = true;
-        return false;
-    });
-    return found;
+    return hasLegalMove(liveBoard, Side::Human, state.die, legalityBoard);
 }
 
-void Game::passHumanTurn() {
-    view_.showMessage(NO_MOVE_POSSIBLE);
+// The player's move is about to change the board: what Undo will restore.
+void Game::takeUndoSnapshot() {
     copyBoard(liveBoard, undoBoard);
     state.undoDie = state.die;
     state.undoHumanHome = state.humanHome;
     state.undoUsed = 0;
     ++state.humanMoveCount;
+}
+
+void Game::passHumanTurn() {
+    const auto current = await(Awaiting::PassShown);
+    view_.showMessage(NO_MOVE_POSSIBLE, [this, current] {
+        if (current()) {
+            humanTurnPassed();
+        }
+    });
+}
+
+// A pass counts as the player's move: Undo can take it back with the computer's reply.
+void Game::humanTurnPassed() {
+    takeUndoSnapshot();
     state.lastMoveWasJammer = 0;
     clearRunnerTrailRecord();
     state.turn = COMPUTER_TURN;
     beginTurn();
+}
+
+void Game::onHint() {
+    if (state.turn != HUMAN_TURN) {
+        return;
+    }
+    state.hintMove = Move{};
+    markHint(computer_ != nullptr ? computer_->adviseHumanMove(state.die) : Move{});
+}
+
+void Game::markHint(const Move& move) {
+    state.hintMove = move;
+    const int32_t originCode = liveBoard[move.fromLane][move.fromSquare];
+    if (originCode == JAMMER) {
+        view_.paintHintMark(move.fromLane, move.fromSquare);
+        view_.paintHintMark(move.toLane, move.toSquare);
+    } else if (move.toSquare == HUMAN_BEAR_OFF_SQUARE || originCode == HUMAN_RUNNER) {
+        // A runner's way is fixed by the die: only the runner is marked.
+        view_.paintHintMark(move.fromLane, move.fromSquare);
+        state.hintMove.toLane = 0;
+        state.hintMove.toSquare = 0;
+    }
 }
 
 void Game::onUndo() {

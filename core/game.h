@@ -3,6 +3,7 @@
 // screen, the timers and the message boxes only through the presentation, and the calendar only
 // through the clock, so a test or a second program can run a fresh game without a window.
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -43,12 +44,35 @@ inline const std::string NO_MOVE_POSSIBLE = "No move is possible with this die.\
 
 enum class RunnerMoveResult { IGNORED, BLOCKED, MOVED, WON };
 
-// The computer's side of the turn controller: the opponent library provides it.
+// The ticks of the computer's turn that act; every other tick does nothing.
+constexpr int32_t COMPUTER_TIMER = 1;  // rolls the computer's die, then makes its move
+constexpr int32_t HAND_BACK_TIMER = 2; // returns the turn to the player
+constexpr int32_t PREPARE_TICK = 1;    // COMPUTER_TIMER: the player's move has been shown
+constexpr int32_t MOVE_TICK = 3;       // COMPUTER_TIMER: the computer moves
+constexpr int32_t HAND_BACK_TICK = 5;  // HAND_BACK_TIMER: the player's turn begins
+
+// The computer's side of the game: the opponent library provides it. It chooses; the game
+// applies the choice and paints it.
 class ComputerPlayer {
   public:
     virtual ~ComputerPlayer() = default;
-    virtual void playComputerMove(int32_t die) = 0;
+    // The computer's move for the die, or a Move of all zeros to pass.
+    virtual Move chooseComputerMove(int32_t die) = 0;
+    // The move Hint advises the player for the die, or a Move of all zeros when there is none.
+    virtual Move adviseHumanMove(int32_t die) = 0;
 };
+
+// The steps that wait for the frontend: a box to be answered or closed, or the clock's next
+// second. The game counts each that is outstanding; its continuation runs the named step.
+enum class Awaiting : int32_t {
+    QuitBeforeNewGame, // "Quit this game?" asked by New Game
+    QuitBeforeExit,    // the same question asked by Exit
+    Replay,            // a "Game Over" box
+    OpeningRollShown,  // the box that says who won the opening roll
+    TieSettled,        // the clock's next second after a tied opening roll
+    PassShown,         // the box that says the player's turn passes
+};
+constexpr int32_t AWAITING_KINDS = 6;
 
 class Game {
   public:
@@ -74,6 +98,7 @@ class Game {
     int32_t rollDieSquaredSeed();
     void reset(bool clearComputerWon);
     void onNewGame();
+    // Decides who moves first, shows it, then begins that side's turn.
     void openingRoll();
     void beginTurn();
 
@@ -90,6 +115,11 @@ class Game {
     RunnerMoveResult moveHumanRunner(int32_t lane, int32_t square);
     void applyComputerRunnerMove(const Move& move);
 
+    // The computer's move at its move tick: its choice, applied.
+    void playComputerMove(int32_t die);
+    // The one place a computer move is made: a jammer or runner move, or a pass (all zeros),
+    // with its bookkeeping.
+    void applyComputerMove(const Move& move, int32_t die);
     // The computer found no move it may make: nothing on the board changes.
     void passComputerMove();
 
@@ -97,21 +127,19 @@ class Game {
     void onTimer(int32_t id);
     void humanWins();
     void computerWins();
-    // The Exit command in logic form: true when the window is to close (the timers are stopped).
-    bool onExit();
+    // The Exit command: asks while a game runs, then stops the timers and closes the window.
+    void onExit();
 
-    // Human input and Undo.
+    // Human input, Hint and Undo.
     void onLeftButtonUp(int32_t x, int32_t y);
     void onRightButtonUp(int32_t x, int32_t y);
+    void onHint();
     void onUndo();
     bool undoEnabled() const;
     bool hintEnabled() const;
     // Whether any runner or jammer move is open to the human with the current die, by the same
     // rules the mouse handlers apply.
     bool humanHasLegalMove();
-    // Visits those moves: runners by lane, then each jammer's walks in search order (a cell reached
-    // along several walks is visited once per walk). Stops as soon as `visit` returns false.
-    void forEachLegalHumanMove(const std::function<bool(const Move&)>& visit);
 
     // Race counts: recomputed here from liveBoard, then reported to the presentation.
     void computeRaceCounts();
@@ -119,18 +147,41 @@ class Game {
     void traceHumanRunnerMove(int32_t lane, int32_t fromSquare, int32_t toSquare);
     void traceComputerRunnerMove(int32_t lane, int32_t fromSquare, int32_t toSquare);
 
+    // How many steps of this kind wait for the frontend.
+    int32_t awaiting(Awaiting kind) const { return awaiting_[static_cast<size_t>(kind)]; }
+    // Whether any box is open or any wait outstanding.
+    bool awaitingAnything() const;
+
   private:
     void paintRestart();
+    void startGame();
+    void rollForFirstTurn();
+    void openingRollShown();
     void passHumanTurn();
+    void humanTurnPassed();
+    void takeUndoSnapshot();
+    void handOver(Side mover);
+    void gameOver(const std::string& text);
+    void replay();
+    void markHint(const Move& move);
     void eraseHintOrigin();
     void eraseHintDestination();
     void leftClickNothingPicked(int32_t index);
     void leftClickWithPick(int32_t index);
     void clearRunnerTrailRecord();
+    void tell(const std::string& text);
+
+    // Starts waiting for `kind`; the returned guard, called when the wait is over, counts it
+    // done and reports whether the game it was started in is still the game being played (a
+    // New Game or replay since then makes the answer moot).
+    std::function<bool()> await(Awaiting kind);
 
     Presentation& view_;
     Clock& clock_;
     ComputerPlayer* computer_ = nullptr;
+    std::array<int32_t, AWAITING_KINDS> awaiting_{};
+    // Counts the resets: a continuation remembers the game it belongs to.
+    uint32_t gameSerial_ = 0;
 };
 
 } // namespace vexlo

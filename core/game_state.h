@@ -1,61 +1,71 @@
 #pragma once
-// The one record of everything the game remembers between two events.
-
-#include "ui/layout.h"
+// The one record of everything the game remembers between two events. The fields are grouped
+// by what they are for; the groups say which survive what, so a reader (or a saved game) knows
+// which fields make the position and which are only marks on the screen or search scratch.
 
 #include <array>
 #include <cstdint>
 
 #include "core/board.h"
+#include "ui/geometry.h"
 
 namespace vexlo {
 
 constexpr int32_t JAMMER_PATH_SLOTS = 18;
 
 struct GameState {
-    int32_t turn = NO_TURN;
-    int32_t jammerSelected = 0;
-    int32_t selectedJammerCell = 0;
-    int32_t die = 0;
-    int32_t gameActive = 0;
-    int32_t timer1Ticks = 0;
-    int32_t timer2Ticks = 0;
-    Move bestMove{};
-    Move hintMove{};
-    int32_t jammerMoveLegal = 0;
-    int32_t undoDie = 0;
-    int32_t pathsFound = 0;
-    int32_t lastMoveWasJammer = 0;
-    Move humanJammerMove{};
-    Move computerJammerMove{};
-    int32_t humanHome = 0;
-    int32_t computerHome = 0;
-    int32_t undoComputerHome = 0;
-    int32_t undoHumanHome = 0;
-    int32_t weakMove = 0;
-    int32_t computerMoveCount = 0;
-    int32_t runnerTrailLane = 0;
-    int32_t runnerTrailFrom = 0;
-    int32_t runnerTrailTo = 0;
-    int32_t humanPips = 0;
-    int32_t humanJammersAhead = 0;
+    // --- The position: with liveBoard, what a saved game must hold. -------------------------
+    int32_t turn = NO_TURN;        // NO_TURN until the opening roll decides, then whose turn
+    int32_t die = 0;               // the die last rolled, 0..5: the mover's once its turn began
+    int32_t gameActive = 0;        // 1 while a game is in progress
+    int32_t humanHome = 0;         // human runners borne off, 0..6
+    int32_t computerHome = 0;      // computer runners borne off, 0..6
+    int32_t lastMoveWasJammer = 0; // 1 if the last move of either side moved a jammer
+    Move humanJammerMove{};        // the human's last jammer move (its lane closes at tick 1)
+    Move computerJammerMove{};     // the computer's last jammer move (its lane closes at tick 5)
+    int32_t humanMoveCount = 0;    // human moves (passes included) in this game
+    int32_t computerMoveCount = 0; // computer moves in this game; the first is never weak
+    int32_t levelCycle = 1;        // place 1..6 in the level schedule
+
+    // --- The Undo snapshot: taken at each human move, with undoBoard. ------------------------
+    int32_t undoDie = 0;          // the human's die when the last human move was made
+    int32_t undoHumanHome = 0;    // humanHome before the human's last move
+    int32_t undoComputerHome = 0; // computerHome before the computer's last move
+    int32_t undoUsed = 0;         // 1 after Undo until the next move of either side
+
+    // --- The computer's turn: the tick counts of its two timers. ----------------------------
+    int32_t timer1Ticks = 0; // ticks of timer 1 in this computer turn
+    int32_t timer2Ticks = 0; // ticks of timer 2 in this computer turn
+    int32_t computerWon = 0; // 1 from the computer's winning move to the end of its tick
+
+    // --- Input and screen marks: what the player has picked and what the screen shows. -------
+    int32_t jammerSelected = 0;     // 1 while the player has picked a jammer
+    int32_t selectedJammerCell = 0; // cellIndex of the picked jammer, while jammerSelected
+    Move hintMove{};                // the cells Hint has marked; lane 0 means no mark there
+    int32_t runnerTrailLane = 0;    // the runner move whose trail is on screen: its lane,
+    int32_t runnerTrailFrom = 0;    // its first square
+    int32_t runnerTrailTo = 0;      // and its last (11 human bear-off, 0 computer bear-off)
+    int32_t humanPips = 0;          // the race counts beside the board, as last computed:
+    int32_t humanJammersAhead = 0;  // squares to go and jammers in front, for each side
     int32_t computerPips = 0;
     int32_t computerJammersAhead = 0;
-    int32_t undoUsed = 0;
-    int32_t humanMoveCount = 0;
-    int32_t openingRollActive = 0;
-    int32_t computerWon = 0;
-    int32_t boardShown = 0;
-    float bestScore = -100.0f;
-    float scoreA = 60.0f;
-    float scoreB = 60.0f;
-    float scoreC = 60.0f;
-    float scoreD = 60.0f;
-    int32_t bestContact = 0;
-    int32_t lastContact = 0;
-    int32_t levelCycle = 1;
-    // Two halves of nine points, walked as one sequence.
+    int32_t openingRollActive = 0; // 1 while the opening roll is on screen (no die repainted)
+    int32_t boardShown = 0;        // 0 until the first New Game: the title picture shows
+    // The dotted trail of the last jammer move: two halves of nine points, walked as one.
     std::array<Point, JAMMER_PATH_SLOTS> jammerPath{};
+
+    // --- Search scratch: meaningful only inside one search or between two computer searches. --
+    Move bestMove{};             // the best candidate of the last search
+    float bestScore = -100.0f;   // its score; a candidate must score strictly more
+    int32_t weakMove = 0;        // 1 when the level schedule weakens this computer move
+    float scoreA = 60.0f;        // computer's pips after the best candidate of this search
+    float scoreB = 60.0f;        // human's pips after it
+    float scoreC = 60.0f;        // scoreA as the last computer search left it
+    float scoreD = 60.0f;        // scoreB as the last computer search left it
+    int32_t bestContact = 0;     // contact count of the best candidate of this search
+    int32_t lastContact = 0;     // bestContact as the last computer search left it
+    int32_t jammerMoveLegal = 0; // result of the last checkJammerMove: 1 legal
+    int32_t pathsFound = 0;      // paths the last recordJammerPath found
 
     // Writes the reset column in one step. gameActive becomes 1; openingRollActive, boardShown and
     // jammerPath keep their values; computerWon is cleared only by New Game.

@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <ctime>
-#include <thread>
 
 namespace vexlo {
 
@@ -10,15 +9,11 @@ int32_t SystemClock::now() {
     return static_cast<int32_t>(std::time(nullptr));
 }
 
-void SystemClock::waitForNextSecond() {
-    const int32_t start = now();
-    while (now() == start) {
-        // Sleep to just past the next whole second of the system clock.
-        const auto since = std::chrono::system_clock::now().time_since_epoch();
-        const auto intoSecond = since - std::chrono::duration_cast<std::chrono::seconds>(since);
-        std::this_thread::sleep_for(std::chrono::seconds(1) - intoSecond +
-                                    std::chrono::milliseconds(1));
-    }
+int32_t SystemClock::millisecondsToNextSecond() {
+    const auto since = std::chrono::system_clock::now().time_since_epoch();
+    const auto intoSecond = std::chrono::duration_cast<std::chrono::milliseconds>(
+        since - std::chrono::duration_cast<std::chrono::seconds>(since));
+    return static_cast<int32_t>(1000 - intoSecond.count());
 }
 
 } // namespace vexlo

@@ -8,6 +8,7 @@
 
 #include "ai/opponent.h"
 #include "core/game.h"
+#include "core/levels.h"
 #include "engine/bench_positions.h"
 #include "engine/position.h"
 #include "ui/recording_presentation.h"
@@ -32,9 +33,6 @@ class Fnv1a {
   private:
     uint64_t hash_ = FNV_OFFSET;
 };
-
-constexpr std::array<int32_t, 4> LEVELS = {ID_LEVEL_BEGINNER, ID_LEVEL_INTERMEDIATE,
-                                           ID_LEVEL_ADVANCED, ID_LEVEL_EXPERT};
 
 } // namespace
 
@@ -72,7 +70,8 @@ BenchResult runBench() {
             !boardHolds(board, COMPUTER_MOVED_JAMMER) && !boardHolds(board, CLOSED_TO_HUMAN);
         const bool humanMayChoose =
             !boardHolds(board, HUMAN_MOVED_JAMMER) && !boardHolds(board, CLOSED_TO_COMPUTER);
-        for (const int32_t level : LEVELS) {
+        for (const LevelInfo& info : LEVELS) {
+            const int32_t level = info.id;
             view.level = level;
             for (int32_t side = 0; side < 2; ++side) {
                 const bool computer = side == 0;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <system_error>
 
+#include "core/levels.h"
 #include "core/notation.h"
 
 namespace vexlo {
@@ -51,18 +52,6 @@ constexpr std::array<KeyName, 9> KEYS{{
     {"lastContact", Key::LastContact},
     {"levelCycle", Key::LevelCycle},
     {"computerMoveCount", Key::MoveCount},
-}};
-
-struct LevelNameEntry {
-    std::string_view name;
-    int32_t level;
-};
-
-constexpr std::array<LevelNameEntry, 4> LEVELS{{
-    {"beginner", ID_LEVEL_BEGINNER},
-    {"intermediate", ID_LEVEL_INTERMEDIATE},
-    {"advanced", ID_LEVEL_ADVANCED},
-    {"expert", ID_LEVEL_EXPERT},
 }};
 
 std::string intText(int32_t value) {
@@ -201,18 +190,14 @@ std::optional<uint64_t> parseUint64(std::string_view text) {
 }
 
 std::string_view levelName(int32_t level) {
-    for (const LevelNameEntry& entry : LEVELS) {
-        if (entry.level == level) {
-            return entry.name;
-        }
-    }
-    return "advanced";
+    const LevelInfo* info = levelInfo(level);
+    return info != nullptr ? info->name : levelInfo(ID_LEVEL_ADVANCED)->name;
 }
 
 std::optional<int32_t> levelFromName(std::string_view name) {
-    for (const LevelNameEntry& entry : LEVELS) {
-        if (entry.name == name) {
-            return entry.level;
+    for (const LevelInfo& level : LEVELS) {
+        if (level.name == name) {
+            return level.id;
         }
     }
     return std::nullopt;

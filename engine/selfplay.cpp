@@ -11,8 +11,7 @@
 #include "core/clock.h"
 #include "core/game.h"
 #include "core/invariants.h"
-#include "core/jammer_walk.h"
-#include "core/runner_rule.h"
+#include "core/legal_moves.h"
 #include "engine/position.h"
 #include "ui/layout.h"
 #include "ui/recording_presentation.h"
@@ -22,7 +21,8 @@ namespace vexlo {
 namespace {
 
 constexpr int32_t MAX_TURNS_PER_GAME = 2000;
-// A computer turn acts at ticks 1, 3 and 5; anything far beyond that means the turn hangs.
+// A computer turn acts at three ticks, the last at HAND_BACK_TICK; anything far beyond that
+// means the turn hangs.
 constexpr int32_t MAX_TICKS_PER_COMPUTER_TURN = 12;
 constexpr size_t EVENT_RING_SIZE = 50;
 constexpr uint64_t RANDOM_MOVE_ONE_IN = 8;
@@ -75,6 +75,7 @@ class Driver {
             return false;
         };
         view_.onMessage = [this](const std::string& text) { onMessage(text); };
+        view_.passSecond = [this] { clock_.waitForNextSecond(); };
         if (options.seed) {
             random_.emplace(*options.seed);
         }
@@ -115,9 +116,9 @@ class Driver {
             }
         }
         ++result_.games;
-        if (game_.state.humanHome == 6) {
+        if (game_.state.humanHome == RUNNERS_PER_SIDE) {
             ++result_.humanWins;
-        } else if (game_.state.computerHome == 6) {
+        } else if (game_.state.computerHome == RUNNERS_PER_SIDE) {
             ++result_.computerWins;
         } else {
             fail("the game ended with neither side home");
@@ -137,7 +138,7 @@ class Driver {
         if (random_) {
             clock_.advance(static_cast<int64_t>((*random_)() % MAX_THINKING_MS));
         }
-        opponent_.onHint();
+        game_.onHint();
         Move move = state.bestMove;
         std::string source = "hint";
         const bool randomMove = random_ && (*random_)() % RANDOM_MOVE_ONE_IN == 0;
@@ -190,7 +191,7 @@ class Driver {
             if (!ok) {
                 return;
             }
-            const bool searchTick = id == 1 && state.timer1Ticks == 2;
+            const bool searchTick = id == COMPUTER_TIMER && state.timer1Ticks + 1 == MOVE_TICK;
             const int32_t movesBefore = state.computerMoveCount;
             if (searchTick && options_.onPosition) {
                 options_.onPosition(positionText(game_, options_.level), true);
@@ -212,8 +213,9 @@ class Driver {
                           moveText(state.bestMove));
                 }
             }
-            ok = check("timer " + std::to_string(id) + " tick " +
-                       std::to_string(id == 1 ? state.timer1Ticks : state.timer2Ticks));
+            ok =
+                check("timer " + std::to_string(id) + " tick " +
+                      std::to_string(id == COMPUTER_TIMER ? state.timer1Ticks : state.timer2Ticks));
         };
         for (int32_t ticks = 0; ok && state.gameActive == 1 && state.turn == COMPUTER_TURN;
              ++ticks) {
@@ -228,10 +230,10 @@ class Driver {
         return ok;
     }
 
-    // Every move the mouse handlers accept with the current die, runners first, each once.
+    // Every move the mouse handlers accept with the current die, in generation order, each once.
     std::vector<Move> legalHumanMoves() {
         std::vector<Move> moves;
-        game_.forEachLegalHumanMove([&moves](const Move& move) {
+        forEachLegalMove(game_.liveBoard, Side::Human, game_.state.die, [&moves](const Move& move) {
             if (std::find(moves.begin(), moves.end(), move) == moves.end()) {
                 moves.push_back(move);
             }

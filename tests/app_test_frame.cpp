@@ -23,9 +23,9 @@
 #include "app/game_frame.h"
 #include "app/help_file.h"
 #include "app/image_conversion.h"
-#include "app/menu_commands.h"
 #include "app/message_boxes.h"
 #include "core/clock.h"
+#include "core/menu.h"
 #include "core/notation.h"
 #include "ui/recording_presentation.h"
 
@@ -79,9 +79,11 @@ class NoWindow final : public WindowServices {
   public:
     void startTimer(int32_t, int32_t) override {}
     void stopTimer(int32_t) override {}
-    void showMessage(const std::string&) override {}
-    bool askYesNo(const std::string&, const std::string&) override { return false; }
+    void showMessage(const std::string&, Continuation) override {}
+    void askYesNo(const std::string&, const std::string&, AnswerContinuation) override {}
+    void waitForNextSecond(Continuation) override {}
     int32_t currentLevel() override { return ID_LEVEL_ADVANCED; }
+    void closeWindow() override {}
 };
 
 // The first clock second from 1000 on at which the opening roll goes to `turn`.

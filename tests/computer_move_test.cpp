@@ -66,7 +66,7 @@ TEST_F(ComputerMoveTest, PlaysTheChosenMoveThroughTheApplyOperations) {
     humanToMove(START_POSITION, 0);
     game.state.turn = COMPUTER_TURN;
     game.state.undoUsed = 1;
-    opponent.playComputerMove(0);
+    game.playComputerMove(0);
     EXPECT_EQ(game.liveBoard[2][9], CLOSED_TO_HUMAN);
     EXPECT_EQ(game.liveBoard[1][8], COMPUTER_MOVED_JAMMER);
     EXPECT_EQ(game.state.lastMoveWasJammer, 1);
@@ -81,7 +81,7 @@ TEST_F(ComputerMoveTest, SixthRunnerHomeSetsComputerWon) {
     game.liveBoard = boardWith({{4, 1, COMPUTER_RUNNER}, {5, 4, HUMAN_RUNNER}});
     game.state.computerHome = 5;
     game.state.undoUsed = 1;
-    opponent.playComputerMove(3);
+    game.playComputerMove(3);
     EXPECT_EQ(game.state.computerWon, 1);
     EXPECT_EQ(game.state.computerHome, 6);
     EXPECT_EQ(game.state.undoUsed, 0);
@@ -98,7 +98,7 @@ TEST_F(ComputerMoveTest, NoAcceptedCandidateMeansAPass) {
     game.state.runnerTrailTo = 7;
     game.state.undoUsed = 1;
     const Board before = game.liveBoard;
-    opponent.playComputerMove(0);
+    game.playComputerMove(0);
     EXPECT_TRUE(game.state.bestMove.isNone());
     EXPECT_EQ(notationOf(game.liveBoard), notationOf(before));
     EXPECT_EQ(game.liveBoard[0][0], CORNER);

@@ -9,7 +9,7 @@ class FixedClock final : public Clock {
   public:
     explicit FixedClock(int32_t t) : t_(t) {}
     int32_t now() override { return t_; }
-    void waitForNextSecond() override { ++t_; }
+    int32_t millisecondsToNextSecond() override { return 1000; }
 
   private:
     int32_t t_;

@@ -44,6 +44,10 @@ class GameFixture : public ::testing::Test {
     SimulatedClock clock{1000};
     Game game{view, clock};
 
+    GameFixture() {
+        view.passSecond = [this] { clock.waitForNextSecond(); };
+    }
+
     // A game in progress with the human to move on `position` and the given die.
     void humanToMove(const std::string& position, int32_t die) {
         game.liveBoard = boardOf(position);

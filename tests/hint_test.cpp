@@ -13,7 +13,7 @@ class HintTest : public testing::OpponentFixture {};
 
 TEST_F(HintTest, JammerAdviceMarksBothCells) {
     humanToMove(START_POSITION, 0);
-    opponent.onHint();
+    game.onHint();
     EXPECT_EQ(view.joined(), "paintHintMark 2 2|paintHintMark 1 1");
     EXPECT_EQ(game.state.hintMove, (Move{2, 2, 1, 1}));
     EXPECT_EQ(cells(), START_POSITION) << "Hint changes nothing";
@@ -39,7 +39,7 @@ TEST_F(HintTest, RunnerAdviceMarksTheRunnerOnly) {
     for (const Case& c : cases) {
         humanToMove(START_POSITION, c.die);
         game.liveBoard = c.board;
-        opponent.onHint();
+        game.onHint();
         EXPECT_EQ(game.state.hintMove, c.hint) << c.name;
         EXPECT_EQ(view.joined(), "paintHintMark " + std::to_string(c.hint.fromLane) + " " +
                                      std::to_string(c.hint.fromSquare))
@@ -63,7 +63,7 @@ TEST_F(HintTest, RespectsTheComputersMarkers) {
     }
     for (int32_t die = 0; die <= 5; ++die) {
         game.state.die = die;
-        opponent.onHint();
+        game.onHint();
         const Move& m = game.state.hintMove;
         EXPECT_FALSE(m.fromLane == 3 && m.fromSquare == 3) << "die " << die;
         if (m.toLane != 0) {
@@ -75,20 +75,20 @@ TEST_F(HintTest, RespectsTheComputersMarkers) {
 TEST_F(HintTest, NothingOutsideTheHumansTurnAndNothingWhenNoMove) {
     humanToMove(START_POSITION, 0);
     game.state.turn = COMPUTER_TURN;
-    opponent.onHint();
+    game.onHint();
     EXPECT_TRUE(view.calls.empty());
     EXPECT_TRUE(game.state.hintMove.isNone());
 
     humanToMove(START_POSITION, 0);
     game.liveBoard = boardWith({{4, 4, HUMAN_RUNNER}, {4, 5, COMPUTER_MOVED_JAMMER}});
-    opponent.onHint();
+    game.onHint();
     EXPECT_TRUE(game.state.hintMove.isNone());
     EXPECT_TRUE(view.calls.empty());
 }
 
 TEST_F(HintTest, MarksAreErasedByTheNextClicks) {
     humanToMove(START_POSITION, 0);
-    opponent.onHint(); // (2, 2) -> (1, 1)
+    game.onHint(); // (2, 2) -> (1, 1)
     view.clear();
     leftClick(2, 2); // picks the jammer, erasing the origin mark first
     EXPECT_EQ(view.joined(), "eraseHintMark 2 2|paintHumanMovedJammer 2 2");

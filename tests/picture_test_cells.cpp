@@ -238,9 +238,11 @@ Bitmap repaint(const GameState& state, const Board& board, std::vector<Rect>* re
     struct NoWindow final : WindowServices {
         void startTimer(int32_t, int32_t) override {}
         void stopTimer(int32_t) override {}
-        void showMessage(const std::string&) override {}
-        bool askYesNo(const std::string&, const std::string&) override { return false; }
+        void showMessage(const std::string&, Continuation) override {}
+        void askYesNo(const std::string&, const std::string&, AnswerContinuation) override {}
+        void waitForNextSecond(Continuation) override {}
         int32_t currentLevel() override { return ID_LEVEL_ADVANCED; }
+        void closeWindow() override {}
     } window;
     SurfacePresentation view(art(), surface, state, board, window);
     if (reported != nullptr) {

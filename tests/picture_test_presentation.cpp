@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 
 #include "core/game.h"
@@ -28,11 +29,27 @@ class FakeWindow final : public WindowServices {
         calls.push_back("stop " + std::to_string(id));
         timer[id == 1 ? 1 : 2] = false;
     }
-    void showMessage(const std::string& text) override { calls.push_back("show " + text); }
-    bool askYesNo(const std::string& text, const std::string& caption) override {
-        calls.push_back("ask " + text + " / " + caption);
-        return answer;
+    void showMessage(const std::string& text, Continuation closed) override {
+        calls.push_back("show " + text);
+        if (closed) {
+            closed();
+        }
     }
+    void askYesNo(const std::string& text, const std::string& caption,
+                  AnswerContinuation answered) override {
+        calls.push_back("ask " + text + " / " + caption);
+        answered(answer);
+    }
+    // Moves the owner's clock on, if it has one, before the wait continues.
+    std::function<void()> passSecond;
+    void waitForNextSecond(Continuation then) override {
+        calls.push_back("wait");
+        if (passSecond) {
+            passSecond();
+        }
+        then();
+    }
+    void closeWindow() override { calls.push_back("close"); }
     int32_t currentLevel() override {
         calls.push_back("level");
         return ID_LEVEL_EXPERT;
@@ -49,12 +66,20 @@ TEST(SurfacePresentation, ForwardsTheWindowServices) {
     Presentation& presentation = view;
     presentation.startTimer(2, 750);
     presentation.stopTimer(1);
-    presentation.showMessage("Not a legal jammer move!");
-    EXPECT_TRUE(presentation.askYesNo("Quit this game?", "Quit?"));
+    int32_t closedCount = 0;
+    presentation.showMessage("Not a legal jammer move!", [&closedCount] { ++closedCount; });
+    bool yes = false;
+    presentation.askYesNo("Quit this game?", "Quit?", [&yes](bool answer) { yes = answer; });
+    EXPECT_TRUE(yes);
     EXPECT_EQ(presentation.currentLevel(), ID_LEVEL_EXPERT);
     EXPECT_EQ(window.calls,
               (std::vector<std::string>{"start 2 750", "stop 1", "show Not a legal jammer move!",
                                         "ask Quit this game? / Quit?", "level"}));
+    // The continuations come back through the presentation unchanged.
+    presentation.waitForNextSecond([&closedCount] { ++closedCount; });
+    presentation.closeWindow();
+    EXPECT_EQ(closedCount, 2);
+    EXPECT_EQ(window.calls.back(), "close");
 }
 
 // A position with something of everything on it, and each drawing operation once.
@@ -211,19 +236,14 @@ struct Chooser {
 class RandomComputer final : public ComputerPlayer {
   public:
     RandomComputer(Game& game, Chooser& chooser) : game_(game), chooser_(chooser) {}
-    void playComputerMove(int32_t) override {
+    Move chooseComputerMove(int32_t) override {
         const auto options = chooser_.choices(game_, Side::Computer);
         if (options.empty()) {
-            game_.passComputerMove();
-            return;
+            return Move{};
         }
-        const auto& pick = options[chooser_.random() % options.size()];
-        if (pick.runner) {
-            game_.applyComputerRunnerMove(pick.move);
-        } else {
-            game_.applyComputerJammerMove(pick.move, game_.state.die);
-        }
+        return options[chooser_.random() % options.size()].move;
     }
+    Move adviseHumanMove(int32_t) override { return Move{}; }
 
   private:
     Game& game_;
@@ -242,6 +262,7 @@ TEST(SurfacePresentation, AfterEveryHandOverThePictureIsTheFullRepaintOfTheState
         Bitmap surface(CLIENT_WIDTH, CLIENT_HEIGHT);
         FakeWindow window;
         SimulatedClock clock(int32_t(5000 + 37 * seed));
+        window.passSecond = [&clock] { clock.waitForNextSecond(); };
         Chooser chooser{std::mt19937(seed)};
         // The presentation needs the game's state, the game needs the presentation: the game is
         // built first on a forwarding view.
@@ -293,11 +314,18 @@ TEST(SurfacePresentation, AfterEveryHandOverThePictureIsTheFullRepaintOfTheState
             void eraseJammerTrail(int32_t d) override { to->eraseJammerTrail(d); }
             void startTimer(int32_t i, int32_t p) override { to->startTimer(i, p); }
             void stopTimer(int32_t i) override { to->stopTimer(i); }
-            void showMessage(const std::string& t) override { to->showMessage(t); }
-            bool askYesNo(const std::string& t, const std::string& c) override {
-                return to->askYesNo(t, c);
+            void showMessage(const std::string& t, Continuation c) override {
+                to->showMessage(t, std::move(c));
+            }
+            void askYesNo(const std::string& t, const std::string& c,
+                          AnswerContinuation a) override {
+                to->askYesNo(t, c, std::move(a));
+            }
+            void waitForNextSecond(Continuation then) override {
+                to->waitForNextSecond(std::move(then));
             }
             int32_t currentLevel() override { return to->currentLevel(); }
+            void closeWindow() override { to->closeWindow(); }
         } forward;
         Game game(forward, clock);
         SurfacePresentation view(art(), surface, game.state, game.liveBoard, window);

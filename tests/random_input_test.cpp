@@ -37,7 +37,10 @@ struct Program {
     SimulatedClock clock;
     Game game{view, clock};
     Opponent opponent{game};
-    explicit Program(int32_t start) : clock(start) { view.recording = false; }
+    explicit Program(int32_t start) : clock(start) {
+        view.recording = false;
+        view.passSecond = [this] { clock.waitForNextSecond(); };
+    }
 };
 
 class RandomDriver {
@@ -177,7 +180,7 @@ class RandomDriver {
         }
         if (kind < 940) {
             if (game.hintEnabled()) {
-                program_->opponent.onHint();
+                game.onHint();
             }
             return "Hint";
         }
@@ -205,7 +208,9 @@ class RandomDriver {
             program_->clock.advance(TIMER_PERIOD_MS);
             return "tick, timer 2 first";
         }
-        if (game.onExit()) {
+        const int32_t closed = program_->view.closeRequests;
+        game.onExit();
+        if (program_->view.closeRequests != closed) {
             startProgram();
             return "Exit (closed; program started again)";
         }

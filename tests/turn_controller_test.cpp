@@ -195,16 +195,19 @@ TEST_F(TurnControllerTest, TickFiveIgnoredWhileNoGame) {
 }
 
 TEST_F(TurnControllerTest, ExitAsksOnlyWhileAGameRuns) {
-    EXPECT_TRUE(game.onExit());
+    game.onExit();
+    EXPECT_EQ(view.closeRequests, 1);
     EXPECT_EQ(view.joined(), "stopTimer 1|stopTimer 2");
     humanToMove(START_POSITION, 0);
     game.state.turn = COMPUTER_TURN;
     game.beginTurn();
     view.answers.push_back(false);
-    EXPECT_FALSE(game.onExit());
+    game.onExit();
+    EXPECT_EQ(view.closeRequests, 1);
     EXPECT_TRUE(view.timerRunning(1) && view.timerRunning(2)) << "No leaves the game running";
     view.answers.push_back(true);
-    EXPECT_TRUE(game.onExit());
+    game.onExit();
+    EXPECT_EQ(view.closeRequests, 2);
     EXPECT_FALSE(view.timerRunning(1) || view.timerRunning(2));
 }
 

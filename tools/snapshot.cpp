@@ -4,6 +4,7 @@
 //
 //   vexlo-snapshot [--scale N] OUTPUT_DIR
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -12,8 +13,7 @@
 
 #include "core/clock.h"
 #include "core/game.h"
-#include "core/jammer_walk.h"
-#include "core/runner_rule.h"
+#include "core/legal_moves.h"
 #include "tools/image_writers.h"
 #include "ui/artwork.h"
 #include "ui/panel_painter.h"
@@ -49,18 +49,30 @@ struct Writer {
 // `onMessage` lets a scene capture the picture while a box would be open.
 class QuietWindow final : public WindowServices {
   public:
+    explicit QuietWindow(SimulatedClock& clock) : clock(clock) {}
+    SimulatedClock& clock;
     std::function<void(const std::string&)> onMessage;
     bool timers[3] = {false, false, false};
 
     void startTimer(int32_t id, int32_t) override { timers[id == 1 ? 1 : 2] = true; }
     void stopTimer(int32_t id) override { timers[id == 1 ? 1 : 2] = false; }
-    void showMessage(const std::string& text) override {
+    void showMessage(const std::string& text, Continuation closed) override {
         if (onMessage) {
             onMessage(text);
         }
+        if (closed) {
+            closed();
+        }
     }
-    bool askYesNo(const std::string&, const std::string&) override { return true; }
+    void askYesNo(const std::string&, const std::string&, AnswerContinuation answered) override {
+        answered(true);
+    }
+    void waitForNextSecond(Continuation then) override {
+        clock.waitForNextSecond();
+        then();
+    }
     int32_t currentLevel() override { return ID_LEVEL_ADVANCED; }
+    void closeWindow() override {}
 };
 
 // The computer of the snapshots: the first jammer move it may make whose walk turns or bounces,
@@ -68,44 +80,24 @@ class QuietWindow final : public WindowServices {
 class ScriptedComputer final : public ComputerPlayer {
   public:
     explicit ScriptedComputer(Game& game) : game_(game) {}
-    void playComputerMove(int32_t die) override {
-        Board& board = game_.liveBoard;
-        for (int32_t lane = 1; lane <= 8; ++lane) {
-            for (int32_t square = 1; square <= 10; ++square) {
-                if (board[lane][square] != JAMMER) {
-                    continue;
-                }
-                Board scratch = board;
-                scratch[lane][square] = EMPTY;
-                Move found{};
-                auto arrive = [&](int32_t toLane, int32_t toSquare, const WalkPath& path) {
-                    const bool straight =
-                        path[die + 1].lane - path[0].lane == (die + 1) * (path[1].lane - lane);
-                    if (found.isNone() && board[toLane][toSquare] == EMPTY && !straight) {
-                        found = Move{lane, square, toLane, toSquare};
-                    }
-                };
-                walkJammerFrom(scratch, lane, square, die + 1, arrive);
-                if (!found.isNone()) {
-                    game_.applyComputerJammerMove(found, die);
-                    return;
-                }
+    Move chooseComputerMove(int32_t die) override {
+        const int32_t steps = die + 1;
+        Move jammer{};
+        Move runner{};
+        forEachLegalMove(game_.liveBoard, Side::Computer, die, [&](const Move& move) {
+            const bool isJammerMove = game_.liveBoard[move.fromLane][move.fromSquare] == JAMMER;
+            // A walk that never turns across the lanes ends die + 1 lanes away.
+            const bool straight = std::abs(move.toLane - move.fromLane) == steps;
+            if (isJammerMove && !straight && jammer.isNone()) {
+                jammer = move;
+            } else if (!isJammerMove && runner.isNone()) {
+                runner = move;
             }
-        }
-        for (int32_t lane = 1; lane <= 8; ++lane) {
-            for (int32_t square = 1; square <= 10; ++square) {
-                if (board[lane][square] != COMPUTER_RUNNER) {
-                    continue;
-                }
-                const RunnerTarget t = runnerTarget(board, lane, square, Side::Computer, die);
-                if (t.outcome != RunnerOutcome::Blocked) {
-                    game_.applyComputerRunnerMove(Move{lane, square, lane, t.square});
-                    return;
-                }
-            }
-        }
-        game_.passComputerMove();
+            return jammer.isNone();
+        });
+        return jammer.isNone() ? runner : jammer;
     }
+    Move adviseHumanMove(int32_t) override { return Move{}; }
 
   private:
     Game& game_;
@@ -114,8 +106,8 @@ class ScriptedComputer final : public ComputerPlayer {
 struct Scene {
     Artwork art = loadArtwork();
     Bitmap surface{CLIENT_WIDTH, CLIENT_HEIGHT};
-    QuietWindow window;
     SimulatedClock clock;
+    QuietWindow window{clock};
     Game game;
     SurfacePresentation view;
     ScriptedComputer computer;
@@ -240,7 +232,7 @@ void busyScene(const Writer& out) {
     game.traceHumanRunnerMove(3, 4, 8);
     // A computer jammer move of five steps whose walk turns or bounces.
     out.write("busy-before-computer.png", scene.surface);
-    scene.computer.playComputerMove(4);
+    scene.game.playComputerMove(4);
     out.write("busy.png", scene.surface);
 }
 

@@ -4,6 +4,7 @@
 // It depends on nothing, so the rules and the opponent build and run without a window.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace vexlo {
@@ -16,7 +17,19 @@ constexpr int32_t ID_LEVEL_EXPERT = 40011;
 
 constexpr int32_t TIMER_PERIOD_MS = 750;
 
-// What the main window provides: its two timers, its message boxes and its level setting.
+// The rest of a step, run by the frontend once what the step waits for has happened.
+using Continuation = std::function<void()>;
+using AnswerContinuation = std::function<void(bool yes)>;
+
+// What the main window provides: its two timers, its message boxes, a wait for the clock, the
+// level setting and closing the window.
+//
+// Boxes and waits never block the caller's logic: each takes the rest of the step as a
+// continuation, which the frontend runs once, when the box is closed or the wait is over. A
+// frontend with modal boxes may run it before the call returns (the desktop does, so its
+// nested message loop still delivers ticks and paints while a box is open); a browser runs it
+// from a later event. Callers make the box or the wait the last thing they do, so both orders
+// give the same game. Until a box is closed the board takes no click.
 class WindowServices {
   public:
     virtual ~WindowServices() = default;
@@ -25,12 +38,20 @@ class WindowServices {
     virtual void startTimer(int32_t id, int32_t periodMs) = 0;
     // Stopping a timer that is not running does nothing.
     virtual void stopTimer(int32_t id) = 0;
-    // Modal box with caption "Vexlo", the information icon and OK; returns when it is closed.
-    virtual void showMessage(const std::string& text) = 0;
-    // Modal box with the given caption, Yes and No and no icon; true for Yes.
-    virtual bool askYesNo(const std::string& text, const std::string& caption) = 0;
+    // Modal box with caption "Vexlo", the information icon and OK; `closed` (which may be empty)
+    // runs when the player has closed it.
+    virtual void showMessage(const std::string& text, Continuation closed) = 0;
+    // Modal box with the given caption, Yes and No and no icon; `answered` gets true for Yes.
+    virtual void askYesNo(const std::string& text, const std::string& caption,
+                          AnswerContinuation answered) = 0;
+    // Runs `then` once the calendar clock has moved on to its next second; ticks, clicks and
+    // menu commands go on meanwhile.
+    virtual void waitForNextSecond(Continuation then) = 0;
     // The command id of the checked Level item.
     virtual int32_t currentLevel() = 0;
+    // The game is over with the program: close the main window (a browser shows the title
+    // picture again instead).
+    virtual void closeWindow() = 0;
 };
 
 class Presentation : public WindowServices {

@@ -157,25 +157,58 @@ void RecordingPresentation::stopTimer(int32_t id) {
     }
 }
 
-void RecordingPresentation::showMessage(const std::string& text) {
+void RecordingPresentation::showMessage(const std::string& text, Continuation closed) {
     record("showMessage " + text);
     if (onMessage) {
         onMessage(text);
     }
+    if (holdMessages) {
+        held.push_back(Held{text, "Vexlo", AnswerContinuation{}, std::move(closed)});
+    } else if (closed) {
+        closed();
+    }
 }
 
-bool RecordingPresentation::askYesNo(const std::string& text, const std::string& caption) {
+void RecordingPresentation::askYesNo(const std::string& text, const std::string& caption,
+                                     AnswerContinuation answered) {
     record("askYesNo " + caption + ": " + text);
     if (!answers.empty()) {
         const bool answer = answers.front();
         answers.pop_front();
-        return answer;
+        answered(answer);
+    } else if (answerer) {
+        answered(answerer(text, caption));
+    } else if (holdQuestions) {
+        held.push_back(Held{text, caption, std::move(answered), Continuation{}});
+    } else {
+        throw std::logic_error("askYesNo(\"" + caption + "\", \"" + text +
+                               "\") was called but no answer was queued");
     }
-    if (answerer) {
-        return answerer(text, caption);
+}
+
+void RecordingPresentation::waitForNextSecond(Continuation then) {
+    if (holdWaits) {
+        held.push_back(Held{"", "", AnswerContinuation{}, std::move(then)});
+        return;
     }
-    throw std::logic_error("askYesNo(\"" + caption + "\", \"" + text +
-                           "\") was called but no answer was queued");
+    if (!passSecond) {
+        throw std::logic_error("waitForNextSecond was called but nothing moves the clock");
+    }
+    passSecond();
+    then();
+}
+
+void RecordingPresentation::answer(size_t index, bool yes) {
+    if (index >= held.size()) {
+        throw std::out_of_range("no held box or wait number " + std::to_string(index));
+    }
+    Held box = std::move(held[index]);
+    held.erase(held.begin() + static_cast<std::ptrdiff_t>(index));
+    if (box.answered) {
+        box.answered(yes);
+    } else if (box.closed) {
+        box.closed();
+    }
 }
 
 } // namespace vexlo

@@ -19,12 +19,35 @@ class RecordingPresentation : public Presentation {
     std::vector<std::string> calls;
     bool recording = true;
 
-    // Answers for askYesNo, used front first. When the queue is empty the answerer is asked; when
-    // there is none either, askYesNo throws, so a test that forgot an answer fails loudly.
+    // Answers for askYesNo, used front first and delivered at once, as a modal box does. When
+    // the queue is empty the answerer is asked; when there is none either, the question is held
+    // if holdQuestions is set (see below) and otherwise askYesNo throws, so a test that forgot
+    // an answer fails loudly.
     std::deque<bool> answers;
     std::function<bool(const std::string& text, const std::string& caption)> answerer;
     // Called for every showMessage after it is recorded (tests may deliver ticks meanwhile).
     std::function<void(const std::string& text)> onMessage;
+    // Called by waitForNextSecond before it continues; the owner moves its clock on here. A wait
+    // with neither this nor holdWaits set throws.
+    std::function<void()> passSecond;
+
+    // Boxes and waits held open instead of answered at once, for a test that answers them late
+    // and in any order, as a browser's do.
+    bool holdQuestions = false;
+    bool holdMessages = false;
+    bool holdWaits = false;
+    struct Held {
+        std::string text; // the box's text, or "" for a wait
+        std::string caption;
+        AnswerContinuation answered; // a question's; otherwise `closed`
+        Continuation closed;
+    };
+    std::vector<Held> held;
+    // Answers held box or wait number `index` (counted in held), removing it first.
+    void answer(size_t index, bool yes = true);
+
+    // Times closeWindow was called.
+    int32_t closeRequests = 0;
 
     int32_t level = ID_LEVEL_ADVANCED;
 
@@ -68,9 +91,12 @@ class RecordingPresentation : public Presentation {
 
     void startTimer(int32_t id, int32_t periodMs) override;
     void stopTimer(int32_t id) override;
-    void showMessage(const std::string& text) override;
-    bool askYesNo(const std::string& text, const std::string& caption) override;
+    void showMessage(const std::string& text, Continuation closed) override;
+    void askYesNo(const std::string& text, const std::string& caption,
+                  AnswerContinuation answered) override;
+    void waitForNextSecond(Continuation then) override;
     int32_t currentLevel() override { return level; }
+    void closeWindow() override { ++closeRequests; }
 
   private:
     void record(std::string line);

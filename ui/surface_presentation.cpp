@@ -145,12 +145,21 @@ void SurfacePresentation::stopTimer(int32_t id) {
     window_.stopTimer(id);
 }
 
-void SurfacePresentation::showMessage(const std::string& text) {
-    window_.showMessage(text);
+void SurfacePresentation::showMessage(const std::string& text, Continuation closed) {
+    window_.showMessage(text, std::move(closed));
 }
 
-bool SurfacePresentation::askYesNo(const std::string& text, const std::string& caption) {
-    return window_.askYesNo(text, caption);
+void SurfacePresentation::askYesNo(const std::string& text, const std::string& caption,
+                                   AnswerContinuation answered) {
+    window_.askYesNo(text, caption, std::move(answered));
+}
+
+void SurfacePresentation::waitForNextSecond(Continuation then) {
+    window_.waitForNextSecond(std::move(then));
+}
+
+void SurfacePresentation::closeWindow() {
+    window_.closeWindow();
 }
 
 int32_t SurfacePresentation::currentLevel() {

@@ -1,8 +1,7 @@
 #pragma once
 // The windowed presentation: every drawing operation paints at once onto the window's surface
 // (a Bitmap the size of the client area) and reports the rectangle it changed, so the window can
-// show the change without redrawing the state. The five window services are forwarded to the
-// window.
+// show the change without redrawing the state. The window services are forwarded to the window.
 
 #include <functional>
 
@@ -67,9 +66,12 @@ class SurfacePresentation final : public Presentation {
 
     void startTimer(int32_t id, int32_t periodMs) override;
     void stopTimer(int32_t id) override;
-    void showMessage(const std::string& text) override;
-    bool askYesNo(const std::string& text, const std::string& caption) override;
+    void showMessage(const std::string& text, Continuation closed) override;
+    void askYesNo(const std::string& text, const std::string& caption,
+                  AnswerContinuation answered) override;
+    void waitForNextSecond(Continuation then) override;
     int32_t currentLevel() override;
+    void closeWindow() override;
 
   private:
     Canvas canvas_;

@@ -1,13 +1,13 @@
 #pragma once
 // The command ids of the menu bar and the menu's layout: three pull-downs, each a list of items
-// in order, where an item with id 0 is a separator.
+// in order, where an item with id 0 is a separator. Every frontend builds its menu from this.
 
 #include <array>
 #include <cstdint>
 #include <span>
 
 #include "core/game.h"
-#include "ui/presentation.h"
+#include "core/levels.h"
 
 namespace vexlo {
 
@@ -37,12 +37,15 @@ inline constexpr std::array<MenuItem, 6> GAME_MENU_ITEMS{{
     {"E&xit", ID_GAME_EXIT},
 }};
 
-inline constexpr std::array<MenuItem, 4> LEVEL_MENU_ITEMS{{
-    {"&Beginner", ID_LEVEL_BEGINNER},
-    {"&Intermediate", ID_LEVEL_INTERMEDIATE},
-    {"&Advanced", ID_LEVEL_ADVANCED},
-    {"&Expert", ID_LEVEL_EXPERT},
-}};
+// The Level menu lists the table of levels in its order.
+constexpr std::array<MenuItem, LEVELS.size()> levelMenuItems() {
+    std::array<MenuItem, LEVELS.size()> items{};
+    for (size_t i = 0; i < LEVELS.size(); ++i) {
+        items[i] = MenuItem{LEVELS[i].menuText, LEVELS[i].id};
+    }
+    return items;
+}
+inline constexpr std::array<MenuItem, LEVELS.size()> LEVEL_MENU_ITEMS = levelMenuItems();
 
 inline constexpr std::array<MenuItem, 3> HELP_MENU_ITEMS{{
     {"&Help Topics", ID_HELP_FINDER},
@@ -55,10 +58,5 @@ inline constexpr std::array<MenuDefinition, 3> MAIN_MENU{{
     {"&Level", LEVEL_MENU_ITEMS},
     {"&Help", HELP_MENU_ITEMS},
 }};
-
-constexpr bool isLevelCommand(int32_t id) {
-    return id == ID_LEVEL_BEGINNER || id == ID_LEVEL_INTERMEDIATE || id == ID_LEVEL_ADVANCED ||
-           id == ID_LEVEL_EXPERT;
-}
 
 } // namespace vexlo
