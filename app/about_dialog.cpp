@@ -5,19 +5,12 @@
 #include <QPushButton>
 
 #include "app/image_conversion.h"
+#include "ui/about_text.h"
 
 namespace vexlo {
 
-const QString ABOUT_TEXT = QStringLiteral("Vexlo v1.0 for Windows 95\n"
-                                          "\n"
-                                          "Copyright \u00a9 1996 Example Games\n"
-                                          "\n"
-                                          "Created by the Example Games studio,\n"
-                                          "programmed by the Vexlo team.\n"
-                                          "\n"
-                                          "Vexlo and its logos are trademarks\n"
-                                          "of Example Games.");
-const QString ABOUT_WEB_ADDRESS = QStringLiteral("www.example.com");
+const QString ABOUT_TEXT = QString::fromUtf8(ABOUT_NOTICE_TEXT);
+const QString ABOUT_WEB_ADDRESS = QString::fromUtf8(ABOUT_WEB_ADDRESS_TEXT);
 
 DialogBaseUnits dialogBaseUnits(const QFont& font) {
     // The average over the letters, rounded, as dialog templates have always measured it; the

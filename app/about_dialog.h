@@ -6,6 +6,7 @@
 #include <QRect>
 #include <QString>
 
+#include "ui/about_text.h"
 #include "ui/bitmap.h"
 
 class QFont;
@@ -24,7 +25,7 @@ struct DialogBaseUnits {
 DialogBaseUnits dialogBaseUnits(const QFont& font);
 QRect dialogUnitsToPixels(const QRect& units, const DialogBaseUnits& base);
 
-inline const QString ABOUT_CAPTION = QStringLiteral("About Vexlo");
+inline const QString ABOUT_CAPTION = QString::fromUtf8(ABOUT_CAPTION_TEXT);
 extern const QString ABOUT_TEXT;
 extern const QString ABOUT_WEB_ADDRESS;
 
