@@ -369,6 +369,9 @@ int run(const Options& options) {
 
     out.bmp("icon.bmp", 32, 32, mapToPalette(iconPicture(32).pixels(), ICON_PALETTE), 4);
     out.png("vexlo.png", 64, 64, iconPicture(64).pixels());
+    // The web edition's app icons, as an installed web app shows them.
+    out.png("vexlo-192.png", 192, 192, iconPicture(192).pixels());
+    out.png("vexlo-512.png", 512, 512, iconPicture(512).pixels());
     return 0;
 }
 
