@@ -1,0 +1,146 @@
+// The entry points the page's script calls: one web frame on a browser page, started once the
+// module has loaded. Every other entry reports one event of the page to the frame.
+
+#include <emscripten/emscripten.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/clock.h"
+#include "core/menu.h"
+#include "ui/about_text.h"
+#include "ui/artwork.h"
+#include "web/browser_page.h"
+#include "web/menu_json.h"
+#include "web/rgba.h"
+#include "web/web_frame.h"
+
+namespace {
+
+using vexlo::web::WebFrame;
+
+struct Program {
+    vexlo::web::BrowserPage page;
+    vexlo::SystemClock systemClock;
+    std::unique_ptr<vexlo::SimulatedClock> fixedClock;
+    std::unique_ptr<WebFrame> frame;
+    vexlo::Bitmap logo;
+    std::vector<uint8_t> logoRgba;
+    std::string menu;
+};
+
+Program& program() {
+    static Program p;
+    return p;
+}
+
+WebFrame& frame() {
+    return *program().frame;
+}
+
+} // namespace
+
+extern "C" {
+
+// Starts the game with the title picture. A clock of 0 or more fixes the calendar clock at that
+// second, moving on only at a wait for the next second, so a test can replay a game exactly;
+// a negative one uses the real clock.
+EMSCRIPTEN_KEEPALIVE void vexlo_start(int clockSeconds) {
+    Program& p = program();
+    if (p.frame) {
+        return;
+    }
+    if (clockSeconds >= 0) {
+        p.fixedClock = std::make_unique<vexlo::SimulatedClock>(clockSeconds);
+        vexlo::SimulatedClock* fixed = p.fixedClock.get();
+        p.frame =
+            std::make_unique<WebFrame>(p.page, *fixed, [fixed] { fixed->waitForNextSecond(); });
+    } else {
+        p.frame = std::make_unique<WebFrame>(p.page, p.systemClock);
+    }
+    frame().start();
+}
+
+EMSCRIPTEN_KEEPALIVE void vexlo_timer(int id) {
+    frame().onTimer(id);
+}
+
+EMSCRIPTEN_KEEPALIVE void vexlo_left_button_up(int x, int y) {
+    frame().onLeftButtonUp(x, y);
+}
+
+EMSCRIPTEN_KEEPALIVE void vexlo_right_button_up(int x, int y) {
+    frame().onRightButtonUp(x, y);
+}
+
+EMSCRIPTEN_KEEPALIVE void vexlo_command(int id) {
+    frame().onCommand(id);
+}
+
+EMSCRIPTEN_KEEPALIVE int vexlo_command_enabled(int id) {
+    return frame().commandEnabled(id) ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE int vexlo_level() {
+    return frame().currentLevel();
+}
+
+EMSCRIPTEN_KEEPALIVE void vexlo_answer_box(int box, int yes) {
+    frame().answerBox(box, yes != 0);
+}
+
+EMSCRIPTEN_KEEPALIVE void vexlo_wait_over(int wait) {
+    frame().waitOver(wait);
+}
+
+// Whose turn it is (0 none, 111 the player, 444 the computer).
+EMSCRIPTEN_KEEPALIVE int vexlo_turn() {
+    return frame().game().state.turn;
+}
+
+EMSCRIPTEN_KEEPALIVE const uint8_t* vexlo_picture() {
+    return frame().rgba();
+}
+
+// The About box emblem as RGBA, with its size.
+EMSCRIPTEN_KEEPALIVE const uint8_t* vexlo_logo() {
+    Program& p = program();
+    if (p.logoRgba.empty()) {
+        p.logo = vexlo::loadLogo();
+        p.logoRgba = vexlo::web::toRgba(p.logo);
+    }
+    return p.logoRgba.data();
+}
+
+EMSCRIPTEN_KEEPALIVE int vexlo_logo_width() {
+    vexlo_logo();
+    return program().logo.width();
+}
+
+EMSCRIPTEN_KEEPALIVE int vexlo_logo_height() {
+    vexlo_logo();
+    return program().logo.height();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* vexlo_menu() {
+    Program& p = program();
+    if (p.menu.empty()) {
+        p.menu = vexlo::web::menuJson();
+    }
+    return p.menu.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* vexlo_about_caption() {
+    return vexlo::ABOUT_CAPTION_TEXT;
+}
+
+EMSCRIPTEN_KEEPALIVE const char* vexlo_about_notice() {
+    return vexlo::ABOUT_NOTICE_TEXT;
+}
+
+EMSCRIPTEN_KEEPALIVE const char* vexlo_about_web_address() {
+    return vexlo::ABOUT_WEB_ADDRESS_TEXT;
+}
+
+} // extern "C"

@@ -1,0 +1,33 @@
+#pragma once
+// The events a page reports to its web frame, one a line, as the browser page writes them to
+// its journal: "start CLOCK", "timer ID", "left X Y", "right X Y", "command ID",
+// "answer BOX YES", "wait ID". Replaying a page's journal on another frame gives the same game.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "core/clock.h"
+#include "web/page.h"
+#include "web/web_frame.h"
+
+namespace vexlo::web {
+
+// A frame and its clock built from a journal's "start" line: a clock of 0 or more is fixed at
+// that second and moves on only when a wait for the next second is over; a negative one is the
+// system clock.
+class JournalledFrame {
+  public:
+    JournalledFrame(Page& page, int32_t clockSeconds);
+    WebFrame& frame() { return *frame_; }
+
+  private:
+    SystemClock systemClock_;
+    SimulatedClock fixedClock_;
+    std::unique_ptr<WebFrame> frame_;
+};
+
+// Applies one journal line to the frame; returns false for a line it does not understand.
+bool replayLine(WebFrame& frame, const std::string& line);
+
+} // namespace vexlo::web

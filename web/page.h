@@ -1,0 +1,36 @@
+#pragma once
+// What the web frame asks of the page around it: the two interval timers, the in-page boxes, a
+// one-shot wait, the About box and the handbook, and showing a changed part of the picture. The
+// browser implements it with JavaScript; the reference program implements it in memory.
+
+#include <cstdint>
+#include <string>
+
+#include "ui/geometry.h"
+
+namespace vexlo::web {
+
+enum class BoxKind : int32_t {
+    Message = 0,  // caption "Vexlo", the information icon, OK
+    Question = 1, // the given caption, Yes and No, no icon
+};
+
+class Page {
+  public:
+    virtual ~Page() = default;
+    virtual void startTimer(int32_t id, int32_t periodMs) = 0;
+    virtual void stopTimer(int32_t id) = 0;
+    // Opens box number `box` on top of any that are open; the page answers it later.
+    virtual void openBox(int32_t box, BoxKind kind, const std::string& text,
+                         const std::string& caption) = 0;
+    // Takes box number `box` off the page without an answer (its game has ended).
+    virtual void dropBox(int32_t box) = 0;
+    // Reports wait number `wait` as over after `ms` milliseconds.
+    virtual void startWait(int32_t wait, int32_t ms) = 0;
+    virtual void openAbout() = 0;
+    virtual void openHelpTopics() = 0;
+    // The picture's pixels inside `changed` are new (the frame's RGBA buffer holds them).
+    virtual void showPicture(const Rect& changed) = 0;
+};
+
+} // namespace vexlo::web

@@ -1,0 +1,27 @@
+// Keeps the whole site in a cache named after its contents, so the game installs as an app and
+// plays with no network; a new build brings a new cache and the old one is deleted.
+const CACHE = 'vexlo-@VEXLO_CACHE_VERSION@';
+const FILES = [
+@VEXLO_CACHED_FILES@];
+
+self.addEventListener('install', (event) => {
+  event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES)).then(() => self.skipWaiting()));
+});
+
+self.addEventListener('activate', (event) => {
+  event.waitUntil(
+    caches.keys()
+      .then((names) => Promise.all(names.filter((n) => n.startsWith('vexlo-') && n !== CACHE)
+                                         .map((n) => caches.delete(n))))
+      .then(() => self.clients.claim()));
+});
+
+self.addEventListener('fetch', (event) => {
+  if (event.request.method !== 'GET') {
+    return;
+  }
+  // The query of the page's address (a fixed clock) does not name another file.
+  event.respondWith(caches.open(CACHE).then((cache) =>
+    cache.match(event.request, { ignoreSearch: true })
+      .then((hit) => hit || fetch(event.request))));
+});
