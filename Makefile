@@ -10,7 +10,17 @@ TEST_PACKAGES := $(RUN_PACKAGES) googletest libgtest-dev libgmock-dev libbenchma
 FUZZ_PACKAGES := $(BUILD_PACKAGES) clang libclang-rt-14-dev
 FUZZ_SECONDS ?= 60
 
-.PHONY: run test sanitize fuzz bench format format-check clean
+# The web edition: Debian's Emscripten builds the page; headless Chromium tests it.
+WEB_BUILD ?= build-web
+WEB_PORT ?= 8080
+WEB_PACKAGES := cmake ninja-build emscripten node-acorn nodejs
+WEB_TEST_PACKAGES := $(WEB_PACKAGES) $(BUILD_PACKAGES) chromium
+# npm comes with some builds of Node.js (and Debian's npm package would conflict with them).
+WEB_NPM = command -v npm >/dev/null || scripts/ensure-packages.sh npm
+# Emscripten's optimiser loads acorn from the folder where Debian's node-acorn puts it.
+WEB_NODE_PATH = $$(dirname "$$(dpkg -L node-acorn | grep -m1 '/acorn$$')")
+
+.PHONY: run test sanitize fuzz bench format format-check clean web web-serve web-test web-measure
 
 run:
 	@scripts/ensure-packages.sh $(RUN_PACKAGES)
@@ -48,6 +58,35 @@ bench:
 	@scripts/ensure-packages.sh $(TEST_PACKAGES)
 	cmake -S . -B $(BUILD)-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DVEXLO_BUILD_APP=OFF
 	cmake --build $(BUILD)-release --target run-bench
+
+# The static site in $(WEB_BUILD)/site/: the page, the script and module, the handbook, icons.
+web:
+	@scripts/ensure-packages.sh $(WEB_PACKAGES)
+	NODE_PATH=$(WEB_NODE_PATH) emcmake cmake -S . -B $(WEB_BUILD) -G Ninja \
+		-DCMAKE_BUILD_TYPE=MinSizeRel -DVEXLO_BUILD_APP=OFF -DVEXLO_BUILD_TESTS=OFF \
+		-DVEXLO_BUILD_BENCH=OFF
+	NODE_PATH=$(WEB_NODE_PATH) cmake --build $(WEB_BUILD) --target site
+	@echo "The site is in $(WEB_BUILD)/site/"
+
+web-serve: web
+	node web/serve.js $(WEB_BUILD)/site $(WEB_PORT)
+
+# Plays the site in headless Chromium and compares every picture with the native build's.
+web-test: web
+	@scripts/ensure-packages.sh $(WEB_TEST_PACKAGES)
+	@$(WEB_NPM)
+	cmake -S . -B $(BUILD)-web-reference -G Ninja -DCMAKE_BUILD_TYPE=Release \
+		-DVEXLO_BUILD_APP=OFF -DVEXLO_BUILD_TESTS=OFF -DVEXLO_BUILD_BENCH=OFF
+	cmake --build $(BUILD)-web-reference --target vexlo-web-reference
+	cd tests/web && npm ci --no-audit --no-fund --loglevel=error
+	node tests/web/browser_test.js $(WEB_BUILD)/site $(BUILD)-web-reference/web/vexlo-web-reference
+
+# The site's compressed size and the time to its first picture (figures for the README).
+web-measure: web
+	@scripts/ensure-packages.sh $(WEB_TEST_PACKAGES)
+	@$(WEB_NPM)
+	cd tests/web && npm ci --no-audit --no-fund --loglevel=error
+	node scripts/measure-web.js $(WEB_BUILD)/site
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i

@@ -3,6 +3,10 @@
 // painters as the desktop program, and writes the surface it ends with to standard output as
 // RGBA bytes, row by row. A line it cannot read fails the run, so a journal is never half
 // replayed in silence.
+//
+// With --moves it writes instead, as one JSON line, whose turn it is, the die, and where to
+// click for the first legal runner move and the first legal jammer move of the player, so the
+// test plays real moves without knowing the opponent's choices in advance.
 
 #include <cstdio>
 #include <iostream>
@@ -10,12 +14,54 @@
 #include <sstream>
 #include <string>
 
+#include "core/legal_moves.h"
+#include "ui/layout.h"
 #include "web/journal.h"
 #include "web/reference_page.h"
 #include "web/rgba.h"
 
-int main() {
+namespace {
+
+using namespace vexlo;
+
+void writeCentre(std::ostream& out, int32_t lane, int32_t square) {
+    const Rect r = cellRect(lane, square);
+    out << (r.left + r.right) / 2 << ',' << (r.top + r.bottom) / 2;
+}
+
+void writeMoves(Game& game) {
+    std::ostringstream runner;
+    std::ostringstream jammer;
+    forEachLegalMove(game.liveBoard, Side::Human, game.state.die, [&](const Move& move) {
+        const bool isRunnerMove = isRunner(game.liveBoard[move.fromLane][move.fromSquare]);
+        std::ostringstream& slot = isRunnerMove ? runner : jammer;
+        if (slot.tellp() == 0) {
+            slot << '[';
+            writeCentre(slot, move.fromLane, move.fromSquare);
+            if (!isRunnerMove) {
+                slot << ',';
+                writeCentre(slot, move.toLane, move.toSquare);
+            }
+            slot << ']';
+        }
+        return runner.tellp() == 0 || jammer.tellp() == 0;
+    });
+    const auto orNull = [](std::ostringstream& s) {
+        return s.tellp() == 0 ? std::string("null") : s.str();
+    };
+    std::cout << "{\"turn\":" << game.state.turn << ",\"die\":" << game.state.die
+              << ",\"runner\":" << orNull(runner) << ",\"jammer\":" << orNull(jammer) << "}\n";
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
     using namespace vexlo::web;
+    const bool moves = argc == 2 && std::string(argv[1]) == "--moves";
+    if (argc > 1 && !moves) {
+        std::cerr << "usage: vexlo-web-reference [--moves] < JOURNAL\n";
+        return 2;
+    }
     std::string line;
     int32_t clockSeconds = 0;
     {
@@ -41,6 +87,10 @@ int main() {
                       << "\n";
             return 2;
         }
+    }
+    if (moves) {
+        writeMoves(frame.game());
+        return 0;
     }
     const std::vector<uint8_t> rgba = toRgba(frame.surface());
     if (std::fwrite(rgba.data(), 1, rgba.size(), stdout) != rgba.size()) {

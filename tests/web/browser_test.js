@@ -1,0 +1,364 @@
+// The web edition in a real browser: serves the site on 127.0.0.1, drives headless Chromium
+// through the HTML menu, the boxes, the mouse, the keyboard and touch as a person would, and after
+// every step compares the canvas with the native build's picture of the same moment (the
+// reference program replays the page's journal of events on the desktop's game, opponent and
+// painters). Any pixel that differs, a page error, a failed request or a step that does not do
+// what it should fails the run.
+//   node tests/web/browser_test.js SITE_DIR REFERENCE_PROGRAM [CHROMIUM]
+'use strict';
+
+const path = require('path');
+const { spawnSync } = require('child_process');
+const puppeteer = require('puppeteer-core');
+const { serve } = require(path.join(__dirname, '..', '..', 'web', 'serve.js'));
+
+const [siteDir, referenceProgram, chromium = '/usr/bin/chromium'] = process.argv.slice(2);
+if (!siteDir || !referenceProgram) {
+  console.error('usage: node browser_test.js SITE_DIR REFERENCE_PROGRAM [CHROMIUM]');
+  process.exit(2);
+}
+
+// A starting second at which the player wins the opening roll, so the first moves are the
+// player's; the clock then moves on only where a wait for the next second ends.
+const CLOCK = 1000002;
+const WIDTH = 630;
+const HEIGHT = 423;
+const HUMAN_TURN = 111;
+const COMPUTER_TURN = 444;
+const ID = { NEW: 40001, EXIT: 40002, UNDO: 40003, HINT: 40012, EXPERT: 40011 };
+const STEP_TIMEOUT_MS = 30000;
+
+let page;
+let steps = 0;
+const problems = []; // page errors and failed requests, reported as soon as a step ends
+
+function fail(message) {
+  throw new Error(message);
+}
+
+function reference(journal, args = []) {
+  const run = spawnSync(referenceProgram, args, {
+    input: journal.join('\n') + '\n',
+    maxBuffer: WIDTH * HEIGHT * 4 + 1024,
+  });
+  if (run.status !== 0) {
+    fail(`the reference program failed (${run.status}): ${run.stderr}`);
+  }
+  return run.stdout;
+}
+
+// The journal and the canvas read in one go, so no tick falls between them.
+async function snapshot() {
+  return page.evaluate(() => {
+    const pixels = document.getElementById('board').getContext('2d')
+      .getImageData(0, 0, 630, 423).data;
+    let text = '';
+    for (let i = 0; i < pixels.length; i += 0x8000) {
+      text += String.fromCharCode.apply(null, pixels.subarray(i, i + 0x8000));
+    }
+    return { journal: window.vexloJournal.slice(), pixels: btoa(text) };
+  });
+}
+
+// Compares the canvas with the native picture of the same moment.
+async function comparePicture(what) {
+  steps++;
+  if (problems.length > 0) {
+    fail(`before "${what}": ${problems.join('; ')}`);
+  }
+  const { journal, pixels } = await snapshot();
+  const canvas = Buffer.from(pixels, 'base64');
+  const expected = reference(journal);
+  if (canvas.length !== expected.length) {
+    fail(`${what}: the canvas holds ${canvas.length} bytes, the reference ${expected.length}`);
+  }
+  let differing = 0;
+  let first = -1;
+  for (let i = 0; i < canvas.length; i += 4) {
+    if (canvas[i] !== expected[i] || canvas[i + 1] !== expected[i + 1] ||
+        canvas[i + 2] !== expected[i + 2]) {
+      differing++;
+      if (first < 0) {
+        first = i / 4;
+      }
+    }
+  }
+  if (differing > 0) {
+    fail(`${what}: ${differing} pixels differ from the native picture, the first at ` +
+         `(${first % WIDTH}, ${Math.floor(first / WIDTH)}); journal:\n  ${journal.join('\n  ')}`);
+  }
+  console.log(`ok ${steps} - ${what} (${journal.length - 1} events, picture equal)`);
+}
+
+async function waitFor(what, predicate, arg) {
+  try {
+    await page.waitForFunction(predicate, { timeout: STEP_TIMEOUT_MS, polling: 20 }, arg);
+  } catch (error) {
+    fail(`timed out waiting for ${what}`);
+  }
+}
+
+const turn = () => page.evaluate(() => Module._vexlo_turn());
+const openBoxes = () => page.$$eval('#boxes .overlay', (all) => all.map((o) => ({
+  caption: o.querySelector('.caption').textContent,
+  text: o.querySelector('.text').firstChild.textContent,
+  buttons: Array.from(o.querySelectorAll('button')).map((b) => b.textContent),
+  icon: !!o.querySelector('.icon-information'),
+})));
+
+async function expectBox(caption, text, buttons, icon) {
+  await waitFor(`the box "${text.split('\n')[0]}"`, () => document.querySelector('#boxes .overlay'));
+  const boxes = await openBoxes();
+  const top = boxes[boxes.length - 1];
+  const want = { caption, text, buttons, icon };
+  if (JSON.stringify(top) !== JSON.stringify(want)) {
+    fail(`the box on top is ${JSON.stringify(top)}, not ${JSON.stringify(want)}`);
+  }
+}
+
+async function clickButton(label) {
+  const buttons = await page.$$('#boxes .overlay:last-child button');
+  for (const button of buttons) {
+    if ((await button.evaluate((b) => b.textContent)) === label) {
+      await button.click();
+      return;
+    }
+  }
+  fail(`no button "${label}" on the box on top`);
+}
+
+// Where a point of the surface lies in the page, at whatever scale the canvas is shown.
+async function clientPoint(x, y) {
+  const r = await page.$eval('#board', (c) => {
+    const b = c.getBoundingClientRect();
+    return { left: b.left, top: b.top, width: b.width, height: b.height };
+  });
+  return { x: r.left + ((x + 0.5) * r.width) / WIDTH, y: r.top + ((y + 0.5) * r.height) / HEIGHT };
+}
+
+async function menuCommand(title, item) {
+  await page.click(`#menubar .menu:nth-child(${title + 1}) .menu-title`);
+  const rows = await page.$$(`#menubar .menu:nth-child(${title + 1}) .menu-item`);
+  for (const row of rows) {
+    const text = await row.evaluate((r) => r.textContent);
+    if (text.replace('\u2713', '') === item) {
+      const disabled = await row.evaluate((r) => r.classList.contains('disabled'));
+      if (disabled) {
+        fail(`the menu item "${item}" is disabled`);
+      }
+      await row.click();
+      return;
+    }
+  }
+  fail(`no menu item "${item}"`);
+}
+
+async function legalMoves() {
+  const { journal } = await snapshot();
+  return JSON.parse(reference(journal, ['--moves']).toString());
+}
+
+async function waitForTurn(side, what) {
+  await waitFor(what, (want) => Module._vexlo_turn() === want, side);
+}
+
+// The computer's whole turn: it moves, and the die goes back to the player.
+async function computerReplies(what) {
+  await waitForTurn(HUMAN_TURN, what);
+  await comparePicture(what);
+}
+
+async function longPress(x, y) {
+  const p = await clientPoint(x, y);
+  const session = await page.createCDPSession();
+  const point = [{ x: p.x, y: p.y, id: 1 }];
+  await session.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: point });
+  await waitFor('the mark of a held press', () => !document.getElementById('hold').hidden);
+  await session.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  await session.detach();
+}
+
+async function main() {
+  const server = await serve(siteDir, 0);
+  const address = `http://127.0.0.1:${server.address().port}/`;
+  const root = typeof process.getuid === 'function' && process.getuid() === 0;
+  const browser = await puppeteer.launch({
+    executablePath: chromium,
+    headless: true,
+    args: root ? ['--no-sandbox'] : [],
+  });
+  try {
+    page = await browser.newPage();
+    // Room for the picture at twice its size: the clicks go through the scaling.
+    await page.setViewport({ width: 1300, height: 900, deviceScaleFactor: 1, hasTouch: true });
+    page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
+    page.on('requestfailed', (request) => problems.push(`request failed: ${request.url()}`));
+    page.on('response', (response) => {
+      if (response.status() >= 400) {
+        problems.push(`HTTP ${response.status()} for ${response.url()}`);
+      }
+    });
+    page.on('console', (message) => {
+      if (message.type() === 'error') {
+        problems.push(`console error: ${message.text()}`);
+      }
+    });
+
+    await page.goto(`${address}?clock=${CLOCK}`);
+    await waitFor('the module to start', () => document.documentElement.dataset.ready === 'true');
+    const width = await page.$eval('#board', (c) => c.getBoundingClientRect().width);
+    if (width !== WIDTH * 2) {
+      fail(`the canvas is ${width} pixels wide in a 1300-pixel page, not ${WIDTH * 2}`);
+    }
+    await comparePicture('the title picture');
+
+    // New Game by the mouse through the HTML menu, then the opening roll.
+    await menuCommand(0, 'New Game');
+    await expectBox('Vexlo', 'You win the opening roll.\n         Your move!', ['OK'], true);
+    await comparePicture('New Game by the mouse shows the opening roll');
+    await clickButton('OK');
+    await waitForTurn(HUMAN_TURN, 'the player\'s turn');
+    await comparePicture('the opening-roll box answered');
+
+    // A jammer move with two left clicks.
+    let moves = await legalMoves();
+    if (!moves.jammer) {
+      fail('no jammer move is open to the player');
+    }
+    const [jx, jy, tx, ty] = moves.jammer;
+    let p = await clientPoint(jx, jy);
+    await page.mouse.click(p.x, p.y);
+    await comparePicture('a jammer picked with the left button');
+    p = await clientPoint(tx, ty);
+    await page.mouse.click(p.x, p.y);
+    if ((await turn()) !== COMPUTER_TURN) {
+      fail('the jammer move did not hand the turn to the computer');
+    }
+    await comparePicture('the jammer moved with a second left click');
+    await computerReplies('the computer replies to the jammer move');
+
+    // A runner move with the right button.
+    moves = await legalMoves();
+    if (!moves.runner) {
+      fail('no runner move is open to the player');
+    }
+    p = await clientPoint(moves.runner[0], moves.runner[1]);
+    await page.mouse.click(p.x, p.y, { button: 'right' });
+    if ((await turn()) !== COMPUTER_TURN) {
+      fail('the runner move did not hand the turn to the computer');
+    }
+    await comparePicture('a runner moved with the right button');
+    await computerReplies('the computer replies to the runner move');
+
+    // Hint, then Undo.
+    await menuCommand(0, 'Hint');
+    await comparePicture('Hint marks a move');
+    await menuCommand(0, 'Undo');
+    await comparePicture('Undo takes the runner move back');
+    const undoEnabled = await page.evaluate((id) => Module._vexlo_command_enabled(id), ID.UNDO);
+    if (undoEnabled !== 0) {
+      fail('Undo is still enabled after it was used');
+    }
+
+    // A move by a long touch press: the right button.
+    moves = await legalMoves();
+    if (!moves.runner) {
+      fail('no runner move is open to the player after Undo');
+    }
+    await longPress(moves.runner[0], moves.runner[1]);
+    if ((await turn()) !== COMPUTER_TURN) {
+      fail('the long touch press did not move the runner');
+    }
+    await comparePicture('a runner moved by a long touch press');
+    await computerReplies('the computer replies to the touch move');
+
+    // About, and the level's check mark with it: the Level menu shows Advanced checked.
+    await page.click('#menubar .menu:nth-child(2) .menu-title');
+    const checked = await page.$$eval('#menubar .menu:nth-child(2) .menu-item',
+      (rows) => rows.filter((r) => r.querySelector('.check').textContent).map((r) => r.textContent));
+    if (JSON.stringify(checked) !== JSON.stringify(['\u2713Advanced'])) {
+      fail(`the Level menu checks ${JSON.stringify(checked)}, not Advanced`);
+    }
+    await page.keyboard.press('Escape');
+    await page.keyboard.press('Escape');
+    await menuCommand(2, 'About Vexlo...');
+    const about = await openBoxes();
+    if (about.length !== 1 || about[0].caption !== 'About Vexlo' ||
+        !about[0].text.startsWith('Vexlo v1.0') || about[0].buttons.join() !== 'OK') {
+      fail(`the About box is ${JSON.stringify(about)}`);
+    }
+    await comparePicture('About is open over the board');
+    await page.keyboard.press('Enter');
+    if ((await openBoxes()).length !== 0) {
+      fail('Return did not close the About box');
+    }
+
+    // Help Topics opens the handbook in a new tab.
+    const opened = new Promise((resolve) => browser.once('targetcreated', resolve));
+    await menuCommand(2, 'Help Topics');
+    const target = await opened;
+    const handbook = await target.page();
+    await handbook.waitForFunction(() => document.readyState === 'complete');
+    if (!handbook.url().endsWith('/vexlo.html') || (await handbook.title()) !== 'Vexlo Help') {
+      fail(`Help Topics opened ${handbook.url()} titled "${await handbook.title()}"`);
+    }
+    await handbook.close();
+    await page.bringToFront();
+    await comparePicture('Help Topics leaves the board as it was');
+
+    // "Quit this game?" answered No while the computer's turn goes on behind it.
+    moves = await legalMoves();
+    const [kx, ky, lx, ly] = moves.jammer || fail('no jammer move for the last turn');
+    for (const [x, y] of [[kx, ky], [lx, ly]]) {
+      p = await clientPoint(x, y);
+      await page.mouse.click(p.x, p.y);
+    }
+    await menuCommand(0, 'New Game');
+    await expectBox('Quit?', 'Quit this game?', ['Yes', 'No'], false);
+    if ((await turn()) !== COMPUTER_TURN) {
+      fail('the computer\'s turn was over before the question was asked');
+    }
+    await comparePicture('Quit this game? is asked during the computer\'s turn');
+    await waitForTurn(HUMAN_TURN, 'the computer\'s turn to finish behind the box');
+    await comparePicture('the computer moved behind the open box');
+    await clickButton('No');
+    if ((await openBoxes()).length !== 0 || (await turn()) !== HUMAN_TURN) {
+      fail('No did not leave the game as it was');
+    }
+    await comparePicture('No keeps the game');
+
+    // New Game by the access keys, Yes by Return, the opening roll by Escape.
+    await page.keyboard.down('Alt');
+    await page.keyboard.press('g');
+    await page.keyboard.up('Alt');
+    await page.keyboard.press('n');
+    await expectBox('Quit?', 'Quit this game?', ['Yes', 'No'], false);
+    await page.keyboard.press('Enter');
+    await expectBox('Vexlo', 'You win the opening roll.\n         Your move!', ['OK'], true);
+    await comparePicture('New Game by Alt+G, N and Yes by Return');
+    await page.keyboard.press('Escape');
+    await waitForTurn(HUMAN_TURN, 'the player\'s turn in the new game');
+    await comparePicture('the new game\'s opening roll answered by Escape');
+
+    // Exit asks, then shows the title picture again: a page cannot close its tab.
+    await menuCommand(0, 'Exit');
+    await expectBox('Quit?', 'Quit this game?', ['Yes', 'No'], false);
+    await clickButton('Yes');
+    if ((await turn()) !== 0) {
+      fail('Exit left a game running');
+    }
+    await comparePicture('Exit shows the title picture again');
+    if (problems.length > 0) {
+      fail(problems.join('; '));
+    }
+    console.log(`web test passed: ${steps} pictures equal to the native build's`);
+  } finally {
+    await browser.close();
+    server.close();
+  }
+}
+
+main().catch((error) => {
+  console.error(`web test FAILED: ${error.message}`);
+  process.exit(1);
+});
