@@ -1,0 +1,311 @@
+// The browser's main window without a browser: the web frame on a page that only records what it
+// is asked. Boxes are answered late and in any order, the board takes no click while one is
+// open, the computer plays on behind them, Exit shows the title picture again, and the picture
+// the page is sent always equals the surface the painters drew.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/dice.h"
+#include "core/legal_moves.h"
+#include "core/menu.h"
+#include "game_fixture.h"
+#include "ui/layout.h"
+#include "web/journal.h"
+#include "web/menu_json.h"
+#include "web/rgba.h"
+#include "web/web_frame.h"
+
+namespace vexlo::web {
+namespace {
+
+using vexlo::testing::boardWith;
+
+struct ShownBox {
+    BoxKind kind;
+    std::string text;
+    std::string caption;
+};
+
+class RecordingPage final : public Page {
+  public:
+    std::set<int32_t> timers;
+    std::map<int32_t, ShownBox> boxes; // open boxes by number
+    std::map<int32_t, int32_t> waits;  // outstanding waits and their delays
+    int32_t abouts = 0;
+    int32_t helps = 0;
+    int32_t pictures = 0;
+
+    void startTimer(int32_t id, int32_t) override { timers.insert(id); }
+    void stopTimer(int32_t id) override { timers.erase(id); }
+    void openBox(int32_t box, BoxKind kind, const std::string& text,
+                 const std::string& caption) override {
+        boxes[box] = ShownBox{kind, text, caption};
+    }
+    void dropBox(int32_t box) override { boxes.erase(box); }
+    void startWait(int32_t wait, int32_t ms) override { waits[wait] = ms; }
+    void openAbout() override { ++abouts; }
+    void openHelpTopics() override { ++helps; }
+    void showPicture(const Rect&) override { ++pictures; }
+
+    int32_t topBox() const { return boxes.empty() ? 0 : boxes.rbegin()->first; }
+};
+
+// The first second from `from` on at which the opening rolls tie (or the player wins).
+int32_t openingSecond(bool tie, int32_t from) {
+    for (int32_t t = from;; ++t) {
+        SimulatedClock probe(t);
+        const int32_t computer = rollDieTimeSeed(probe);
+        const int32_t human = rollDieSquaredSeed(probe);
+        if (tie ? computer == human : human > computer) {
+            return t;
+        }
+    }
+}
+
+class WebFrameTest : public ::testing::Test {
+  protected:
+    RecordingPage page;
+    SimulatedClock clock{openingSecond(false, 1000000)};
+    WebFrame frame{page, clock, [this] { clock.waitForNextSecond(); }};
+
+    // What the page was sent must be what the painters drew: every paint reported its
+    // rectangle and every rectangle reached the page.
+    void expectPageShowsSurface() {
+        const std::vector<uint8_t> drawn = toRgba(frame.surface());
+        EXPECT_TRUE(std::equal(drawn.begin(), drawn.end(), frame.rgba()))
+            << "the page's picture differs from the surface";
+    }
+    void answerTop(bool yes) {
+        ASSERT_FALSE(page.boxes.empty());
+        const int32_t box = page.topBox();
+        page.boxes.erase(box);
+        frame.answerBox(box, yes);
+        expectPageShowsSurface();
+    }
+    void tick(int32_t id) {
+        ASSERT_TRUE(page.timers.contains(id)) << "timer " << id << " is not running";
+        frame.onTimer(id);
+        expectPageShowsSurface();
+    }
+    // Ticks both running timers until the player has the die again.
+    void computerTurnPlays() {
+        for (int32_t i = 0; i < 20 && frame.game().state.turn == COMPUTER_TURN; ++i) {
+            for (const int32_t id : {COMPUTER_TIMER, HAND_BACK_TIMER}) {
+                if (page.timers.contains(id)) {
+                    tick(id);
+                }
+            }
+        }
+        ASSERT_EQ(frame.game().state.turn, HUMAN_TURN);
+    }
+    void click(bool left, int32_t lane, int32_t square) {
+        const Rect r = cellRect(lane, square);
+        const int32_t x = (r.left + r.right) / 2;
+        const int32_t y = (r.top + r.bottom) / 2;
+        left ? frame.onLeftButtonUp(x, y) : frame.onRightButtonUp(x, y);
+        expectPageShowsSurface();
+    }
+    // A new game in which the player won the opening roll and has the die.
+    void playerToMove() {
+        frame.start();
+        frame.onCommand(ID_GAME_NEW);
+        ASSERT_EQ(page.boxes.size(), 1u);
+        EXPECT_EQ(page.boxes.begin()->second.text, HUMAN_WINS_OPENING);
+        answerTop(true);
+        ASSERT_EQ(frame.game().state.turn, HUMAN_TURN);
+    }
+    // The player's first jammer move the rules allow, made with two left clicks.
+    void playerMovesAJammer() {
+        Game& game = frame.game();
+        const int32_t die = game.state.die;
+        Move found{};
+        forEachLegalMove(game.liveBoard, Side::Human, die, [&](const Move& move) {
+            if (isJammer(game.liveBoard[move.fromLane][move.fromSquare])) {
+                found = move;
+                return false;
+            }
+            return true;
+        });
+        ASSERT_FALSE(found.isNone());
+        click(true, found.fromLane, found.fromSquare);
+        click(true, found.toLane, found.toSquare);
+        ASSERT_EQ(game.state.turn, COMPUTER_TURN);
+    }
+};
+
+TEST_F(WebFrameTest, BoxesShowTheGameTextsAndTheBoardWaitsForThem) {
+    frame.start();
+    expectPageShowsSurface();
+    frame.onCommand(ID_GAME_NEW);
+    ASSERT_EQ(page.boxes.size(), 1u);
+    const ShownBox& opening = page.boxes.begin()->second;
+    EXPECT_EQ(opening.kind, BoxKind::Message);
+    EXPECT_EQ(opening.caption, "Vexlo");
+    EXPECT_EQ(opening.text, HUMAN_WINS_OPENING);
+    expectPageShowsSurface();
+
+    // The box is modal to the window: neither the board nor the menu takes anything.
+    const int32_t shown = page.pictures;
+    click(true, 2, 2);
+    click(false, 2, 1);
+    frame.onCommand(ID_LEVEL_EXPERT);
+    frame.onCommand(ID_APP_ABOUT);
+    EXPECT_EQ(page.pictures, shown);
+    EXPECT_EQ(frame.currentLevel(), ID_LEVEL_ADVANCED);
+    EXPECT_EQ(page.abouts, 0);
+    EXPECT_EQ(frame.game().state.jammerSelected, 0);
+
+    answerTop(true);
+    EXPECT_EQ(frame.game().state.turn, HUMAN_TURN);
+    // An answer for a box that is no longer open, or never was, changes nothing.
+    frame.answerBox(1, true);
+    frame.answerBox(77, false);
+    EXPECT_TRUE(page.boxes.empty());
+    EXPECT_EQ(frame.game().state.turn, HUMAN_TURN);
+}
+
+TEST_F(WebFrameTest, TheComputerPlaysOnBehindAQuestionAndNoKeepsTheGame) {
+    playerToMove();
+    playerMovesAJammer();
+    frame.onCommand(ID_GAME_NEW);
+    ASSERT_EQ(page.boxes.size(), 1u);
+    const ShownBox& question = page.boxes.begin()->second;
+    EXPECT_EQ(question.kind, BoxKind::Question);
+    EXPECT_EQ(question.caption, QUIT_CAPTION);
+    EXPECT_EQ(question.text, QUIT_QUESTION);
+
+    computerTurnPlays();
+    EXPECT_EQ(frame.game().state.computerMoveCount, 1) << "the computer moved behind the box";
+    EXPECT_EQ(page.boxes.size(), 1u);
+    answerTop(false);
+    EXPECT_EQ(frame.game().state.gameActive, 1);
+    EXPECT_EQ(frame.game().state.humanMoveCount, 1);
+}
+
+TEST_F(WebFrameTest, GameOverOpensOverAnOpenQuestion) {
+    playerToMove();
+    // The computer's last runner on square 1 wins with its move while the quit question is open.
+    Game& game = frame.game();
+    game.liveBoard = boardWith({{4, 1, COMPUTER_RUNNER}, {5, 5, HUMAN_RUNNER}});
+    game.state.computerHome = 5;
+    game.state.turn = COMPUTER_TURN;
+    game.beginTurn();
+    frame.onCommand(ID_GAME_EXIT);
+    ASSERT_EQ(page.boxes.size(), 1u);
+    const int32_t quit = page.topBox();
+    for (int32_t i = 0; i < 3; ++i) {
+        tick(COMPUTER_TIMER);
+    }
+    ASSERT_EQ(page.boxes.size(), 2u) << "Game Over opens on top of the question";
+    const ShownBox& over = page.boxes.rbegin()->second;
+    EXPECT_EQ(over.caption, GAME_OVER_CAPTION);
+    EXPECT_EQ(over.text, COMPUTER_WINS_TEXT);
+
+    // No to playing again, then No to quitting: the finished game stays on the board.
+    answerTop(false);
+    ASSERT_EQ(page.topBox(), quit);
+    answerTop(false);
+    EXPECT_TRUE(page.boxes.empty());
+    EXPECT_EQ(frame.game().state.gameActive, 0);
+}
+
+TEST_F(WebFrameTest, ExitCannotCloseATabSoItShowsTheTitlePictureAgain) {
+    WebFrame fresh(page, clock);
+    fresh.start();
+    const std::vector<uint8_t> title = toRgba(fresh.surface());
+
+    playerToMove();
+    frame.onCommand(ID_LEVEL_BEGINNER);
+    playerMovesAJammer();
+    frame.onCommand(ID_GAME_EXIT);
+    ASSERT_EQ(page.boxes.size(), 1u);
+    answerTop(true);
+    EXPECT_TRUE(page.timers.empty()) << "the computer's turn ended with the game";
+    EXPECT_TRUE(page.boxes.empty());
+    EXPECT_EQ(frame.game().state.turn, NO_TURN);
+    EXPECT_EQ(toRgba(frame.surface()), title);
+    EXPECT_EQ(frame.currentLevel(), ID_LEVEL_BEGINNER) << "the level lasts as long as the page";
+
+    // The game begins again from the title picture.
+    frame.onCommand(ID_GAME_NEW);
+    EXPECT_EQ(page.boxes.size(), 1u);
+}
+
+TEST_F(WebFrameTest, AWaitOfAGameThatEndedIsDropped) {
+    clock.set(openingSecond(true, 1000000));
+    frame.start();
+    frame.onCommand(ID_GAME_NEW);
+    ASSERT_EQ(page.waits.size(), 1u) << "a tied opening waits for the next second";
+    const auto [wait, ms] = *page.waits.begin();
+    EXPECT_EQ(ms, 1001) << "one millisecond past the turn of the second";
+
+    frame.onCommand(ID_GAME_EXIT);
+    ASSERT_EQ(page.boxes.size(), 1u);
+    answerTop(true);
+    const int32_t shown = page.pictures;
+    frame.waitOver(wait);
+    EXPECT_EQ(page.pictures, shown);
+    EXPECT_TRUE(page.boxes.empty()) << "no opening roll of the ended game";
+}
+
+TEST_F(WebFrameTest, TheMenuFollowsTheGameAndTheLevelTable) {
+    frame.start();
+    EXPECT_EQ(frame.currentLevel(), ID_LEVEL_ADVANCED);
+    EXPECT_FALSE(frame.commandEnabled(ID_GAME_HINT));
+    EXPECT_FALSE(frame.commandEnabled(ID_GAME_UNDO));
+    EXPECT_TRUE(frame.commandEnabled(ID_GAME_NEW));
+
+    frame.onCommand(ID_LEVEL_EXPERT);
+    EXPECT_EQ(frame.currentLevel(), ID_LEVEL_EXPERT);
+    frame.onCommand(ID_LEVEL_EXPERT + 1); // inside the level range, but no level
+    EXPECT_EQ(frame.currentLevel(), ID_LEVEL_EXPERT);
+    frame.onCommand(ID_APP_ABOUT);
+    frame.onCommand(ID_HELP_FINDER);
+    EXPECT_EQ(page.abouts, 1);
+    EXPECT_EQ(page.helps, 1);
+
+    playerToMove();
+    EXPECT_TRUE(frame.commandEnabled(ID_GAME_HINT));
+    EXPECT_FALSE(frame.commandEnabled(ID_GAME_UNDO)) << "nothing to take back yet";
+    playerMovesAJammer();
+    EXPECT_FALSE(frame.commandEnabled(ID_GAME_HINT)) << "not during the computer's turn";
+    const int32_t shown = page.pictures;
+    frame.onCommand(ID_GAME_HINT);
+    EXPECT_EQ(page.pictures, shown) << "a disabled command does nothing";
+    computerTurnPlays();
+    EXPECT_TRUE(frame.commandEnabled(ID_GAME_UNDO));
+}
+
+TEST(MenuJsonTest, ListsTheMenuTableWithSeparatorsAndTheLevelCheckMarks) {
+    const std::string json = menuJson();
+    EXPECT_TRUE(json.starts_with("[{\"title\":\"&Game\",\"items\":[{\"text\":\"&New Game\","
+                                 "\"id\":40001},{\"id\":0},"))
+        << json;
+    EXPECT_NE(json.find("{\"text\":\"&Advanced\",\"check\":true,\"id\":40009}"), std::string::npos)
+        << json;
+    EXPECT_NE(json.find("{\"text\":\"&About Vexlo...\",\"id\":57664}]}]"), std::string::npos)
+        << json;
+}
+
+TEST(JournalTest, ReplaysEventLinesAndRefusesAnythingElse) {
+    RecordingPage page;
+    JournalledFrame journalled(page, 1000);
+    WebFrame& frame = journalled.frame();
+    frame.start();
+    for (const char* good :
+         {"command 40011", "timer 1", "wait 5", "left 10 20", "right 300 200", "answer 4 1"}) {
+        EXPECT_TRUE(replayLine(frame, good)) << good;
+    }
+    EXPECT_EQ(frame.currentLevel(), ID_LEVEL_EXPERT);
+    for (const char* bad : {"", "timer", "left 10", "answer 4", "jump 1 2", "command x"}) {
+        EXPECT_FALSE(replayLine(frame, bad)) << '"' << bad << '"';
+    }
+}
+
+} // namespace
+} // namespace vexlo::web

@@ -1,0 +1,3 @@
+# The web edition's frame, journal and menu table, natively: no browser needed.
+set(VEXLO_TEST_LIBS vexlo_web_frame)
+vexlo_test(web_frame_tests web_frame_test.cpp)
