@@ -348,6 +348,20 @@ async function main() {
       fail('Exit left a game running');
     }
     await comparePicture('Exit shows the title picture again');
+
+    // Installed and offline: with the server gone, the service worker's cache plays the game.
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await waitFor('the service worker to control the page', () => !!navigator.serviceWorker.controller);
+    server.close();
+    server.closeAllConnections();
+    await page.reload();
+    await waitFor('the module to start offline', () => document.documentElement.dataset.ready === 'true');
+    await comparePicture('the title picture with no server');
+    const manifest = await page.evaluate(async () => (await fetch('manifest.webmanifest')).json());
+    const sizes = manifest.icons.map((icon) => icon.sizes).join();
+    if (manifest.display !== 'standalone' || sizes !== '192x192,512x512') {
+      fail(`the manifest is not an installable app's: ${JSON.stringify(manifest)}`);
+    }
     if (problems.length > 0) {
       fail(problems.join('; '));
     }

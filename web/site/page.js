@@ -90,12 +90,16 @@
     },
     showPicture(x, y, w, h) {
       // The frame's buffer stays where it is: the module's memory never grows.
-      if (!picture) {
+      const first = !picture;
+      if (first) {
         picture = new ImageData(
           new Uint8ClampedArray(Module.HEAPU8.buffer, Module._vexlo_picture(), WIDTH * HEIGHT * 4),
           WIDTH, HEIGHT);
       }
       context.putImageData(picture, 0, 0, x, y, w, h);
+      if (first) {
+        performance.mark('vexlo-first-picture');
+      }
     },
   };
 
@@ -114,11 +118,13 @@
   }
   window.addEventListener('resize', fitCanvas);
 
+  // A point of the page in surface pixels; outside the canvas it lies outside the surface, as a
+  // button released off the desktop's view is reported there.
   function surfacePoint(clientX, clientY) {
     const r = canvas.getBoundingClientRect();
     return {
-      x: Math.min(WIDTH - 1, Math.max(0, Math.floor(((clientX - r.left) * WIDTH) / r.width))),
-      y: Math.min(HEIGHT - 1, Math.max(0, Math.floor(((clientY - r.top) * HEIGHT) / r.height))),
+      x: Math.floor(((clientX - r.left) * WIDTH) / r.width),
+      y: Math.floor(((clientY - r.top) * HEIGHT) / r.height),
     };
   }
 
@@ -145,6 +151,8 @@
   canvas.addEventListener('pointerdown', (event) => {
     closeMenus();
     if (event.pointerType === 'mouse') {
+      // The release goes to the board that saw the press, wherever the pointer is by then.
+      canvas.setPointerCapture(event.pointerId);
       return;
     }
     endPress();
