@@ -36,7 +36,9 @@ async function main() {
   const address = `http://127.0.0.1:${server.address().port}/`;
   const root = typeof process.getuid === 'function' && process.getuid() === 0;
   const browser = await puppeteer.launch({
-    executablePath: chromium, headless: true, args: root ? ['--no-sandbox'] : [],
+    executablePath: chromium,
+    headless: true,
+    args: ['--disable-dev-shm-usage', ...(root ? ['--no-sandbox'] : [])],
   });
   const times = [];
   try {

@@ -185,7 +185,7 @@ async function main() {
   const browser = await puppeteer.launch({
     executablePath: chromium,
     headless: true,
-    args: root ? ['--no-sandbox'] : [],
+    args: ['--disable-dev-shm-usage', ...(root ? ['--no-sandbox'] : [])],
   });
   try {
     page = await browser.newPage();

@@ -558,8 +558,22 @@
 
   // --- Starting ---------------------------------------------------------------------------------
 
+  // Shown in place of the game when the module cannot load or stops: the page says so rather
+  // than leave a black board that takes no click.
+  let failed = false;
+  function showFailure(reason) {
+    if (failed) {
+      return; // the runtime reports one failure more than once as it unwinds
+    }
+    failed = true;
+    closeMenus();
+    const text = 'Vexlo could not run in this browser.\n' + String(reason || '');
+    openOverlay('Vexlo', messageBody(text, true), [['OK', () => {}]], 0);
+  }
+
   window.Module = {
     page,
+    onAbort: showFailure,
     onRuntimeInitialized() {
       buildMenus(JSON.parse(cString(Module._vexlo_menu())));
       fitCanvas();
@@ -571,6 +585,11 @@
       document.documentElement.dataset.ready = 'true';
     },
   };
+
+  window.vexloLoadFailed = () => showFailure('The game\'s program (vexlo.js) did not load.');
+  if (typeof WebAssembly !== 'object') {
+    showFailure('It needs WebAssembly.');
+  }
 
   if ('serviceWorker' in navigator && location.protocol !== 'file:') {
     navigator.serviceWorker.register('sw.js').catch(() => {
