@@ -357,6 +357,11 @@ async function main() {
     await page.reload();
     await waitFor('the module to start offline', () => document.documentElement.dataset.ready === 'true');
     await comparePicture('the title picture with no server');
+    // On a screen of two device pixels per CSS pixel, a 700 by 520 window fits the picture at
+    // twice its size in device pixels: 630 CSS pixels wide.
+    await page.setViewport({ width: 700, height: 520, deviceScaleFactor: 2, hasTouch: true });
+    await waitFor('the canvas to fit a denser screen',
+      () => document.getElementById('board').getBoundingClientRect().width === 630);
     const manifest = await page.evaluate(async () => (await fetch('manifest.webmanifest')).json());
     const sizes = manifest.icons.map((icon) => icon.sizes).join();
     if (manifest.display !== 'standalone' || sizes !== '192x192,512x512') {
