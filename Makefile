@@ -19,6 +19,8 @@ WEB_TEST_PACKAGES := $(WEB_PACKAGES) $(BUILD_PACKAGES) chromium
 WEB_NPM = command -v npm >/dev/null || scripts/ensure-packages.sh npm
 # Emscripten's optimiser loads acorn from the folder where Debian's node-acorn puts it.
 WEB_NODE_PATH = $$(dirname "$$(dpkg -L node-acorn | grep -m1 '/acorn$$')")
+# Parallel compile jobs for the web builds: the machine's cores, at most six.
+WEB_JOBS ?= $(shell n=$$(nproc); [ $$n -gt 6 ] && n=6; echo $$n)
 
 .PHONY: run test sanitize fuzz bench format format-check clean web web-serve web-test web-measure
 
@@ -65,7 +67,7 @@ web:
 	NODE_PATH=$(WEB_NODE_PATH) emcmake cmake -S . -B $(WEB_BUILD) -G Ninja \
 		-DCMAKE_BUILD_TYPE=MinSizeRel -DVEXLO_BUILD_APP=OFF -DVEXLO_BUILD_TESTS=OFF \
 		-DVEXLO_BUILD_BENCH=OFF
-	NODE_PATH=$(WEB_NODE_PATH) cmake --build $(WEB_BUILD) --target site
+	NODE_PATH=$(WEB_NODE_PATH) cmake --build $(WEB_BUILD) --target site --parallel $(WEB_JOBS)
 	@echo "The site is in $(WEB_BUILD)/site/"
 
 web-serve: web
@@ -77,7 +79,7 @@ web-test: web
 	@$(WEB_NPM)
 	cmake -S . -B $(BUILD)-web-reference -G Ninja -DCMAKE_BUILD_TYPE=Release \
 		-DVEXLO_BUILD_APP=OFF -DVEXLO_BUILD_TESTS=OFF -DVEXLO_BUILD_BENCH=OFF
-	cmake --build $(BUILD)-web-reference --target vexlo-web-reference
+	cmake --build $(BUILD)-web-reference --target vexlo-web-reference --parallel $(WEB_JOBS)
 	cd tests/web && npm ci --no-audit --no-fund --loglevel=error
 	node tests/web/browser_test.js $(WEB_BUILD)/site $(BUILD)-web-reference/web/vexlo-web-reference
 

@@ -173,15 +173,27 @@
     }
   });
   canvas.addEventListener('pointercancel', endPress);
-  canvas.addEventListener('pointerup', (event) => {
-    if (event.pointerType === 'mouse') {
-      if (event.button === 0) {
-        leftButtonUp(surfacePoint(event.clientX, event.clientY));
-      } else if (event.button === 2) {
-        rightButtonUp(surfacePoint(event.clientX, event.clientY));
-      }
+  // Each mouse button's release is its own event (pointer events merge the buttons of one mouse
+  // into one press); one that a touch imitates was already taken as a touch.
+  // Only a button pressed on the board counts when it is released, as on the desktop.
+  let lastTouch = -Infinity;
+  const pressedButtons = new Set();
+  canvas.addEventListener('mousedown', (event) => pressedButtons.add(event.button));
+  canvas.addEventListener('mouseup', (event) => {
+    if (!pressedButtons.delete(event.button) || performance.now() - lastTouch < 1000) {
       return;
     }
+    if (event.button === 0) {
+      leftButtonUp(surfacePoint(event.clientX, event.clientY));
+    } else if (event.button === 2) {
+      rightButtonUp(surfacePoint(event.clientX, event.clientY));
+    }
+  });
+  canvas.addEventListener('pointerup', (event) => {
+    if (event.pointerType === 'mouse') {
+      return;
+    }
+    lastTouch = performance.now();
     if (!press || event.pointerId !== press.id) {
       return;
     }
