@@ -59,4 +59,18 @@ inline constexpr std::array<MenuDefinition, 3> MAIN_MENU{{
     {"&Help", HELP_MENU_ITEMS},
 }};
 
+// Whether a menu item may be chosen at this moment, as every frontend greys its menu: Hint and
+// Undo follow the game's rules; every other item, the levels included, is always enabled, also
+// during the computer's turn.
+inline bool menuCommandEnabled(const Game& game, int32_t id) {
+    switch (id) {
+    case ID_GAME_HINT:
+        return game.hintEnabled();
+    case ID_GAME_UNDO:
+        return game.undoEnabled();
+    default:
+        return true;
+    }
+}
+
 } // namespace vexlo
