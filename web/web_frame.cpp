@@ -68,14 +68,7 @@ void WebFrame::onRightButtonUp(int32_t x, int32_t y) {
 }
 
 bool WebFrame::commandEnabled(int32_t id) const {
-    switch (id) {
-    case ID_GAME_HINT:
-        return session_->game.hintEnabled();
-    case ID_GAME_UNDO:
-        return session_->game.undoEnabled();
-    default:
-        return true;
-    }
+    return menuCommandEnabled(session_->game, id);
 }
 
 void WebFrame::onCommand(int32_t id) {

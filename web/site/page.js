@@ -10,8 +10,6 @@
   const HEIGHT = 423;
   const HOLD_MS = 500; // a touch held this long is the right button
   const HOLD_SLOP = 12; // CSS pixels a finger may wander and still be the same press
-  const ID_GAME_HINT = 40012;
-  const ID_GAME_UNDO = 40003;
   const SEPARATOR = 0;
 
   const params = new URLSearchParams(location.search);
@@ -394,8 +392,7 @@
   function refreshMenu(menu) {
     const level = Module._vexlo_level();
     for (const item of menu.items) {
-      item.enabled = item.id === ID_GAME_HINT || item.id === ID_GAME_UNDO
-        ? Module._vexlo_command_enabled(item.id) !== 0 : true;
+      item.enabled = Module._vexlo_command_enabled(item.id) !== 0;
       item.row.classList.toggle('disabled', !item.enabled);
       item.row.setAttribute('aria-disabled', String(!item.enabled));
       if (item.radio) {
