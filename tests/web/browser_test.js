@@ -281,7 +281,13 @@ async function main() {
     }
     await page.keyboard.press('Escape');
     await page.keyboard.press('Escape');
-    await menuCommand(2, 'About Vexlo...');
+    // About through the keyboard: Alt+H, the arrows past Help Topics and the separator, Return.
+    await page.keyboard.down('Alt');
+    await page.keyboard.press('h');
+    await page.keyboard.up('Alt');
+    await page.keyboard.press('ArrowDown');
+    await page.keyboard.press('ArrowDown');
+    await page.keyboard.press('Enter');
     const about = await openBoxes();
     if (about.length !== 1 || about[0].caption !== 'About Vexlo' ||
         !about[0].text.startsWith('Vexlo v1.0') || about[0].buttons.join() !== 'OK') {
