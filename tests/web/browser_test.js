@@ -168,14 +168,26 @@ async function computerReplies(what) {
   await comparePicture(what);
 }
 
-async function longPress(x, y) {
+// A finger on the board: lifted at once (a tap), held until the page shows the hold, or slid
+// away by `slide` CSS pixels before it is lifted.
+async function touch(x, y, { hold = false, slide = 0 } = {}) {
   const p = await clientPoint(x, y);
   const session = await page.createCDPSession();
-  const point = [{ x: p.x, y: p.y, id: 1 }];
-  await session.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: point });
-  await waitFor('the mark of a held press', () => !document.getElementById('hold').hidden);
+  await session.send('Input.dispatchTouchEvent',
+    { type: 'touchStart', touchPoints: [{ x: p.x, y: p.y, id: 1 }] });
+  if (hold) {
+    await waitFor('the mark of a held press', () => !document.getElementById('hold').hidden);
+  }
+  if (slide) {
+    await session.send('Input.dispatchTouchEvent',
+      { type: 'touchMove', touchPoints: [{ x: p.x + slide, y: p.y, id: 1 }] });
+  }
   await session.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
   await session.detach();
+}
+
+async function journalLength() {
+  return page.evaluate(() => window.vexloJournal.length);
 }
 
 async function main() {
@@ -260,12 +272,22 @@ async function main() {
       fail('Undo is still enabled after it was used');
     }
 
-    // A move by a long touch press: the right button.
+    // Touch: a tap is the left button (it picks a jammer and drops it again), a finger that
+    // slides away clicks nothing, and a press held half a second is the right button.
     moves = await legalMoves();
-    if (!moves.runner) {
-      fail('no runner move is open to the player after Undo');
+    if (!moves.runner || !moves.jammer) {
+      fail('no runner or no jammer move is open to the player after Undo');
     }
-    await longPress(moves.runner[0], moves.runner[1]);
+    await touch(moves.jammer[0], moves.jammer[1]);
+    await comparePicture('a tap picks a jammer');
+    await touch(moves.jammer[0], moves.jammer[1]);
+    await comparePicture('a second tap drops the pick');
+    const before = await journalLength();
+    await touch(moves.runner[0], moves.runner[1], { slide: 40 });
+    if ((await journalLength()) !== before) {
+      fail('a touch that slid away clicked the board');
+    }
+    await touch(moves.runner[0], moves.runner[1], { hold: true });
     if ((await turn()) !== COMPUTER_TURN) {
       fail('the long touch press did not move the runner');
     }
