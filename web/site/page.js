@@ -108,8 +108,11 @@
   function fitCanvas() {
     const ratio = window.devicePixelRatio || 1;
     const menuHeight = menubar.getBoundingClientRect().height;
-    const across = Math.floor((window.innerWidth * ratio) / WIDTH);
-    const down = Math.floor(((window.innerHeight - menuHeight) * ratio) / HEIGHT);
+    // The layout viewport's own size: a phone widens innerWidth to a picture wider than its
+    // screen, and would keep it that wide.
+    const room = document.documentElement;
+    const across = Math.floor((room.clientWidth * ratio) / WIDTH);
+    const down = Math.floor(((room.clientHeight - menuHeight) * ratio) / HEIGHT);
     const scale = Math.max(1, Math.min(across, down));
     canvas.style.width = (WIDTH * scale) / ratio + 'px';
     canvas.style.height = (HEIGHT * scale) / ratio + 'px';
