@@ -390,6 +390,12 @@ async function main() {
     await page.setViewport({ width: 700, height: 520, deviceScaleFactor: 2, hasTouch: true });
     await waitFor('the canvas to fit a denser screen',
       () => document.getElementById('board').getBoundingClientRect().width === 630);
+    // A phone, 380 CSS pixels across at three device pixels each: the picture at one device
+    // pixel per surface pixel, 210 CSS pixels wide, not widened to the phone's zoomed-out page.
+    await page.setViewport({ width: 380, height: 640, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+    await page.reload();
+    await waitFor('the canvas to fit a phone',
+      () => document.getElementById('board').getBoundingClientRect().width === 210);
     const manifest = await page.evaluate(async () => (await fetch('manifest.webmanifest')).json());
     const sizes = manifest.icons.map((icon) => icon.sizes).join();
     if (manifest.display !== 'standalone' || sizes !== '192x192,512x512') {
