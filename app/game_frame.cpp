@@ -38,6 +38,8 @@ CGameFrame::CGameFrame(Clock& clock, MessageBoxes& boxes)
     view_ = new BoardView(surface_, this);
     view_->onButtonUp = [this](Qt::MouseButton button, Point at) { onButtonUp(button, at); };
     setCentralWidget(view_);
+    // The arrow keys, Space and Return reach the board from the start.
+    view_->setFocus();
     presentation_.setChangeListener([this](const Rect& rect) { view_->surfaceChanged(rect); });
 
     for (size_t i = 0; i < timers_.size(); ++i) {

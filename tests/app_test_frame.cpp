@@ -231,6 +231,24 @@ class FrameTest : public ::testing::Test {
 
     QImage screen() { return frame->view()->grab().toImage(); }
 
+    // A key as the player types it, through the window system to the window that has the focus.
+    void key(Qt::Key k, Qt::KeyboardModifiers modifiers = {}) {
+        QTest::keyClick(frame->windowHandle(), k, modifiers);
+    }
+    // Arrow keys from wherever the cursor is to (lane, square), showing it first if needed.
+    void cursorTo(int32_t lane, int32_t square) {
+        const BoardCursor& cursor = frame->view()->cursor();
+        if (!cursor.shown()) {
+            key(Qt::Key_Left);
+        }
+        while (cursor.lane() != lane) {
+            key(cursor.lane() < lane ? Qt::Key_Right : Qt::Key_Left);
+        }
+        while (cursor.square() != square) {
+            key(cursor.square() < square ? Qt::Key_Up : Qt::Key_Down);
+        }
+    }
+
     // The state as a second, independent picture draws it in full.
     QImage fullRepaintOfCurrentState() {
         const Artwork artwork = loadArtwork();
@@ -541,6 +559,75 @@ TEST_F(FrameTest, OneExchangeByMouseWithTheComputersReplyOnTheRealTimers) {
     const QImage die = shown.copy(HUMAN_DIE_SLOT.x, HUMAN_DIE_SLOT.y, DIE_SIZE, DIE_SIZE);
     EXPECT_NE(die.pixel(DIE_SIZE / 2, DIE_SIZE / 2) & 0xffffffu, 0u) << "no die shown";
     EXPECT_EQ(boxes.shown.size(), 2u);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The keyboard
+
+TEST_F(FrameTest, TheCursorIsDrawnOverThePictureOnlyWhileTheKeyboardIsInUse) {
+    newGame();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+    const Bitmap surface = frame->surface();
+    EXPECT_FALSE(frame->view()->cursor().shown());
+    EXPECT_EQ(differingPixels(screen(), toImage(surface)), 0);
+
+    // Space and Return do nothing before the cursor is shown.
+    key(Qt::Key_Space);
+    key(Qt::Key_Return);
+    EXPECT_EQ(game().state.jammerSelected, 0);
+    EXPECT_EQ(boxes.shown.size(), 1u);
+
+    key(Qt::Key_Up);
+    ASSERT_TRUE(frame->view()->cursor().shown());
+    EXPECT_EQ(frame->view()->cursor().square(), 1) << "the first arrow only shows the cursor";
+    // The game's picture is untouched; the screen differs from it inside the cursor's cell only.
+    EXPECT_TRUE(frame->surface() == surface);
+    const Rect cell = cellRects[cellIndex(4, 1)];
+    const QImage shown = screen();
+    const QRect inCell(cell.left, cell.top, cell.width(), cell.height());
+    QImage outside = shown.convertToFormat(QImage::Format_RGB32);
+    QImage expected = toImage(surface).convertToFormat(QImage::Format_RGB32);
+    EXPECT_GT(differingPixels(shown.copy(inCell), expected.copy(inCell)), 0);
+    for (QImage* image : {&outside, &expected}) {
+        for (int y = inCell.top(); y <= inCell.bottom(); ++y) {
+            for (int x = inCell.left(); x <= inCell.right(); ++x) {
+                image->setPixel(x, y, 0);
+            }
+        }
+    }
+    EXPECT_EQ(differingPixels(outside, expected), 0);
+
+    // Moving it leaves nothing behind.
+    cursorTo(2, 2);
+    EXPECT_TRUE(frame->surface() == surface);
+    // A mouse click hides it, and the screen is the game's picture again.
+    click(Qt::RightButton, 3, 1);
+    EXPECT_FALSE(frame->view()->cursor().shown());
+    EXPECT_EQ(differingPixels(screen(), toImage(frame->surface())), 0);
+}
+
+TEST_F(FrameTest, SpaceAndReturnActAsTheLeftAndRightButtonOnTheCursorsCell) {
+    newGame();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+    // Return on a runner behind its jammer: the right button's refusal.
+    cursorTo(3, 1);
+    key(Qt::Key_Return);
+    EXPECT_EQ(boxes.shown.back().text, qs(RUNNER_BLOCKED));
+    // Space on the runner: the left button's refusal.
+    key(Qt::Key_Space);
+    EXPECT_EQ(boxes.shown.back().text, qs(USE_RIGHT_BUTTON));
+
+    // Space on a jammer picks it, Space on a cell it reaches moves it there.
+    const auto [toLane, toSquare] = jammerDestination(2, 2);
+    ASSERT_NE(toLane, 0);
+    cursorTo(2, 2);
+    key(Qt::Key_Space);
+    EXPECT_EQ(game().state.jammerSelected, 1);
+    EXPECT_EQ(game().state.selectedJammerCell, cellIndex(2, 2));
+    cursorTo(toLane, toSquare);
+    key(Qt::Key_Space);
+    EXPECT_EQ(game().liveBoard[toLane][toSquare], HUMAN_MOVED_JAMMER);
+    EXPECT_EQ(game().state.turn, COMPUTER_TURN);
 }
 
 // ---------------------------------------------------------------------------------------------
