@@ -15,8 +15,8 @@ template <Side side>
 double runnerTerms(const Board& board, int32_t lane, int32_t square, bool endgame, bool weak,
                    bool nearHomeSide, float recordedPips) {
     const int32_t forward = side == Side::Human ? +1 : -1;
-    const int32_t distance = side == Side::Human ? 11 - square : square;
-    const int32_t inFront = side == Side::Human ? 10 - square : square - 1;
+    const int32_t distance = side == Side::Human ? HUMAN_BEAR_OFF_SQUARE - square : square;
+    const int32_t inFront = side == Side::Human ? PLAY_SQUARES - square : square - 1;
     const bool nearHome =
         !endgame && nearHomeSide && distance <= 5 && recordedPips < NEAR_HOME_PIPS;
 
@@ -32,7 +32,7 @@ double runnerTerms(const Board& board, int32_t lane, int32_t square, bool endgam
             runLength = step - 1;
             blockerSeen = true;
         }
-        const int32_t depth = side == Side::Human ? 11 - j : j;
+        const int32_t depth = side == Side::Human ? HUMAN_BEAR_OFF_SQUARE - j : j;
         if (endgame) {
             total += BLOCKER_COUNT_WEIGHT;
             continue;
@@ -76,8 +76,8 @@ template <Side mover> void Opponent::evaluate(const Move& move) {
 
     // 1. The scratch copy: the opponent's moved jammer is a plain jammer to the mover, and the
     //    cells closed to the mover are plain empty cells.
-    for (int32_t lane = 1; lane <= 8; ++lane) {
-        for (int32_t square = 1; square <= 10; ++square) {
+    for (int32_t lane = 1; lane <= PLAY_LANES; ++lane) {
+        for (int32_t square = 1; square <= PLAY_SQUARES; ++square) {
             const int32_t code = live[lane][square];
             board[lane][square] = code == ownMovedJammer  ? JAMMER
                                   : code == closedToMover ? EMPTY
@@ -114,12 +114,12 @@ template <Side mover> void Opponent::evaluate(const Move& move) {
     double computerTotal = 0.0;
     int32_t humanPips = 0;
     int32_t computerPips = 0;
-    for (int32_t lane = 1; lane <= 8; ++lane) {
-        for (int32_t square = 1; square <= 10; ++square) {
+    for (int32_t lane = 1; lane <= PLAY_LANES; ++lane) {
+        for (int32_t square = 1; square <= PLAY_SQUARES; ++square) {
             const int32_t code = board[lane][square];
             if (code == HUMAN_RUNNER) {
                 if (computer) {
-                    for (int32_t j = square + 1; j <= 10; ++j) {
+                    for (int32_t j = square + 1; j <= PLAY_SQUARES; ++j) {
                         if (board[lane][j] == JAMMER) {
                             lastJammerSquare = j;
                         } else if (board[lane][j] == COMPUTER_RUNNER && j > lastJammerSquare) {
@@ -127,7 +127,7 @@ template <Side mover> void Opponent::evaluate(const Move& move) {
                         }
                     }
                 }
-                humanPips += 11 - square;
+                humanPips += HUMAN_BEAR_OFF_SQUARE - square;
                 humanTotal += runnerTerms<Side::Human>(board, lane, square, endgame, weak,
                                                        !computer, nearHomePips);
             } else if (code == COMPUTER_RUNNER) {

@@ -84,19 +84,24 @@ void Game::paintRestart() {
     view_.paintRaceCounts();
 }
 
-void Game::onNewGame() {
-    if (state.gameActive == 1) {
-        const auto done = await(Awaiting::QuitBeforeNewGame);
-        view_.askYesNo(QUIT_QUESTION, QUIT_CAPTION, [this, done](bool yes) {
-            // The player asked for a new game; whatever happened behind the box, it starts.
-            done();
-            if (yes) {
-                startGame();
-            }
-        });
+// While a game runs, asks "Quit this game?" and goes on only on Yes; otherwise goes on at once.
+// What the player asked for is done whatever happened behind the box meanwhile.
+void Game::afterQuitConfirmed(Awaiting kind, Continuation then) {
+    if (state.gameActive == 0) {
+        then();
         return;
     }
-    startGame();
+    const auto done = await(kind);
+    view_.askYesNo(QUIT_QUESTION, QUIT_CAPTION, [done, then = std::move(then)](bool yes) {
+        done();
+        if (yes) {
+            then();
+        }
+    });
+}
+
+void Game::onNewGame() {
+    afterQuitConfirmed(Awaiting::QuitBeforeNewGame, [this] { startGame(); });
 }
 
 void Game::startGame() {
@@ -497,22 +502,11 @@ void Game::replay() {
 }
 
 void Game::onExit() {
-    const auto close = [this] {
+    afterQuitConfirmed(Awaiting::QuitBeforeExit, [this] {
         view_.stopTimer(COMPUTER_TIMER);
         view_.stopTimer(HAND_BACK_TIMER);
         view_.closeWindow();
-    };
-    if (state.gameActive == 1) {
-        const auto done = await(Awaiting::QuitBeforeExit);
-        view_.askYesNo(QUIT_QUESTION, QUIT_CAPTION, [done, close](bool yes) {
-            done();
-            if (yes) {
-                close();
-            }
-        });
-        return;
-    }
-    close();
+    });
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -154,6 +154,7 @@ class Game {
 
   private:
     void paintRestart();
+    void afterQuitConfirmed(Awaiting kind, Continuation then);
     void startGame();
     void rollForFirstTurn();
     void openingRollShown();

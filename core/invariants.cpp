@@ -14,17 +14,17 @@ std::string gameInvariantFault(const Game& game, bool timer1Running, bool timer2
         }
         int32_t human = 0;
         int32_t computer = 0;
-        for (int32_t lane = 1; lane <= 8; ++lane) {
-            for (int32_t square = 1; square <= 10; ++square) {
+        for (int32_t lane = 1; lane <= PLAY_LANES; ++lane) {
+            for (int32_t square = 1; square <= PLAY_SQUARES; ++square) {
                 human += board[lane][square] == HUMAN_RUNNER ? 1 : 0;
                 computer += board[lane][square] == COMPUTER_RUNNER ? 1 : 0;
             }
         }
-        if (state.humanHome + human != 6) {
+        if (state.humanHome + human != RUNNERS_PER_SIDE) {
             return "humanHome " + std::to_string(state.humanHome) + " plus " +
                    std::to_string(human) + " human runners on the board is not 6";
         }
-        if (state.computerHome + computer != 6) {
+        if (state.computerHome + computer != RUNNERS_PER_SIDE) {
             return "computerHome " + std::to_string(state.computerHome) + " plus " +
                    std::to_string(computer) + " computer runners on the board is not 6";
         }

@@ -60,17 +60,17 @@ std::optional<Board> boardFromNotation(std::string_view text, std::string& error
         const size_t slash = text.find('/', start);
         const std::string_view line = text.substr(
             start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
-        if (row >= 10) {
+        if (row >= PLAY_SQUARES) {
             error = "the board has more than 10 rows";
             return std::nullopt;
         }
-        if (line.size() != 8) {
+        if (line.size() != size_t(PLAY_LANES)) {
             error = "row " + std::to_string(row + 1) + " of the board has " +
                     std::to_string(line.size()) + " characters, not 8";
             return std::nullopt;
         }
-        const int32_t square = 10 - row;
-        for (int32_t lane = 1; lane <= 8; ++lane) {
+        const int32_t square = PLAY_SQUARES - row;
+        for (int32_t lane = 1; lane <= PLAY_LANES; ++lane) {
             const std::optional<int32_t> code = codeOf(line[lane - 1]);
             if (!code) {
                 const unsigned char c = static_cast<unsigned char>(line[lane - 1]);
@@ -96,7 +96,7 @@ std::optional<Board> boardFromNotation(std::string_view text, std::string& error
         }
         start = slash + 1;
     }
-    if (row != 10) {
+    if (row != PLAY_SQUARES) {
         error = "the board has " + std::to_string(row) + " rows, not 10";
         return std::nullopt;
     }
@@ -105,8 +105,8 @@ std::optional<Board> boardFromNotation(std::string_view text, std::string& error
 
 std::string notationOf(const Board& board) {
     std::string text;
-    for (int32_t square = 10; square >= 1; --square) {
-        for (int32_t lane = 1; lane <= 8; ++lane) {
+    for (int32_t square = PLAY_SQUARES; square >= 1; --square) {
+        for (int32_t lane = 1; lane <= PLAY_LANES; ++lane) {
             text += notationChar(board[lane][square]);
         }
         if (square > 1) {
@@ -120,7 +120,8 @@ std::string positionFault(const Board& board) {
     const Board fresh;
     for (int32_t lane = 0; lane < BOARD_LANES; ++lane) {
         for (int32_t square = 0; square < BOARD_SQUARES; ++square) {
-            const bool border = lane == 0 || lane == 9 || square == 0 || square == 11;
+            const bool border =
+                lane == 0 || lane == BOARD_LANES - 1 || square == 0 || square == BOARD_SQUARES - 1;
             if (border && board[lane][square] != fresh[lane][square]) {
                 return "border cell lane " + std::to_string(lane) + " square " +
                        std::to_string(square) + " was overwritten";
@@ -130,10 +131,10 @@ std::string positionFault(const Board& board) {
     int32_t jammers = 0;
     int32_t ones = 0;
     int32_t twos = 0;
-    for (int32_t lane = 1; lane <= 8; ++lane) {
+    for (int32_t lane = 1; lane <= PLAY_LANES; ++lane) {
         int32_t human = 0;
         int32_t computer = 0;
-        for (int32_t square = 1; square <= 10; ++square) {
+        for (int32_t square = 1; square <= PLAY_SQUARES; ++square) {
             const int32_t code = board[lane][square];
             jammers += isJammer(code) ? 1 : 0;
             ones += code == HUMAN_MOVED_JAMMER ? 1 : 0;

@@ -19,7 +19,7 @@ constexpr RunnerTarget runnerTarget(const Board& board, int32_t lane, int32_t sq
                                     int32_t die) {
     const int32_t forward = side == Side::Human ? +1 : -1;
     const int32_t opponent = side == Side::Human ? COMPUTER_RUNNER : HUMAN_RUNNER;
-    const auto onBoard = [](int32_t s) { return s >= 1 && s <= 10; };
+    const auto onBoard = [](int32_t s) { return s >= 1 && s <= PLAY_SQUARES; };
     int32_t length = die + 1;
     for (int32_t step = 1; step <= length; ++step) {
         const int32_t s = square + forward * step;

@@ -9,5 +9,6 @@ vexlo_test(turn_tests
   turn_controller_test.cpp
   input_test.cpp
   passes_test.cpp
+  held_boxes_test.cpp
 )
 vexlo_test(random_input_tests random_input_test.cpp)

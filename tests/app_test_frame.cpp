@@ -91,6 +91,7 @@ int32_t secondWhereOpeningGoesTo(int32_t turn) {
     for (int32_t t = 1000;; ++t) {
         RecordingPresentation view;
         SimulatedClock clock(t);
+        view.passSecond = [&] { clock.waitForNextSecond(); };
         Game game(view, clock);
         game.onNewGame();
         if (game.state.turn == turn) {
@@ -559,6 +560,51 @@ TEST_F(FrameTest, OneExchangeByMouseWithTheComputersReplyOnTheRealTimers) {
     const QImage die = shown.copy(HUMAN_DIE_SLOT.x, HUMAN_DIE_SLOT.y, DIE_SIZE, DIE_SIZE);
     EXPECT_NE(die.pixel(DIE_SIZE / 2, DIE_SIZE / 2) & 0xffffffu, 0u) << "no die shown";
     EXPECT_EQ(boxes.shown.size(), 2u);
+}
+
+// A clock whose second moves on only when the window asks how long that takes, so a tied
+// opening roll is settled at the next second without a real second's wait.
+class SteppedClock final : public Clock {
+  public:
+    explicit SteppedClock(int32_t start) : second_(start) {}
+    int32_t now() override { return second_; }
+    int32_t millisecondsToNextSecond() override {
+        ++second_;
+        return 20;
+    }
+
+  private:
+    int32_t second_;
+};
+
+// The first clock second from 1000 on at which the opening roll is a tie.
+int32_t secondOfATiedOpening() {
+    for (int32_t t = 1000;; ++t) {
+        RecordingPresentation view;
+        view.holdWaits = true;
+        SimulatedClock clock(t);
+        Game game(view, clock);
+        game.onNewGame();
+        if (!view.held.empty()) {
+            return t;
+        }
+    }
+}
+
+TEST(TiedOpeningFrameTest, ATieIsRolledAgainAtTheNextSecondOnTheEventLoop) {
+    SteppedClock clock(secondOfATiedOpening());
+    ScriptedBoxes boxes;
+    CGameFrame frame(clock, boxes);
+    frame.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+    frame.action(ID_GAME_NEW)->trigger();
+    // A tie shows nothing: the roll is made again once the event loop has waited for the clock.
+    EXPECT_TRUE(boxes.shown.empty());
+    ASSERT_TRUE(waitUntil([&boxes] { return !boxes.shown.empty(); }));
+    const QString settled = boxes.shown.front().text;
+    EXPECT_TRUE(settled == qs(HUMAN_WINS_OPENING) || settled == qs(COMPUTER_WINS_OPENING))
+        << settled.toStdString();
+    EXPECT_EQ(frame.game().state.gameActive, 1);
 }
 
 // ---------------------------------------------------------------------------------------------

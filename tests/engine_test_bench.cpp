@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -42,6 +45,21 @@ TEST(EngineBench, TheSignatureIsTheSameOnEveryRun) {
     EXPECT_GT(first.evaluations, static_cast<uint64_t>(first.searches));
     EXPECT_EQ(signatureText(first.signature).size(), 16u);
     EXPECT_EQ(signatureText(0x0123456789abcdefull), "0123456789abcdef");
+}
+
+// The README quotes the signature; a change of the engine's choices must update both together.
+TEST(EngineBench, TheSignatureIsTheOneTheReadmeQuotes) {
+    std::ifstream readme(VEXLO_SOURCE_DIR "/README.md");
+    ASSERT_TRUE(readme) << "cannot read " VEXLO_SOURCE_DIR "/README.md";
+    std::stringstream text;
+    text << readme.rdbuf();
+    const std::string content = text.str();
+    std::smatch quoted;
+    ASSERT_TRUE(std::regex_search(content, quoted, std::regex("signature ([0-9a-f]{16})")))
+        << "the README quotes no bench signature";
+    const BenchResult result = runBench();
+    EXPECT_EQ(signatureText(result.signature), quoted[1].str())
+        << "the engine's choices changed: update the README's bench signature in the same commit";
 }
 
 } // namespace

@@ -4,12 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <random>
 
 #include "core/game.h"
-#include "core/jammer_walk.h"
-#include "core/runner_rule.h"
+#include "core/legal_moves.h"
 #include "tests/picture_test_support.h"
 
 namespace vexlo::testing {
@@ -197,38 +197,19 @@ struct Chooser {
         Move move;
     };
 
+    // Each legal move once (a cell reached along several walks is one move).
     std::vector<Choice> choices(Game& game, Side side) {
         std::vector<Choice> out;
         const Board& board = game.liveBoard;
-        const int32_t runner = side == Side::Human ? HUMAN_RUNNER : COMPUTER_RUNNER;
-        // A jammer the opponent just moved stays, and the lane it left stays closed.
-        const int32_t destination = EMPTY;
-        for (int32_t lane = 1; lane <= 8; ++lane) {
-            for (int32_t square = 1; square <= 10; ++square) {
-                const int32_t code = board[lane][square];
-                if (code == runner) {
-                    const RunnerTarget t = runnerTarget(board, lane, square, side, game.state.die);
-                    if (t.outcome != RunnerOutcome::Blocked) {
-                        out.push_back(Choice{true, Move{lane, square, lane, t.square}});
-                    }
-                } else if (code == JAMMER) {
-                    Board scratch = board;
-                    scratch[lane][square] = EMPTY;
-                    std::vector<Move> targets;
-                    auto arrive = [&](int32_t l, int32_t s, const WalkPath&) {
-                        const Move m{lane, square, l, s};
-                        if (board[l][s] == destination &&
-                            std::find(targets.begin(), targets.end(), m) == targets.end()) {
-                            targets.push_back(m);
-                        }
-                    };
-                    walkJammerFrom(scratch, lane, square, game.state.die + 1, arrive);
-                    for (const Move& m : targets) {
-                        out.push_back(Choice{false, m});
-                    }
-                }
+        forEachLegalMove(board, side, game.state.die, [&](const Move& m) {
+            const bool runner = board[m.fromLane][m.fromSquare] != JAMMER;
+            const bool seen =
+                std::any_of(out.begin(), out.end(), [&](const Choice& c) { return c.move == m; });
+            if (!seen) {
+                out.push_back(Choice{runner, m});
             }
-        }
+            return true;
+        });
         return out;
     }
 };

@@ -14,6 +14,7 @@
 
 #include "ai/opponent.h"
 #include "core/invariants.h"
+#include "core/levels.h"
 #include "core/notation.h"
 #include "ui/layout.h"
 #include "ui/recording_presentation.h"
@@ -191,9 +192,7 @@ class RandomDriver {
             return "Undo";
         }
         if (kind < 990) {
-            static constexpr int32_t LEVELS[] = {ID_LEVEL_BEGINNER, ID_LEVEL_INTERMEDIATE,
-                                                 ID_LEVEL_ADVANCED, ID_LEVEL_EXPERT};
-            program_->view.level = LEVELS[rng_() % 4];
+            program_->view.level = LEVELS[rng_() % LEVELS.size()].id;
             return "Level " + std::to_string(program_->view.level);
         }
         if (kind < 998) {
