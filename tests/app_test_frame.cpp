@@ -290,6 +290,24 @@ struct ExpectedItem {
     int32_t id;
 };
 
+// The desktop's usual keys beside the items that have one; the texts stay as they are.
+QKeySequence expectedShortcut(int32_t id) {
+    switch (id) {
+    case ID_GAME_NEW:
+        return QKeySequence(QStringLiteral("Ctrl+N"));
+    case ID_GAME_HINT:
+        return QKeySequence(QStringLiteral("Ctrl+H"));
+    case ID_GAME_UNDO:
+        return QKeySequence(QStringLiteral("Ctrl+Z"));
+    case ID_GAME_EXIT:
+        return QKeySequence(QStringLiteral("Ctrl+Q"));
+    case ID_HELP_FINDER:
+        return QKeySequence(QStringLiteral("F1"));
+    default:
+        return {};
+    }
+}
+
 TEST_F(FrameTest, MenuBarHasTheThreeMenusWithTheirItemsInOrder) {
     const std::vector<std::pair<QString, std::vector<ExpectedItem>>> expected{
         {"&Game",
@@ -322,7 +340,7 @@ TEST_F(FrameTest, MenuBarHasTheThreeMenusWithTheirItemsInOrder) {
             }
             EXPECT_EQ(got->text(), QString::fromUtf8(want.text));
             EXPECT_EQ(got->data().toInt(), want.id);
-            EXPECT_TRUE(got->shortcut().isEmpty()) << "no accelerators";
+            EXPECT_EQ(got->shortcut(), expectedShortcut(want.id)) << want.text;
             EXPECT_EQ(frame->action(want.id), got);
         }
     }
@@ -674,6 +692,45 @@ TEST_F(FrameTest, SpaceAndReturnActAsTheLeftAndRightButtonOnTheCursorsCell) {
     key(Qt::Key_Space);
     EXPECT_EQ(game().liveBoard[toLane][toSquare], HUMAN_MOVED_JAMMER);
     EXPECT_EQ(game().state.turn, COMPUTER_TURN);
+}
+
+// Every shortcut is live exactly when its item is enabled, also after a turn that changed the
+// enabling on the real timers with no menu opened in between.
+TEST_F(FrameTest, ShortcutsRunTheirCommandsUnderTheItemsEnablingRules) {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+    key(Qt::Key_H, Qt::ControlModifier);
+    key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(game().state.hintMove.isNone());
+    EXPECT_TRUE(boxes.shown.empty());
+
+    key(Qt::Key_N, Qt::ControlModifier);
+    ASSERT_EQ(boxes.texts(), std::vector<QString>{qs(HUMAN_WINS_OPENING)});
+    key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(game().state.turn, HUMAN_TURN) << "no Undo in the first turn";
+    key(Qt::Key_H, Qt::ControlModifier);
+    EXPECT_FALSE(game().state.hintMove.isNone());
+
+    humanMovesJammer();
+    const std::string moved = notationOf(game().liveBoard);
+    key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(notationOf(game().liveBoard), moved) << "no Undo during the computer's turn";
+    ASSERT_TRUE(waitUntil([this] { return game().state.turn == HUMAN_TURN; }));
+    key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(game().state.turn, HUMAN_TURN);
+    EXPECT_FALSE(game().undoEnabled()) << "Undo ran";
+
+    std::vector<QUrl> opened;
+    frame->setUrlOpener([&](const QUrl& url) {
+        opened.push_back(url);
+        return true;
+    });
+    key(Qt::Key_F1);
+    EXPECT_EQ(opened.size() + boxes.shown.size(), 2u) << "Help Topics ran";
+
+    boxes.answers.push_back(true);
+    key(Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_EQ(boxes.shown.back().caption, qs(QUIT_CAPTION));
+    EXPECT_FALSE(frame->isVisible());
 }
 
 // ---------------------------------------------------------------------------------------------
