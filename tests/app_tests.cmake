@@ -13,7 +13,7 @@ if(TARGET vexlo_app)
       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
   endfunction()
 
-  vexlo_app_test(app_tests app_test_frame.cpp app_test_parts.cpp)
+  vexlo_app_test(app_tests app_test_frame.cpp app_test_parts.cpp app_test_command_line.cpp)
   # The same window on a screen of twice the density.
   vexlo_app_test(app_hidpi_tests app_test_hidpi.cpp)
   target_compile_definitions(app_hidpi_tests PRIVATE VEXLO_TEST_SCALE_FACTOR="2")
