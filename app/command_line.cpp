@@ -43,6 +43,16 @@ QString optionList() {
     return QStringLiteral("--level LEVEL, -h, --help, -v, --version");
 }
 
+QCommandLineOption levelOption() {
+    return QCommandLineOption(QStringLiteral("level"), QString(), QStringLiteral("LEVEL"));
+}
+QCommandLineOption helpOption() {
+    return QCommandLineOption(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+}
+QCommandLineOption versionOption() {
+    return QCommandLineOption(QStringList{QStringLiteral("v"), QStringLiteral("version")});
+}
+
 // The argument that named an option the parser did not know, as the player typed it.
 QString asTyped(const QStringList& arguments, const QString& name) {
     for (const QString& argument : arguments.mid(1)) {
@@ -67,6 +77,16 @@ CommandLineChoice refused(const QString& line) {
 
 } // namespace
 
+QStringList commandLineOptions() {
+    QStringList written;
+    for (const QCommandLineOption& option : {levelOption(), helpOption(), versionOption()}) {
+        for (const QString& name : option.names()) {
+            written.append((name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name);
+        }
+    }
+    return written;
+}
+
 QString commandLineHelp() {
     const LevelInfo* fallback = levelInfo(DEFAULT_LEVEL);
     return uiText(QT_TRANSLATE_NOOP("vexlo",
@@ -85,9 +105,9 @@ CommandLineChoice parseCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
     // "-level" reads as "--level", not as the short options l, e, v, e, l.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QCommandLineOption level(QStringLiteral("level"), QString(), QStringLiteral("LEVEL"));
-    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
-    const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
+    const QCommandLineOption level = levelOption();
+    const QCommandLineOption help = helpOption();
+    const QCommandLineOption version = versionOption();
     parser.addOptions({level, help, version});
 
     if (!parser.parse(arguments)) {

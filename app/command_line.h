@@ -27,6 +27,9 @@ struct CommandLineChoice {
 // Reads the arguments, the program's name first.
 CommandLineChoice parseCommandLine(const QStringList& arguments);
 
+// Every option the command line takes, as written with its dashes.
+QStringList commandLineOptions();
+
 // The --help text, in the installed language.
 QString commandLineHelp();
 

@@ -7,6 +7,7 @@
 
 #include "app/command_line.h"
 #include "core/levels.h"
+#include "man_page.h"
 
 namespace vexlo {
 namespace {
@@ -135,6 +136,38 @@ TEST(CommandLine, TheBuiltProgramAnswersOnATerminalWithNoDisplay) {
     EXPECT_EQ(wrong.status, 2);
     EXPECT_EQ(wrong.out, QString());
     EXPECT_EQ(wrong.err.count('\n'), 1) << wrong.err.toStdString();
+}
+
+TEST(CommandLine, TheManualPageListsExactlyTheOptionsAndLevelsTheProgramTakes) {
+    const std::string page = testing::readManPage(VEXLO_SOURCE_DIR "/man/vexlo.6");
+    ASSERT_FALSE(page.empty());
+    std::set<std::string> taken;
+    for (const QString& option : commandLineOptions()) {
+        taken.insert(option.toStdString());
+        // Each is one the program reads, not one it refuses.
+        const CommandLineChoice choice = parse({option, QStringLiteral("expert")});
+        EXPECT_EQ(choice.exitStatus, 0) << choice.error.toStdString();
+    }
+    EXPECT_EQ(testing::manPageOptions(page), taken);
+
+    // The levels named in the paragraph of --level are the table's.
+    std::set<std::string> named;
+    bool inLevel = false;
+    for (const std::string& line : testing::manPageSection(page, "OPTIONS")) {
+        if (line.rfind(".BI --level", 0) == 0) {
+            inLevel = true;
+        } else if (line == ".TP") {
+            inLevel = false;
+        } else if (inLevel && line.rfind(".B", 0) == 0) {
+            const std::string word = line.substr(line.find(' ') + 1);
+            named.insert(word.substr(0, word.find(' ')));
+        }
+    }
+    std::set<std::string> table;
+    for (const LevelInfo& level : LEVELS) {
+        table.insert(std::string(level.name));
+    }
+    EXPECT_EQ(named, table);
 }
 
 } // namespace

@@ -7,7 +7,8 @@ if(TARGET vexlo_app)
   function(vexlo_app_test name)
     add_executable(${name} app_test_main.cpp ${ARGN})
     target_link_libraries(${name} PRIVATE vexlo_app GTest::gtest Qt6::Test)
-    target_compile_definitions(${name} PRIVATE VEXLO_BUILT_PROGRAM="$<TARGET_FILE:vexlo>")
+    target_compile_definitions(${name} PRIVATE VEXLO_BUILT_PROGRAM="$<TARGET_FILE:vexlo>"
+      VEXLO_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
     add_dependencies(${name} vexlo)
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")

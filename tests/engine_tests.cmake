@@ -4,6 +4,7 @@ vexlo_test(engine_tests
   engine_test_targets.cpp
   engine_test_selfplay.cpp
   engine_test_bench.cpp
+  engine_test_manual.cpp
 )
 target_compile_definitions(engine_tests PRIVATE VEXLO_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 # Runs the real program, so exit status and the split between the two streams are tested too.
