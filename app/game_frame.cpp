@@ -16,6 +16,7 @@
 #include "app/board_view.h"
 #include "app/image_conversion.h"
 #include "app/menu_shortcuts.h"
+#include "app/translations.h"
 #include "app/window_placement.h"
 #include "core/menu.h"
 
@@ -71,14 +72,14 @@ CGameFrame::~CGameFrame() {
 
 void CGameFrame::buildMenu() {
     for (size_t m = 0; m < MAIN_MENU.size(); ++m) {
-        QMenu* menu = menuBar()->addMenu(QString::fromUtf8(MAIN_MENU[m].title));
+        QMenu* menu = menuBar()->addMenu(uiText(MAIN_MENU[m].title));
         menus_[m] = menu;
         for (const MenuItem& item : MAIN_MENU[m].items) {
             if (item.id == SEPARATOR) {
                 menu->addSeparator();
                 continue;
             }
-            QAction* action = menu->addAction(QString::fromUtf8(item.text));
+            QAction* action = menu->addAction(uiText(item.text));
             action->setData(item.id);
             action->setCheckable(isLevelCommand(item.id));
             action->setShortcut(menuShortcut(item.id));
@@ -213,7 +214,7 @@ bool CGameFrame::timerRunning(int32_t id) const {
 }
 
 void CGameFrame::showMessage(const std::string& text, Continuation closed) {
-    boxes_.showMessage(this, QString::fromStdString(text));
+    boxes_.showMessage(this, uiText(text));
     if (closed) {
         closed();
     }
@@ -221,8 +222,7 @@ void CGameFrame::showMessage(const std::string& text, Continuation closed) {
 
 void CGameFrame::askYesNo(const std::string& text, const std::string& caption,
                           AnswerContinuation answered) {
-    const bool yes =
-        boxes_.askYesNo(this, QString::fromStdString(text), QString::fromStdString(caption));
+    const bool yes = boxes_.askYesNo(this, uiText(text), uiText(caption));
     answered(yes);
 }
 

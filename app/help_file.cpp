@@ -6,6 +6,7 @@
 #include <QFileInfo>
 
 #include "app/message_boxes.h"
+#include "app/translations.h"
 
 #ifndef VEXLO_HELP_RELATIVE_PATH
 #define VEXLO_HELP_RELATIVE_PATH "../share/vexlo/vexlo.html"
@@ -37,13 +38,14 @@ QString findHelpFile(const QString& executablePath) {
 }
 
 QString helpMissingMessage(const QStringList& triedPaths) {
-    return QStringLiteral("The help file could not be found.\nLooked for:\n") +
+    return uiText(QT_TRANSLATE_NOOP("vexlo", "The help file could not be found.\nLooked for:\n")) +
            triedPaths.join(QLatin1Char('\n'));
 }
 
 QString helpNotOpenedMessage(const QString& path) {
-    return QStringLiteral("The help file could not be opened:\n") + path +
-           QStringLiteral("\nNo program to show web pages was found.");
+    return uiText(QT_TRANSLATE_NOOP("vexlo", "The help file could not be opened:\n%1\nNo program "
+                                             "to show web pages was found."))
+        .arg(path);
 }
 
 void openHelpTopics(const QString& executablePath, const UrlOpener& open, MessageBoxes& boxes,

@@ -22,6 +22,9 @@ inline QString uiText(const char* english) {
 inline QString uiText(const std::string& english) {
     return uiText(english.c_str());
 }
+inline QString uiText(const QString& english) {
+    return uiText(english.toUtf8().constData());
+}
 
 // The languages the program ships a translation and a handbook for.
 const QStringList& shippedLanguages();
