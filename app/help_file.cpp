@@ -18,15 +18,25 @@ UrlOpener desktopUrlOpener() {
     return [](const QUrl& url) { return QDesktopServices::openUrl(url); };
 }
 
-QStringList helpFileCandidates(const QString& executablePath) {
+QStringList helpFileCandidates(const QString& executablePath, const QString& language) {
     const QFileInfo executable(executablePath);
     const QDir dir = executable.absoluteDir();
-    return {QDir::cleanPath(dir.filePath(executable.completeBaseName() + QStringLiteral(".html"))),
-            QDir::cleanPath(dir.filePath(QStringLiteral(VEXLO_HELP_RELATIVE_PATH)))};
+    const QStringList english{
+        QDir::cleanPath(dir.filePath(executable.completeBaseName() + QStringLiteral(".html"))),
+        QDir::cleanPath(dir.filePath(QStringLiteral(VEXLO_HELP_RELATIVE_PATH)))};
+    if (language.isEmpty()) {
+        return english;
+    }
+    QStringList candidates;
+    for (const QString& path : english) {
+        // vexlo.html -> vexlo.de.html
+        candidates.append(path.chopped(5) + QLatin1Char('.') + language + QStringLiteral(".html"));
+    }
+    return candidates + english;
 }
 
-QString findHelpFile(const QString& executablePath) {
-    for (const QString& path : helpFileCandidates(executablePath)) {
+QString findHelpFile(const QString& executablePath, const QString& language) {
+    for (const QString& path : helpFileCandidates(executablePath, language)) {
         const QFileInfo info(path);
         // Open it as well: a name that is there but cannot be read is no help file.
         QFile file(path);
@@ -50,9 +60,10 @@ QString helpNotOpenedMessage(const QString& path) {
 
 void openHelpTopics(const QString& executablePath, const UrlOpener& open, MessageBoxes& boxes,
                     QWidget* owner) {
-    const QString path = findHelpFile(executablePath);
+    const QString language = shippedLanguageFor(QLocale());
+    const QString path = findHelpFile(executablePath, language);
     if (path.isEmpty()) {
-        boxes.showMessage(owner, helpMissingMessage(helpFileCandidates(executablePath)));
+        boxes.showMessage(owner, helpMissingMessage(helpFileCandidates(executablePath, language)));
         return;
     }
     if (!open(QUrl::fromLocalFile(path))) {
