@@ -36,6 +36,8 @@ QStringList translationFolders(const QString& executablePath) {
 }
 
 bool Translations::load(const QLocale& locale, const QString& executablePath) {
+    ownLoaded_ = false;
+    qtLoaded_ = false;
     const QString language = shippedLanguageFor(locale);
     if (language.isEmpty()) {
         return false;
@@ -59,6 +61,11 @@ void Translations::install() {
     if (ownLoaded_) {
         QCoreApplication::installTranslator(&own_);
     }
+}
+
+void Translations::remove() {
+    QCoreApplication::removeTranslator(&own_);
+    QCoreApplication::removeTranslator(&qt_);
 }
 
 } // namespace vexlo

@@ -42,8 +42,9 @@ class Translations {
     // Loads the files for `locale`; false when there is no translation for it, which leaves
     // every text in English.
     bool load(const QLocale& locale, const QString& executablePath);
-    // Installs what was loaded into the current application object.
+    // Installs what was loaded into the current application object, and takes it out again.
     void install();
+    void remove();
 
   private:
     QTranslator own_;
