@@ -694,6 +694,48 @@ TEST_F(FrameTest, SpaceAndReturnActAsTheLeftAndRightButtonOnTheCursorsCell) {
     EXPECT_EQ(game().state.turn, COMPUTER_TURN);
 }
 
+// A whole game with the keyboard alone: Ctrl+N, then each of the player's moves with the arrow
+// keys, Space and Return (the Hint adviser's move), the computer replying in between, and the
+// final question answered.
+TEST_F(FrameTest, AWholeGameCanBePlayedWithTheKeyboardAlone) {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+    key(Qt::Key_N, Qt::ControlModifier);
+    ASSERT_EQ(game().state.gameActive, 1);
+    boxes.answers.push_back(false);
+    int32_t humanMoves = 0;
+    for (int32_t turn = 0; turn < 1000 && game().state.gameActive == 1; ++turn) {
+        if (game().state.turn != HUMAN_TURN) {
+            frame->stopTimer(1);
+            frame->stopTimer(2);
+            for (int period = 0; period < 5 && game().state.gameActive == 1; ++period) {
+                game().onTimer(1);
+                game().onTimer(2);
+            }
+            continue;
+        }
+        // The move the Hint adviser gives, as a player following the hints would make it.
+        const Move move = frame->opponent().adviseHumanMove(game().state.die);
+        ASSERT_NE(move.fromLane, 0) << "the turn would have passed";
+        const int32_t piece = game().liveBoard[move.fromLane][move.fromSquare];
+        cursorTo(move.fromLane, move.fromSquare);
+        if (piece == HUMAN_RUNNER) {
+            key(Qt::Key_Return);
+        } else {
+            key(Qt::Key_Space);
+            cursorTo(move.toLane, move.toSquare);
+            key(Qt::Key_Space);
+        }
+        ASSERT_TRUE(game().state.turn == COMPUTER_TURN || game().state.gameActive == 0)
+            << "the keys made no move";
+        ++humanMoves;
+    }
+    EXPECT_EQ(game().state.gameActive, 0);
+    EXPECT_GT(humanMoves, 5);
+    ASSERT_FALSE(boxes.shown.empty());
+    EXPECT_EQ(boxes.shown.back().caption, qs(GAME_OVER_CAPTION));
+    EXPECT_TRUE(boxes.answers.empty());
+}
+
 // Every shortcut is live exactly when its item is enabled, also after a turn that changed the
 // enabling on the real timers with no menu opened in between.
 TEST_F(FrameTest, ShortcutsRunTheirCommandsUnderTheItemsEnablingRules) {
