@@ -166,6 +166,9 @@ class RecordedBoxes final : public MessageBoxes {
         dialogTitles.push_back(dialog.windowTitle());
         for (const QLabel* label : dialog.findChildren<QLabel*>()) {
             dialogLabels.push_back(label->text());
+            // In every language the text fits the place the box has for it.
+            EXPECT_LE(label->sizeHint().width(), label->width()) << label->text().toStdString();
+            EXPECT_LE(label->sizeHint().height(), label->height()) << label->text().toStdString();
         }
     }
 };
@@ -265,12 +268,14 @@ TEST_F(LocalisedFrameTest, InGermanTheMenusBoxesAboutAndHandbookAreGerman) {
     EXPECT_EQ(helpPageOpened(), QStringLiteral("vexlo.de.html"));
 }
 
-TEST_F(LocalisedFrameTest, InFrenchTheMenusAndHandbookAreFrench) {
+TEST_F(LocalisedFrameTest, InFrenchTheMenusBoxesAboutAndHandbookAreFrench) {
     open("fr_FR");
     EXPECT_EQ(menuTitles(), (QStringList{"&Partie", "&Niveau", "&Aide"}));
     frame->onCommand(ID_GAME_NEW);
     ASSERT_EQ(boxes.texts.size(), 1u);
     EXPECT_TRUE(boxes.texts[0].startsWith(QStringLiteral("Vous gagnez le lancer d'ouverture.")));
+    frame->onCommand(ID_APP_ABOUT);
+    EXPECT_EQ(boxes.dialogTitles, (std::vector<QString>{QStringLiteral("À propos de Vexlo")}));
     EXPECT_EQ(helpPageOpened(), QStringLiteral("vexlo.fr.html"));
 }
 
