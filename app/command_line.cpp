@@ -123,6 +123,15 @@ CommandLineChoice parseCommandLine(const QStringList& arguments) {
             return refused(uiText(QT_TRANSLATE_NOOP("vexlo", "--level needs a level, one of %1"))
                                .arg(levelNames()));
         }
+        for (const QString& argument : arguments.mid(1)) {
+            const QString name = argument.section(QLatin1Char('='), 0, 0);
+            if (argument.contains(QLatin1Char('=')) && name != QStringLiteral("--level") &&
+                name != QStringLiteral("-level")) {
+                return refused(
+                    uiText(QT_TRANSLATE_NOOP("vexlo", "%1 takes no value; the options are %2"))
+                        .arg(name, optionList()));
+            }
+        }
         return refused(parser.errorText() + QLatin1Char(' ') +
                        uiText(QT_TRANSLATE_NOOP("vexlo", "The options are %1")).arg(optionList()));
     }

@@ -78,7 +78,8 @@ TEST(CommandLine, AMistakeIsOneLineNamingTheValidChoicesWithStatusTwo) {
         {{"--level="}, "unknown level ''; the levels are " + levels},
         {{"--level", "expert", "--level", "beginner"}, "--level is given more than once"},
         {{"expert"}, "unexpected argument 'expert'; the options are " + options},
-        {{"--version=2"}, options},
+        {{"--version=2"}, "--version takes no value; the options are " + options},
+        {{"-h=x"}, "-h takes no value; the options are " + options},
     };
     for (const Refusal& refusal : cases) {
         SCOPED_TRACE(refusal.words.join(' ').toStdString());

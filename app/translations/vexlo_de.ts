@@ -235,5 +235,9 @@ programmiert vom Vexlo-Team.
 Vexlo und seine Logos sind Marken
 von Example Games.</translation>
     </message>
+    <message>
+        <source>%1 takes no value; the options are %2</source>
+        <translation>%1 erwartet keinen Wert; gültige Optionen: %2</translation>
+    </message>
 </context>
 </TS>

@@ -235,5 +235,9 @@ programmé par l&apos;équipe Vexlo.
 Vexlo et ses logos sont des marques
 d&apos;Example Games.</translation>
     </message>
+    <message>
+        <source>%1 takes no value; the options are %2</source>
+        <translation>%1 n&apos;attend pas de valeur&#xa0;; options valides&#xa0;: %2</translation>
+    </message>
 </context>
 </TS>
