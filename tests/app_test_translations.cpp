@@ -195,6 +195,9 @@ class LocalisedFrameTest : public ::testing::Test {
     Translations translations;
     std::unique_ptr<CGameFrame> frame;
 
+    // The default locale before the test, put back after it.
+    QLocale before;
+
     void open(const char* locale) {
         QLocale::setDefault(QLocale(QString::fromUtf8(locale)));
         translations.load(QLocale(), QStringLiteral(VEXLO_BUILT_PROGRAM));
@@ -207,7 +210,7 @@ class LocalisedFrameTest : public ::testing::Test {
     void TearDown() override {
         frame.reset();
         translations.remove();
-        QLocale::setDefault(QLocale::c());
+        QLocale::setDefault(before);
     }
     QStringList menuTitles() const {
         QStringList titles;
