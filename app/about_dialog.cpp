@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "app/image_conversion.h"
+#include "app/translations.h"
 #include "ui/about_text.h"
 
 namespace vexlo {
@@ -30,7 +31,7 @@ QRect dialogUnitsToPixels(const QRect& units, const DialogBaseUnits& base) {
 
 AboutDialog::AboutDialog(const Bitmap& logo, QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("aboutDialog"));
-    setWindowTitle(ABOUT_CAPTION);
+    setWindowTitle(uiText(ABOUT_CAPTION));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setModal(true);
@@ -47,7 +48,7 @@ AboutDialog::AboutDialog(const Bitmap& logo, QWidget* parent) : QDialog(parent) 
     const QRect logoAt = dialogUnitsToPixels(QRect(7, 7, 0, 0), base);
     picture->setGeometry(logoAt.x(), logoAt.y(), pixmap.width(), pixmap.height());
 
-    auto* text = new QLabel(ABOUT_TEXT, this);
+    auto* text = new QLabel(uiText(ABOUT_TEXT), this);
     text->setObjectName(QStringLiteral("notice"));
     text->setTextFormat(Qt::PlainText);
     text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -59,7 +60,7 @@ AboutDialog::AboutDialog(const Bitmap& logo, QWidget* parent) : QDialog(parent) 
     web->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     place(web, 80, 85, 85, 8);
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    auto* ok = new QPushButton(uiText(QT_TRANSLATE_NOOP("vexlo", "OK")), this);
     ok->setObjectName(QStringLiteral("ok"));
     ok->setDefault(true);
     ok->setAutoDefault(true);

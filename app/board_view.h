@@ -1,11 +1,14 @@
 #pragma once
 // The drawing area of the main window. It shows the window's surface, keeps a copy scaled to
-// the screen's pixel density, and reports button releases in layout pixels. It knows nothing of
-// the game: the frame decides what a release means.
+// the screen's pixel density, and reports button releases in layout pixels. The keyboard's cell
+// cursor is drawn over that picture here and never into the surface, and its keys are reported
+// as the button releases they stand for. It knows nothing of the game: the frame decides what a
+// release means.
 
 #include <QWidget>
 #include <functional>
 
+#include "app/board_cursor.h"
 #include "app/scaled_surface.h"
 #include "ui/bitmap.h"
 #include "ui/layout.h"
@@ -19,21 +22,29 @@ class BoardView final : public QWidget {
     // A painter changed `rect` of the surface: show it.
     void surfaceChanged(const Rect& rect);
 
-    // Called for every left or right button release, with the point in layout pixels.
+    // Called for every left or right button release, with the point in layout pixels; Space and
+    // Return on the cursor's cell come here as left and right releases on its centre.
     std::function<void(Qt::MouseButton, Point)> onButtonUp;
 
     const ScaledSurface& picture() const { return picture_; }
+    const BoardCursor& cursor() const { return cursor_; }
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     // Rebuilds the scaled picture when the widget has moved to a screen of another density.
     void followPixelRatio();
+    // Repaints the cursor's cell, where its frame is drawn or was.
+    void updateCursorCell();
+    void hideCursor();
 
     const Bitmap& surface_;
     ScaledSurface picture_;
+    BoardCursor cursor_;
 };
 
 } // namespace vexlo

@@ -11,12 +11,17 @@ endif()
 include(GNUInstallDirs)
 set(expected
   ${CMAKE_INSTALL_BINDIR}/vexlo
+  ${CMAKE_INSTALL_MANDIR}/man6/vexlo.6
   ${CMAKE_INSTALL_DATADIR}/vexlo/vexlo.html
+  ${CMAKE_INSTALL_DATADIR}/vexlo/vexlo.de.html
+  ${CMAKE_INSTALL_DATADIR}/vexlo/vexlo.fr.html
+  ${CMAKE_INSTALL_DATADIR}/vexlo/translations/vexlo_de.qm
+  ${CMAKE_INSTALL_DATADIR}/vexlo/translations/vexlo_fr.qm
   ${CMAKE_INSTALL_DATADIR}/applications/com.example.vexlo.desktop
   ${CMAKE_INSTALL_DATADIR}/metainfo/com.example.vexlo.metainfo.xml
   ${CMAKE_INSTALL_DATADIR}/icons/hicolor/32x32/apps/com.example.vexlo.png)
 if(ENGINE)
-  list(APPEND expected ${CMAKE_INSTALL_BINDIR}/vexlo-engine)
+  list(APPEND expected ${CMAKE_INSTALL_BINDIR}/vexlo-engine ${CMAKE_INSTALL_MANDIR}/man6/vexlo-engine.6)
 endif()
 foreach(path IN LISTS expected)
   if(NOT EXISTS ${PREFIX}/${path})

@@ -6,13 +6,14 @@ namespace vexlo {
 
 CGameApp::CGameApp(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("vexlo"));
-    setApplicationVersion(QStringLiteral("1.0"));
+    setApplicationVersion(QStringLiteral(VEXLO_VERSION));
     setDesktopFileName(QStringLiteral("com.example.vexlo"));
 }
 
-bool CGameApp::initInstance() {
+bool CGameApp::initInstance(int32_t levelCommand) {
     // The window deletes itself once closed; the application ends when it is gone.
     auto* frame = new CGameFrame();
+    frame->onCommand(levelCommand);
     frame->setAttribute(Qt::WA_DeleteOnClose);
     frame->show();
     return true;

@@ -3,14 +3,16 @@
 // event loop until that window is gone.
 
 #include <QApplication>
+#include <cstdint>
 
 namespace vexlo {
 
 class CGameApp final : public QApplication {
   public:
     CGameApp(int& argc, char** argv);
-    // Creates and shows the main window, painted from the first moment.
-    bool initInstance();
+    // Creates and shows the main window at the level of that Level menu command, painted from
+    // the first moment.
+    bool initInstance(int32_t levelCommand);
 };
 
 } // namespace vexlo

@@ -15,6 +15,8 @@
 #include "app/about_dialog.h"
 #include "app/board_view.h"
 #include "app/image_conversion.h"
+#include "app/menu_shortcuts.h"
+#include "app/translations.h"
 #include "app/window_placement.h"
 #include "core/menu.h"
 
@@ -36,14 +38,22 @@ CGameFrame::CGameFrame(Clock& clock, MessageBoxes& boxes)
                    Qt::WindowCloseButtonHint);
 
     view_ = new BoardView(surface_, this);
-    view_->onButtonUp = [this](Qt::MouseButton button, Point at) { onButtonUp(button, at); };
+    view_->onButtonUp = [this](Qt::MouseButton button, Point at) {
+        onButtonUp(button, at);
+        refreshCommands();
+    };
     setCentralWidget(view_);
+    // The arrow keys, Space and Return reach the board from the start.
+    view_->setFocus();
     presentation_.setChangeListener([this](const Rect& rect) { view_->surfaceChanged(rect); });
 
     for (size_t i = 0; i < timers_.size(); ++i) {
         timers_[i].setTimerType(Qt::PreciseTimer);
         const auto id = static_cast<int32_t>(i + 1);
-        connect(&timers_[i], &QTimer::timeout, this, [this, id] { game_.onTimer(id); });
+        connect(&timers_[i], &QTimer::timeout, this, [this, id] {
+            game_.onTimer(id);
+            refreshCommands();
+        });
     }
 
     buildMenu();
@@ -62,23 +72,29 @@ CGameFrame::~CGameFrame() {
 
 void CGameFrame::buildMenu() {
     for (size_t m = 0; m < MAIN_MENU.size(); ++m) {
-        QMenu* menu = menuBar()->addMenu(QString::fromUtf8(MAIN_MENU[m].title));
+        QMenu* menu = menuBar()->addMenu(uiText(MAIN_MENU[m].title));
         menus_[m] = menu;
         for (const MenuItem& item : MAIN_MENU[m].items) {
             if (item.id == SEPARATOR) {
                 menu->addSeparator();
                 continue;
             }
-            QAction* action = menu->addAction(QString::fromUtf8(item.text));
+            QAction* action = menu->addAction(uiText(item.text));
             action->setData(item.id);
             action->setCheckable(isLevelCommand(item.id));
+            action->setShortcut(menuShortcut(item.id));
             const int32_t id = item.id;
             connect(action, &QAction::triggered, this, [this, id] { onCommand(id); });
         }
     }
-    // The enabled states and check marks are set each time a menu opens, from the game.
+    // The enabled states and check marks are set each time a menu opens, from the game, and
+    // after every event the game handles, so a shortcut is live exactly when its item is.
     connect(menus_[0], &QMenu::aboutToShow, this, [this] { updateGameMenu(); });
     connect(menus_[1], &QMenu::aboutToShow, this, [this] { updateLevelMenu(); });
+    refreshCommands();
+}
+
+void CGameFrame::refreshCommands() {
     updateGameMenu();
     updateLevelMenu();
 }
@@ -153,6 +169,7 @@ void CGameFrame::onCommand(int32_t id) {
         onLevel(id);
         break;
     }
+    refreshCommands();
 }
 
 void CGameFrame::onLevel(int32_t id) {
@@ -197,7 +214,7 @@ bool CGameFrame::timerRunning(int32_t id) const {
 }
 
 void CGameFrame::showMessage(const std::string& text, Continuation closed) {
-    boxes_.showMessage(this, QString::fromStdString(text));
+    boxes_.showMessage(this, uiText(text));
     if (closed) {
         closed();
     }
@@ -205,14 +222,16 @@ void CGameFrame::showMessage(const std::string& text, Continuation closed) {
 
 void CGameFrame::askYesNo(const std::string& text, const std::string& caption,
                           AnswerContinuation answered) {
-    const bool yes =
-        boxes_.askYesNo(this, QString::fromStdString(text), QString::fromStdString(caption));
+    const bool yes = boxes_.askYesNo(this, uiText(text), uiText(caption));
     answered(yes);
 }
 
 void CGameFrame::waitForNextSecond(Continuation then) {
     // One millisecond past the turn of the second, so the clock reads the new second.
-    QTimer::singleShot(clock_.millisecondsToNextSecond() + 1, this, std::move(then));
+    QTimer::singleShot(clock_.millisecondsToNextSecond() + 1, this, [this, then = std::move(then)] {
+        then();
+        refreshCommands();
+    });
 }
 
 void CGameFrame::showEvent(QShowEvent* event) {

@@ -75,6 +75,9 @@ class CGameFrame final : public QMainWindow, public WindowServices {
 
   private:
     void buildMenu();
+    // Sets every item's enabled state and check mark from the game, which also arms or disarms
+    // its shortcut.
+    void refreshCommands();
     void updateGameMenu();
     void updateLevelMenu();
     void onButtonUp(Qt::MouseButton button, Point at);

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 
 #include "app/message_boxes.h"
+#include "app/translations.h"
 
 #ifndef VEXLO_HELP_RELATIVE_PATH
 #define VEXLO_HELP_RELATIVE_PATH "../share/vexlo/vexlo.html"
@@ -17,15 +18,25 @@ UrlOpener desktopUrlOpener() {
     return [](const QUrl& url) { return QDesktopServices::openUrl(url); };
 }
 
-QStringList helpFileCandidates(const QString& executablePath) {
+QStringList helpFileCandidates(const QString& executablePath, const QString& language) {
     const QFileInfo executable(executablePath);
     const QDir dir = executable.absoluteDir();
-    return {QDir::cleanPath(dir.filePath(executable.completeBaseName() + QStringLiteral(".html"))),
-            QDir::cleanPath(dir.filePath(QStringLiteral(VEXLO_HELP_RELATIVE_PATH)))};
+    const QStringList english{
+        QDir::cleanPath(dir.filePath(executable.completeBaseName() + QStringLiteral(".html"))),
+        QDir::cleanPath(dir.filePath(QStringLiteral(VEXLO_HELP_RELATIVE_PATH)))};
+    if (language.isEmpty()) {
+        return english;
+    }
+    QStringList candidates;
+    for (const QString& path : english) {
+        // vexlo.html -> vexlo.de.html
+        candidates.append(path.chopped(5) + QLatin1Char('.') + language + QStringLiteral(".html"));
+    }
+    return candidates + english;
 }
 
-QString findHelpFile(const QString& executablePath) {
-    for (const QString& path : helpFileCandidates(executablePath)) {
+QString findHelpFile(const QString& executablePath, const QString& language) {
+    for (const QString& path : helpFileCandidates(executablePath, language)) {
         const QFileInfo info(path);
         // Open it as well: a name that is there but cannot be read is no help file.
         QFile file(path);
@@ -37,20 +48,22 @@ QString findHelpFile(const QString& executablePath) {
 }
 
 QString helpMissingMessage(const QStringList& triedPaths) {
-    return QStringLiteral("The help file could not be found.\nLooked for:\n") +
+    return uiText(QT_TRANSLATE_NOOP("vexlo", "The help file could not be found.\nLooked for:\n")) +
            triedPaths.join(QLatin1Char('\n'));
 }
 
 QString helpNotOpenedMessage(const QString& path) {
-    return QStringLiteral("The help file could not be opened:\n") + path +
-           QStringLiteral("\nNo program to show web pages was found.");
+    return uiText(QT_TRANSLATE_NOOP("vexlo", "The help file could not be opened:\n%1\nNo program "
+                                             "to show web pages was found."))
+        .arg(path);
 }
 
 void openHelpTopics(const QString& executablePath, const UrlOpener& open, MessageBoxes& boxes,
                     QWidget* owner) {
-    const QString path = findHelpFile(executablePath);
+    const QString language = shippedLanguageFor(QLocale());
+    const QString path = findHelpFile(executablePath, language);
     if (path.isEmpty()) {
-        boxes.showMessage(owner, helpMissingMessage(helpFileCandidates(executablePath)));
+        boxes.showMessage(owner, helpMissingMessage(helpFileCandidates(executablePath, language)));
         return;
     }
     if (!open(QUrl::fromLocalFile(path))) {

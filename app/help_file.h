@@ -18,16 +18,19 @@ class MessageBoxes;
 using UrlOpener = std::function<bool(const QUrl&)>;
 UrlOpener desktopUrlOpener();
 
-// The paths tried, in order: <dir>/<base name>.html, then <dir>/<relative data path>.
-QStringList helpFileCandidates(const QString& executablePath);
+// The paths tried, in order: <dir>/<base name>.html, then <dir>/<relative data path>. For a
+// language (a shipped one, "de"), its handbook <name>.<language>.html in both places comes
+// first.
+QStringList helpFileCandidates(const QString& executablePath, const QString& language = {});
 // The first candidate that is a readable file, or an empty string.
-QString findHelpFile(const QString& executablePath);
+QString findHelpFile(const QString& executablePath, const QString& language = {});
 
 // The text of the box shown when no candidate can be read or the viewer refused it.
 QString helpMissingMessage(const QStringList& triedPaths);
 QString helpNotOpenedMessage(const QString& path);
 
-// Opens the help, or says in a box why it could not.
+// Opens the help in the language of the locale where it is shipped, else the English one, or
+// says in a box why it could not.
 void openHelpTopics(const QString& executablePath, const UrlOpener& open, MessageBoxes& boxes,
                     QWidget* owner);
 

@@ -1,8 +1,33 @@
 #include "app/message_boxes.h"
 
+#include <QAbstractButton>
+
+#include "app/translations.h"
+
 namespace vexlo {
 
 namespace {
+
+// Qt names the standard buttons itself, in English unless its own translation is installed.
+// Where the program's translation names them, it does; elsewhere the platform's names stay.
+void nameButtons(QMessageBox& box) {
+    struct Name {
+        QMessageBox::StandardButton button;
+        const char* english;
+    };
+    const Name names[] = {
+        {QMessageBox::Ok, QT_TRANSLATE_NOOP("vexlo", "OK")},
+        {QMessageBox::Yes, QT_TRANSLATE_NOOP("vexlo", "&Yes")},
+        {QMessageBox::No, QT_TRANSLATE_NOOP("vexlo", "&No")},
+    };
+    for (const Name& name : names) {
+        QAbstractButton* button = box.button(name.button);
+        const QString text = uiText(name.english);
+        if (button != nullptr && text != QLatin1String(name.english)) {
+            button->setText(text);
+        }
+    }
+}
 
 std::unique_ptr<QMessageBox> makeBox(QWidget* owner, const QString& text, const QString& caption,
                                      QMessageBox::Icon icon, QMessageBox::StandardButtons buttons) {
@@ -11,6 +36,7 @@ std::unique_ptr<QMessageBox> makeBox(QWidget* owner, const QString& text, const 
     // would fold the spaces.
     box->setTextFormat(Qt::PlainText);
     box->setWindowModality(Qt::ApplicationModal);
+    nameButtons(*box);
     return box;
 }
 

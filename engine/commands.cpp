@@ -13,6 +13,10 @@
 #include "engine/targets.h"
 #include "ui/recording_presentation.h"
 
+#ifndef VEXLO_VERSION
+#define VEXLO_VERSION "unknown"
+#endif
+
 namespace vexlo {
 
 namespace {
@@ -50,6 +54,8 @@ Usage:
       every chosen move and score) that changes only when the engine's choices change.
   vexlo-engine --help
       This text.
+  vexlo-engine --version
+      The version.
 
 POSITION is a BOARD word followed by optional KEY=VALUE words, each its own argument.
 BOARD: 10 rows joined by '/', square 10 first, each row lanes 1..8 left to right, one of
@@ -341,6 +347,12 @@ EngineOutput runEngine(std::span<const std::string_view> args) {
             return refused("--help takes no arguments");
         }
         return printed(std::string(HELP));
+    }
+    if (command == "--version") {
+        if (!rest.empty()) {
+            return refused("--version takes no arguments");
+        }
+        return printed("vexlo-engine " VEXLO_VERSION "\n");
     }
     if (command == "computer") {
         return computerCommand(rest);

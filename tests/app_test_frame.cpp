@@ -232,6 +232,24 @@ class FrameTest : public ::testing::Test {
 
     QImage screen() { return frame->view()->grab().toImage(); }
 
+    // A key as the player types it, through the window system to the window that has the focus.
+    void key(Qt::Key k, Qt::KeyboardModifiers modifiers = {}) {
+        QTest::keyClick(frame->windowHandle(), k, modifiers);
+    }
+    // Arrow keys from wherever the cursor is to (lane, square), showing it first if needed.
+    void cursorTo(int32_t lane, int32_t square) {
+        const BoardCursor& cursor = frame->view()->cursor();
+        if (!cursor.shown()) {
+            key(Qt::Key_Left);
+        }
+        while (cursor.lane() != lane) {
+            key(cursor.lane() < lane ? Qt::Key_Right : Qt::Key_Left);
+        }
+        while (cursor.square() != square) {
+            key(cursor.square() < square ? Qt::Key_Up : Qt::Key_Down);
+        }
+    }
+
     // The state as a second, independent picture draws it in full.
     QImage fullRepaintOfCurrentState() {
         const Artwork artwork = loadArtwork();
@@ -272,6 +290,24 @@ struct ExpectedItem {
     int32_t id;
 };
 
+// The desktop's usual keys beside the items that have one; the texts stay as they are.
+QKeySequence expectedShortcut(int32_t id) {
+    switch (id) {
+    case ID_GAME_NEW:
+        return QKeySequence(QStringLiteral("Ctrl+N"));
+    case ID_GAME_HINT:
+        return QKeySequence(QStringLiteral("Ctrl+H"));
+    case ID_GAME_UNDO:
+        return QKeySequence(QStringLiteral("Ctrl+Z"));
+    case ID_GAME_EXIT:
+        return QKeySequence(QStringLiteral("Ctrl+Q"));
+    case ID_HELP_FINDER:
+        return QKeySequence(QStringLiteral("F1"));
+    default:
+        return {};
+    }
+}
+
 TEST_F(FrameTest, MenuBarHasTheThreeMenusWithTheirItemsInOrder) {
     const std::vector<std::pair<QString, std::vector<ExpectedItem>>> expected{
         {"&Game",
@@ -304,7 +340,7 @@ TEST_F(FrameTest, MenuBarHasTheThreeMenusWithTheirItemsInOrder) {
             }
             EXPECT_EQ(got->text(), QString::fromUtf8(want.text));
             EXPECT_EQ(got->data().toInt(), want.id);
-            EXPECT_TRUE(got->shortcut().isEmpty()) << "no accelerators";
+            EXPECT_EQ(got->shortcut(), expectedShortcut(want.id)) << want.text;
             EXPECT_EQ(frame->action(want.id), got);
         }
     }
@@ -587,6 +623,156 @@ TEST(TiedOpeningFrameTest, ATieIsRolledAgainAtTheNextSecondOnTheEventLoop) {
     EXPECT_TRUE(settled == qs(HUMAN_WINS_OPENING) || settled == qs(COMPUTER_WINS_OPENING))
         << settled.toStdString();
     EXPECT_EQ(frame.game().state.gameActive, 1);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The keyboard
+
+TEST_F(FrameTest, TheCursorIsDrawnOverThePictureOnlyWhileTheKeyboardIsInUse) {
+    newGame();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+    const Bitmap surface = frame->surface();
+    EXPECT_FALSE(frame->view()->cursor().shown());
+    EXPECT_EQ(differingPixels(screen(), toImage(surface)), 0);
+
+    // Space and Return do nothing before the cursor is shown.
+    key(Qt::Key_Space);
+    key(Qt::Key_Return);
+    EXPECT_EQ(game().state.jammerSelected, 0);
+    EXPECT_EQ(boxes.shown.size(), 1u);
+
+    key(Qt::Key_Up);
+    ASSERT_TRUE(frame->view()->cursor().shown());
+    EXPECT_EQ(frame->view()->cursor().square(), 1) << "the first arrow only shows the cursor";
+    // The game's picture is untouched; the screen differs from it inside the cursor's cell only.
+    EXPECT_TRUE(frame->surface() == surface);
+    const Rect cell = cellRects[cellIndex(4, 1)];
+    const QImage shown = screen();
+    const QRect inCell(cell.left, cell.top, cell.width(), cell.height());
+    QImage outside = shown.convertToFormat(QImage::Format_RGB32);
+    QImage expected = toImage(surface).convertToFormat(QImage::Format_RGB32);
+    EXPECT_GT(differingPixels(shown.copy(inCell), expected.copy(inCell)), 0);
+    for (QImage* image : {&outside, &expected}) {
+        for (int y = inCell.top(); y <= inCell.bottom(); ++y) {
+            for (int x = inCell.left(); x <= inCell.right(); ++x) {
+                image->setPixel(x, y, 0);
+            }
+        }
+    }
+    EXPECT_EQ(differingPixels(outside, expected), 0);
+
+    // Moving it leaves nothing behind.
+    cursorTo(2, 2);
+    EXPECT_TRUE(frame->surface() == surface);
+    // A mouse click hides it, and the screen is the game's picture again.
+    click(Qt::RightButton, 3, 1);
+    EXPECT_FALSE(frame->view()->cursor().shown());
+    EXPECT_EQ(differingPixels(screen(), toImage(frame->surface())), 0);
+}
+
+TEST_F(FrameTest, SpaceAndReturnActAsTheLeftAndRightButtonOnTheCursorsCell) {
+    newGame();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+    // Return on a runner behind its jammer: the right button's refusal.
+    cursorTo(3, 1);
+    key(Qt::Key_Return);
+    EXPECT_EQ(boxes.shown.back().text, qs(RUNNER_BLOCKED));
+    // Space on the runner: the left button's refusal.
+    key(Qt::Key_Space);
+    EXPECT_EQ(boxes.shown.back().text, qs(USE_RIGHT_BUTTON));
+
+    // Space on a jammer picks it, Space on a cell it reaches moves it there.
+    const auto [toLane, toSquare] = jammerDestination(2, 2);
+    ASSERT_NE(toLane, 0);
+    cursorTo(2, 2);
+    key(Qt::Key_Space);
+    EXPECT_EQ(game().state.jammerSelected, 1);
+    EXPECT_EQ(game().state.selectedJammerCell, cellIndex(2, 2));
+    cursorTo(toLane, toSquare);
+    key(Qt::Key_Space);
+    EXPECT_EQ(game().liveBoard[toLane][toSquare], HUMAN_MOVED_JAMMER);
+    EXPECT_EQ(game().state.turn, COMPUTER_TURN);
+}
+
+// A whole game with the keyboard alone: Ctrl+N, then each of the player's moves with the arrow
+// keys, Space and Return (the Hint adviser's move), the computer replying in between, and the
+// final question answered.
+TEST_F(FrameTest, AWholeGameCanBePlayedWithTheKeyboardAlone) {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+    key(Qt::Key_N, Qt::ControlModifier);
+    ASSERT_EQ(game().state.gameActive, 1);
+    boxes.answers.push_back(false);
+    int32_t humanMoves = 0;
+    for (int32_t turn = 0; turn < 1000 && game().state.gameActive == 1; ++turn) {
+        if (game().state.turn != HUMAN_TURN) {
+            frame->stopTimer(1);
+            frame->stopTimer(2);
+            for (int period = 0; period < 5 && game().state.gameActive == 1; ++period) {
+                game().onTimer(1);
+                game().onTimer(2);
+            }
+            continue;
+        }
+        // The move the Hint adviser gives, as a player following the hints would make it.
+        const Move move = frame->opponent().adviseHumanMove(game().state.die);
+        ASSERT_NE(move.fromLane, 0) << "the turn would have passed";
+        const int32_t piece = game().liveBoard[move.fromLane][move.fromSquare];
+        cursorTo(move.fromLane, move.fromSquare);
+        if (piece == HUMAN_RUNNER) {
+            key(Qt::Key_Return);
+        } else {
+            key(Qt::Key_Space);
+            cursorTo(move.toLane, move.toSquare);
+            key(Qt::Key_Space);
+        }
+        ASSERT_TRUE(game().state.turn == COMPUTER_TURN || game().state.gameActive == 0)
+            << "the keys made no move";
+        ++humanMoves;
+    }
+    EXPECT_EQ(game().state.gameActive, 0);
+    EXPECT_GT(humanMoves, 5);
+    ASSERT_FALSE(boxes.shown.empty());
+    EXPECT_EQ(boxes.shown.back().caption, qs(GAME_OVER_CAPTION));
+    EXPECT_TRUE(boxes.answers.empty());
+}
+
+// Every shortcut is live exactly when its item is enabled, also after a turn that changed the
+// enabling on the real timers with no menu opened in between.
+TEST_F(FrameTest, ShortcutsRunTheirCommandsUnderTheItemsEnablingRules) {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+    key(Qt::Key_H, Qt::ControlModifier);
+    key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(game().state.hintMove.isNone());
+    EXPECT_TRUE(boxes.shown.empty());
+
+    key(Qt::Key_N, Qt::ControlModifier);
+    ASSERT_EQ(boxes.texts(), std::vector<QString>{qs(HUMAN_WINS_OPENING)});
+    key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(game().state.turn, HUMAN_TURN) << "no Undo in the first turn";
+    key(Qt::Key_H, Qt::ControlModifier);
+    EXPECT_FALSE(game().state.hintMove.isNone());
+
+    humanMovesJammer();
+    const std::string moved = notationOf(game().liveBoard);
+    key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(notationOf(game().liveBoard), moved) << "no Undo during the computer's turn";
+    ASSERT_TRUE(waitUntil([this] { return game().state.turn == HUMAN_TURN; }));
+    key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(game().state.turn, HUMAN_TURN);
+    EXPECT_FALSE(game().undoEnabled()) << "Undo ran";
+
+    std::vector<QUrl> opened;
+    frame->setUrlOpener([&](const QUrl& url) {
+        opened.push_back(url);
+        return true;
+    });
+    key(Qt::Key_F1);
+    EXPECT_EQ(opened.size() + boxes.shown.size(), 2u) << "Help Topics ran";
+
+    boxes.answers.push_back(true);
+    key(Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_EQ(boxes.shown.back().caption, qs(QUIT_CAPTION));
+    EXPECT_FALSE(frame->isVisible());
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -7,13 +7,15 @@ if(TARGET vexlo_app)
   function(vexlo_app_test name)
     add_executable(${name} app_test_main.cpp ${ARGN})
     target_link_libraries(${name} PRIVATE vexlo_app GTest::gtest Qt6::Test)
-    target_compile_definitions(${name} PRIVATE VEXLO_BUILT_PROGRAM="$<TARGET_FILE:vexlo>")
+    target_compile_definitions(${name} PRIVATE VEXLO_BUILT_PROGRAM="$<TARGET_FILE:vexlo>"
+      VEXLO_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
     add_dependencies(${name} vexlo)
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
   endfunction()
 
-  vexlo_app_test(app_tests app_test_frame.cpp app_test_parts.cpp)
+  vexlo_app_test(app_tests app_test_frame.cpp app_test_parts.cpp app_test_command_line.cpp
+    app_test_translations.cpp)
   # The same window on a screen of twice the density.
   vexlo_app_test(app_hidpi_tests app_test_hidpi.cpp)
   target_compile_definitions(app_hidpi_tests PRIVATE VEXLO_TEST_SCALE_FACTOR="2")
@@ -30,6 +32,16 @@ if(TARGET vexlo_app)
     add_test(NAME app_metainfo_valid
       COMMAND ${VEXLO_APPSTREAMCLI} validate --no-net
               ${PROJECT_SOURCE_DIR}/res/com.example.vexlo.metainfo.xml)
+  endif()
+
+  # Every text of the window's sources has a translation in each language, as Qt's tools see it.
+  if(TARGET Qt6::lupdate)
+    add_test(NAME app_translations_complete
+      COMMAND ${CMAKE_COMMAND} -DLUPDATE=$<TARGET_FILE:Qt6::lupdate>
+              -DSOURCE_DIR=${PROJECT_SOURCE_DIR}/app
+              -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/translations-check
+              "-DTS_FILES=${PROJECT_SOURCE_DIR}/app/translations/vexlo_de.ts$<SEMICOLON>${PROJECT_SOURCE_DIR}/app/translations/vexlo_fr.ts"
+              -P ${CMAKE_CURRENT_SOURCE_DIR}/check_translations.cmake)
   endif()
 
   # An installation into a scratch prefix holds the program, its help where the program looks

@@ -331,6 +331,13 @@ TEST(EngineCli, HelpNamesEveryCommand) {
     }
 }
 
+TEST(EngineCli, VersionPrintsTheProgramAndItsVersion) {
+    const EngineRun run = engine({"--version"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "vexlo-engine " VEXLO_VERSION "\n");
+    EXPECT_EQ(run.err, "");
+}
+
 struct Refusal {
     std::vector<std::string> args;
     const char* names; // a word the error line must contain
@@ -344,6 +351,7 @@ TEST(EngineCli, MalformedInputIsRefusedWithOneLineAndNoOutput) {
         {{"play", S}, "unknown command"},
         {{"--verbose"}, "unknown option"},
         {{"--help", "computer"}, "--help"},
+        {{"--version", "bench"}, "--version"},
         {{"computer"}, "BOARD"},
         {{"computer", ".BBBBBB./.JJJJJJ./......./......../......../......../......../......../"
                       ".JJJJJJ./.RRRRRR."},

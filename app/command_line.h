@@ -1,0 +1,36 @@
+#pragma once
+// The program's command line: --level chooses the level the window starts at; --help and
+// --version answer on the terminal. It is read before the window system is opened, so those
+// two work with no display.
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+
+namespace vexlo {
+
+// The exit status of a command line that is refused.
+constexpr int EXIT_USAGE = 2;
+
+struct CommandLineChoice {
+    // True when the command line has been answered on the terminal and the program ends with
+    // `exitStatus` without opening a window.
+    bool finished = false;
+    int exitStatus = 0;
+    // For standard output (help, version) and standard error (one line naming the fault).
+    QString output;
+    QString error;
+    // The level the window starts at, as its Level menu's command id.
+    int32_t levelCommand = 0;
+};
+
+// Reads the arguments, the program's name first.
+CommandLineChoice parseCommandLine(const QStringList& arguments);
+
+// Every option the command line takes, as written with its dashes.
+QStringList commandLineOptions();
+
+// The --help text, in the installed language.
+QString commandLineHelp();
+
+} // namespace vexlo

@@ -1,0 +1,243 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>vexlo</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Usage: vexlo [--level LEVEL]
+Vexlo, a race game for one player against the computer.
+
+Options:
+  --level LEVEL  start at LEVEL, one of
+                 %1 (default %2)
+  -h, --help     show this help and exit
+  -v, --version  show the version and exit
+</source>
+        <translation>Aufruf: vexlo [--level STUFE]
+Vexlo, ein Wettrennen für einen Spieler gegen den Computer.
+
+Optionen:
+  --level STUFE  mit STUFE beginnen, einer von
+                 %1 (Vorgabe %2)
+  -h, --help     diese Hilfe zeigen und beenden
+  -v, --version  die Version zeigen und beenden
+</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;; the options are %2</source>
+        <translation>unbekannte Option &apos;%1&apos;; gültige Optionen: %2</translation>
+    </message>
+    <message>
+        <source>--level needs a level, one of %1</source>
+        <translation>--level braucht eine Stufe, eine von %1</translation>
+    </message>
+    <message>
+        <source>The options are %1</source>
+        <translation>Gültige Optionen: %1</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;; the options are %2</source>
+        <translation>unerwartetes Argument &apos;%1&apos;; gültige Optionen: %2</translation>
+    </message>
+    <message>
+        <source>--level is given more than once</source>
+        <translation>--level ist mehr als einmal angegeben</translation>
+    </message>
+    <message>
+        <source>unknown level &apos;%1&apos;; the levels are %2</source>
+        <translation>unbekannte Stufe &apos;%1&apos;; gültige Stufen: %2</translation>
+    </message>
+    <message>
+        <source>The help file could not be found.
+Looked for:
+</source>
+        <translation>Die Hilfedatei wurde nicht gefunden.
+Gesucht wurde:
+</translation>
+    </message>
+    <message>
+        <source>The help file could not be opened:
+%1
+No program to show web pages was found.</source>
+        <translation>Die Hilfedatei konnte nicht geöffnet werden:
+%1
+Es wurde kein Programm zum Anzeigen von Webseiten gefunden.</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Nein</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Spiel</translation>
+    </message>
+    <message>
+        <source>&amp;New Game</source>
+        <translation>&amp;Neues Spiel</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Tipp</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Level</source>
+        <translation>S&amp;tufe</translation>
+    </message>
+    <message>
+        <source>&amp;Beginner</source>
+        <translation>&amp;Anfänger</translation>
+    </message>
+    <message>
+        <source>&amp;Intermediate</source>
+        <translation>&amp;Mittelstufe</translation>
+    </message>
+    <message>
+        <source>&amp;Advanced</source>
+        <translation>&amp;Fortgeschritten</translation>
+    </message>
+    <message>
+        <source>&amp;Expert</source>
+        <translation>&amp;Experte</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Help Topics</source>
+        <translation>&amp;Hilfethemen</translation>
+    </message>
+    <message>
+        <source>&amp;About Vexlo...</source>
+        <translation>&amp;Über Vexlo...</translation>
+    </message>
+    <message>
+        <source>Quit this game?</source>
+        <translation>Dieses Spiel beenden?</translation>
+    </message>
+    <message>
+        <source>Quit?</source>
+        <translation>Beenden?</translation>
+    </message>
+    <message>
+        <source>You win the opening roll.
+         Your move!</source>
+        <translation>Sie gewinnen den Eröffnungswurf.
+         Sie sind am Zug!</translation>
+    </message>
+    <message>
+        <source>Computer wins the opening roll,
+         and will move first.</source>
+        <translation>Der Computer gewinnt den Eröffnungswurf
+         und zieht zuerst.</translation>
+    </message>
+    <message>
+        <source>Game Over</source>
+        <translation>Spielende</translation>
+    </message>
+    <message>
+        <source>Congratulations, you win!
+
+Would you like to play again?</source>
+        <translation>Glückwunsch, Sie haben gewonnen!
+
+Möchten Sie noch einmal spielen?</translation>
+    </message>
+    <message>
+        <source>Sorry, you lose.
+
+Would you like to play again?</source>
+        <translation>Schade, Sie haben verloren.
+
+Möchten Sie noch einmal spielen?</translation>
+    </message>
+    <message>
+        <source>Use the right mouse button
+to move a runner.</source>
+        <translation>Läufer ziehen Sie mit der
+rechten Maustaste.</translation>
+    </message>
+    <message>
+        <source>Please select a jammer or one
+of your own runners to move</source>
+        <translation>Bitte wählen Sie einen Sperrstein
+oder einen Ihrer Läufer zum Ziehen</translation>
+    </message>
+    <message>
+        <source>Cannot move a jammer
+just moved by opponent.</source>
+        <translation>Ein Sperrstein, den der Gegner
+gerade gezogen hat, darf nicht ziehen.</translation>
+    </message>
+    <message>
+        <source>Your opponent has just moved
+a jammer from this lane.
+You cannot move a jammer into
+this lane on the following turn.</source>
+        <translation>Ihr Gegner hat gerade einen
+Sperrstein aus dieser Bahn gezogen.
+In Ihrem nächsten Zug darf kein
+Sperrstein in diese Bahn ziehen.</translation>
+    </message>
+    <message>
+        <source>Not a legal jammer move!</source>
+        <translation>Kein erlaubter Zug für den Sperrstein!</translation>
+    </message>
+    <message>
+        <source>That runner is blocked
+by a jammer.</source>
+        <translation>Dieser Läufer wird von einem
+Sperrstein blockiert.</translation>
+    </message>
+    <message>
+        <source>No move is possible with this die.
+Your turn passes.</source>
+        <translation>Mit diesem Wurf ist kein Zug möglich.
+Sie setzen diese Runde aus.</translation>
+    </message>
+    <message>
+        <source>About Vexlo</source>
+        <translation>Über Vexlo</translation>
+    </message>
+    <message>
+        <source>Vexlo v1.0 for Windows 95
+
+Copyright © 1996 Example Games
+
+Created by the Example Games studio,
+programmed by the Vexlo team.
+
+Vexlo and its logos are trademarks
+of Example Games.</source>
+        <translation>Vexlo v1.0 für Windows 95
+
+Copyright © 1996 Example Games
+
+Entwickelt vom Studio Example Games,
+programmiert vom Vexlo-Team.
+
+Vexlo und seine Logos sind Marken
+von Example Games.</translation>
+    </message>
+    <message>
+        <source>%1 takes no value; the options are %2</source>
+        <translation>%1 erwartet keinen Wert; gültige Optionen: %2</translation>
+    </message>
+</context>
+</TS>

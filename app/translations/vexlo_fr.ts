@@ -1,0 +1,243 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>vexlo</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Usage: vexlo [--level LEVEL]
+Vexlo, a race game for one player against the computer.
+
+Options:
+  --level LEVEL  start at LEVEL, one of
+                 %1 (default %2)
+  -h, --help     show this help and exit
+  -v, --version  show the version and exit
+</source>
+        <translation>Usage&#xa0;: vexlo [--level NIVEAU]
+Vexlo, un jeu de course pour un joueur contre l&apos;ordinateur.
+
+Options&#xa0;:
+  --level NIVEAU  commencer au NIVEAU, parmi
+                  %1 (par défaut %2)
+  -h, --help      afficher cette aide et quitter
+  -v, --version   afficher la version et quitter
+</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;; the options are %2</source>
+        <translation>option inconnue &apos;%1&apos;&#xa0;; options valides&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>--level needs a level, one of %1</source>
+        <translation>--level attend un niveau parmi %1</translation>
+    </message>
+    <message>
+        <source>The options are %1</source>
+        <translation>Options valides&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;; the options are %2</source>
+        <translation>argument inattendu &apos;%1&apos;&#xa0;; options valides&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>--level is given more than once</source>
+        <translation>--level est donné plus d&apos;une fois</translation>
+    </message>
+    <message>
+        <source>unknown level &apos;%1&apos;; the levels are %2</source>
+        <translation>niveau inconnu &apos;%1&apos;&#xa0;; niveaux valides&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>The help file could not be found.
+Looked for:
+</source>
+        <translation>Le fichier d&apos;aide est introuvable.
+Emplacements essayés&#xa0;:
+</translation>
+    </message>
+    <message>
+        <source>The help file could not be opened:
+%1
+No program to show web pages was found.</source>
+        <translation>Le fichier d&apos;aide n&apos;a pas pu être ouvert&#xa0;:
+%1
+Aucun programme pour afficher les pages web n&apos;a été trouvé.</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Oui</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Non</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Partie</translation>
+    </message>
+    <message>
+        <source>&amp;New Game</source>
+        <translation>&amp;Nouvelle partie</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Indice</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Level</source>
+        <translation>&amp;Niveau</translation>
+    </message>
+    <message>
+        <source>&amp;Beginner</source>
+        <translation>&amp;Débutant</translation>
+    </message>
+    <message>
+        <source>&amp;Intermediate</source>
+        <translation>&amp;Intermédiaire</translation>
+    </message>
+    <message>
+        <source>&amp;Advanced</source>
+        <translation>&amp;Avancé</translation>
+    </message>
+    <message>
+        <source>&amp;Expert</source>
+        <translation>&amp;Expert</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>&amp;Help Topics</source>
+        <translation>&amp;Rubriques d&apos;aide</translation>
+    </message>
+    <message>
+        <source>&amp;About Vexlo...</source>
+        <translation>À &amp;propos de Vexlo...</translation>
+    </message>
+    <message>
+        <source>Quit this game?</source>
+        <translation>Abandonner cette partie&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Quit?</source>
+        <translation>Quitter&#xa0;?</translation>
+    </message>
+    <message>
+        <source>You win the opening roll.
+         Your move!</source>
+        <translation>Vous gagnez le lancer d&apos;ouverture.
+         À vous de jouer&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Computer wins the opening roll,
+         and will move first.</source>
+        <translation>L&apos;ordinateur gagne le lancer d&apos;ouverture
+         et jouera en premier.</translation>
+    </message>
+    <message>
+        <source>Game Over</source>
+        <translation>Partie terminée</translation>
+    </message>
+    <message>
+        <source>Congratulations, you win!
+
+Would you like to play again?</source>
+        <translation>Félicitations, vous avez gagné&#xa0;!
+
+Voulez-vous rejouer&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Sorry, you lose.
+
+Would you like to play again?</source>
+        <translation>Dommage, vous avez perdu.
+
+Voulez-vous rejouer&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Use the right mouse button
+to move a runner.</source>
+        <translation>Utilisez le bouton droit de la
+souris pour déplacer un coureur.</translation>
+    </message>
+    <message>
+        <source>Please select a jammer or one
+of your own runners to move</source>
+        <translation>Choisissez un bloqueur ou l&apos;un
+de vos coureurs à déplacer</translation>
+    </message>
+    <message>
+        <source>Cannot move a jammer
+just moved by opponent.</source>
+        <translation>Impossible de déplacer un bloqueur
+que l&apos;adversaire vient de jouer.</translation>
+    </message>
+    <message>
+        <source>Your opponent has just moved
+a jammer from this lane.
+You cannot move a jammer into
+this lane on the following turn.</source>
+        <translation>Votre adversaire vient de sortir
+un bloqueur de ce couloir.
+Vous ne pouvez pas y faire entrer
+de bloqueur au tour suivant.</translation>
+    </message>
+    <message>
+        <source>Not a legal jammer move!</source>
+        <translation>Ce coup de bloqueur n&apos;est pas permis&#xa0;!</translation>
+    </message>
+    <message>
+        <source>That runner is blocked
+by a jammer.</source>
+        <translation>Ce coureur est arrêté
+par un bloqueur.</translation>
+    </message>
+    <message>
+        <source>No move is possible with this die.
+Your turn passes.</source>
+        <translation>Aucun coup n&apos;est possible avec ce dé.
+Vous passez votre tour.</translation>
+    </message>
+    <message>
+        <source>About Vexlo</source>
+        <translation>À propos de Vexlo</translation>
+    </message>
+    <message>
+        <source>Vexlo v1.0 for Windows 95
+
+Copyright © 1996 Example Games
+
+Created by the Example Games studio,
+programmed by the Vexlo team.
+
+Vexlo and its logos are trademarks
+of Example Games.</source>
+        <translation>Vexlo v1.0 pour Windows 95
+
+Copyright © 1996 Example Games
+
+Créé par le studio Example Games,
+programmé par l&apos;équipe Vexlo.
+
+Vexlo et ses logos sont des marques
+d&apos;Example Games.</translation>
+    </message>
+    <message>
+        <source>%1 takes no value; the options are %2</source>
+        <translation>%1 n&apos;attend pas de valeur&#xa0;; options valides&#xa0;: %2</translation>
+    </message>
+</context>
+</TS>

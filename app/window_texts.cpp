@@ -1,0 +1,69 @@
+#include "app/window_texts.h"
+
+#include <QtGlobal>
+
+namespace vexlo {
+
+namespace {
+
+// The wording must be exactly that of the constant; a test holds the two together.
+const char* const TEXTS[] = {
+    // The menu bar (core/menu.h, the level names from core/levels.h).
+    QT_TRANSLATE_NOOP("vexlo", "&Game"),
+    QT_TRANSLATE_NOOP("vexlo", "&New Game"),
+    QT_TRANSLATE_NOOP("vexlo", "&Hint"),
+    QT_TRANSLATE_NOOP("vexlo", "&Undo"),
+    QT_TRANSLATE_NOOP("vexlo", "E&xit"),
+    QT_TRANSLATE_NOOP("vexlo", "&Level"),
+    QT_TRANSLATE_NOOP("vexlo", "&Beginner"),
+    QT_TRANSLATE_NOOP("vexlo", "&Intermediate"),
+    QT_TRANSLATE_NOOP("vexlo", "&Advanced"),
+    QT_TRANSLATE_NOOP("vexlo", "&Expert"),
+    QT_TRANSLATE_NOOP("vexlo", "&Help"),
+    QT_TRANSLATE_NOOP("vexlo", "&Help Topics"),
+    QT_TRANSLATE_NOOP("vexlo", "&About Vexlo..."),
+    // The game's boxes (core/game.h).
+    // QUIT_QUESTION
+    QT_TRANSLATE_NOOP("vexlo", "Quit this game?"),
+    // QUIT_CAPTION
+    QT_TRANSLATE_NOOP("vexlo", "Quit?"),
+    // HUMAN_WINS_OPENING
+    QT_TRANSLATE_NOOP("vexlo", "You win the opening roll.\n         Your move!"),
+    // COMPUTER_WINS_OPENING
+    QT_TRANSLATE_NOOP("vexlo", "Computer wins the opening roll,\n         and will move first."),
+    // GAME_OVER_CAPTION
+    QT_TRANSLATE_NOOP("vexlo", "Game Over"),
+    // HUMAN_WINS_TEXT
+    QT_TRANSLATE_NOOP("vexlo", "Congratulations, you win!\n\nWould you like to play again?"),
+    // COMPUTER_WINS_TEXT
+    QT_TRANSLATE_NOOP("vexlo", "Sorry, you lose.\n\nWould you like to play again?"),
+    // USE_RIGHT_BUTTON
+    QT_TRANSLATE_NOOP("vexlo", "Use the right mouse button\nto move a runner."),
+    // SELECT_JAMMER_OR_RUNNER
+    QT_TRANSLATE_NOOP("vexlo", "Please select a jammer or one\nof your own runners to move"),
+    // JAMMER_JUST_MOVED
+    QT_TRANSLATE_NOOP("vexlo", "Cannot move a jammer\njust moved by opponent."),
+    // LANE_CLOSED
+    QT_TRANSLATE_NOOP("vexlo", "Your opponent has just moved\na jammer from this lane.\nYou cannot "
+                               "move a jammer into\nthis lane on the following turn."),
+    // NOT_LEGAL_JAMMER_MOVE
+    QT_TRANSLATE_NOOP("vexlo", "Not a legal jammer move!"),
+    // RUNNER_BLOCKED
+    QT_TRANSLATE_NOOP("vexlo", "That runner is blocked\nby a jammer."),
+    // NO_MOVE_POSSIBLE
+    QT_TRANSLATE_NOOP("vexlo", "No move is possible with this die.\nYour turn passes."),
+    // The About box (app/about_dialog.h).
+    QT_TRANSLATE_NOOP("vexlo", "About Vexlo"),
+    QT_TRANSLATE_NOOP("vexlo",
+                      "Vexlo v1.0 for Windows 95\n\nCopyright © 1996 Example Games\n\nCreated by "
+                      "the Example Games studio,\nprogrammed by the Vexlo team.\n\nVexlo and its "
+                      "logos are trademarks\nof Example Games."),
+};
+
+} // namespace
+
+std::span<const char* const> windowTexts() {
+    return TEXTS;
+}
+
+} // namespace vexlo

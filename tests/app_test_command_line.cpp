@@ -1,0 +1,175 @@
+// The program's command line: what each form chooses or answers, and that the built program
+// answers --help, --version and a refusal with no display at all.
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <gtest/gtest.h>
+
+#include "app/command_line.h"
+#include "core/levels.h"
+#include "man_page.h"
+
+namespace vexlo {
+namespace {
+
+CommandLineChoice parse(const QStringList& words) {
+    return parseCommandLine(QStringList{QStringLiteral("vexlo")} + words);
+}
+
+QString levelNameOf(const LevelInfo& level) {
+    return QString::fromUtf8(level.name.data(), qsizetype(level.name.size()));
+}
+
+TEST(CommandLine, NoArgumentsStartsAtAdvancedAndEveryLevelOfTheTableCanBeChosen) {
+    const CommandLineChoice plain = parse({});
+    EXPECT_FALSE(plain.finished);
+    EXPECT_EQ(plain.levelCommand, ID_LEVEL_ADVANCED);
+    for (const LevelInfo& level : LEVELS) {
+        const QString name = levelNameOf(level);
+        for (const QStringList& words :
+             {QStringList{QStringLiteral("--level"), name}, QStringList{"--level=" + name},
+              QStringList{QStringLiteral("-level"), name}}) {
+            const CommandLineChoice choice = parse(words);
+            EXPECT_FALSE(choice.finished) << words.join(' ').toStdString();
+            EXPECT_EQ(choice.levelCommand, level.id) << words.join(' ').toStdString();
+            EXPECT_TRUE(choice.error.isEmpty());
+        }
+    }
+}
+
+TEST(CommandLine, HelpAndVersionAnswerWithoutAWindow) {
+    for (const char* word : {"--help", "-h", "--version", "-v"}) {
+        const CommandLineChoice choice = parse({QString::fromUtf8(word)});
+        EXPECT_TRUE(choice.finished) << word;
+        EXPECT_EQ(choice.exitStatus, 0) << word;
+        EXPECT_TRUE(choice.error.isEmpty()) << word;
+    }
+    EXPECT_EQ(parse({QStringLiteral("--version")}).output, QStringLiteral("vexlo 1.0\n"));
+    const QString help = parse({QStringLiteral("--help")}).output;
+    EXPECT_EQ(help, commandLineHelp());
+    for (const LevelInfo& level : LEVELS) {
+        EXPECT_TRUE(help.contains(levelNameOf(level))) << level.name;
+    }
+    // Help wins over the rest of the line, as elsewhere.
+    EXPECT_EQ(
+        parse({QStringLiteral("--level"), QStringLiteral("expert"), QStringLiteral("-h")}).output,
+        help);
+}
+
+struct Refusal {
+    QStringList words;
+    QString names; // what the error line must name
+};
+
+TEST(CommandLine, AMistakeIsOneLineNamingTheValidChoicesWithStatusTwo) {
+    const QString options = QStringLiteral("--level LEVEL, -h, --help, -v, --version");
+    QStringList levelList;
+    for (const LevelInfo& level : LEVELS) {
+        levelList.append(levelNameOf(level));
+    }
+    const QString levels = levelList.join(QStringLiteral(", "));
+    const Refusal cases[] = {
+        {{"--fullscreen"}, "'--fullscreen'; the options are " + options},
+        {{"-x"}, "'-x'; the options are " + options},
+        {{"-platform", "xcb"}, "'-platform'; the options are " + options},
+        {{"--level"}, "--level needs a level, one of " + levels},
+        {{"--level", "Expert"}, "unknown level 'Expert'; the levels are " + levels},
+        {{"--level", "master"}, "unknown level 'master'; the levels are " + levels},
+        {{"--level="}, "unknown level ''; the levels are " + levels},
+        {{"--level", "expert", "--level", "beginner"}, "--level is given more than once"},
+        {{"expert"}, "unexpected argument 'expert'; the options are " + options},
+        {{"--version=2"}, "--version takes no value; the options are " + options},
+        {{"-h=x"}, "-h takes no value; the options are " + options},
+    };
+    for (const Refusal& refusal : cases) {
+        SCOPED_TRACE(refusal.words.join(' ').toStdString());
+        const CommandLineChoice choice = parse(refusal.words);
+        EXPECT_TRUE(choice.finished);
+        EXPECT_EQ(choice.exitStatus, 2);
+        EXPECT_TRUE(choice.output.isEmpty());
+        EXPECT_TRUE(choice.error.startsWith(QStringLiteral("vexlo: ")))
+            << choice.error.toStdString();
+        EXPECT_TRUE(choice.error.endsWith('\n'));
+        EXPECT_EQ(choice.error.count('\n'), 1) << "one line";
+        EXPECT_TRUE(choice.error.contains(refusal.names)) << choice.error.toStdString();
+    }
+}
+
+struct ProgramRun {
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+// The built program with no display to connect to and no platform chosen.
+ProgramRun runWithoutDisplay(const QStringList& arguments) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+        environment.remove(QString::fromUtf8(name));
+    }
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(VEXLO_BUILT_PROGRAM), arguments);
+    ProgramRun run;
+    if (!process.waitForFinished(20000)) {
+        process.kill();
+        process.waitForFinished();
+        return run;
+    }
+    run.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.out = QString::fromLocal8Bit(process.readAllStandardOutput());
+    run.err = QString::fromLocal8Bit(process.readAllStandardError());
+    return run;
+}
+
+TEST(CommandLine, TheBuiltProgramAnswersOnATerminalWithNoDisplay) {
+    const ProgramRun version = runWithoutDisplay({QStringLiteral("--version")});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, QStringLiteral("vexlo 1.0\n"));
+    EXPECT_EQ(version.err, QString());
+
+    const ProgramRun help = runWithoutDisplay({QStringLiteral("--help")});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.out, commandLineHelp());
+
+    const ProgramRun wrong = runWithoutDisplay({QStringLiteral("--level"), QStringLiteral("x")});
+    EXPECT_EQ(wrong.status, 2);
+    EXPECT_EQ(wrong.out, QString());
+    EXPECT_EQ(wrong.err.count('\n'), 1) << wrong.err.toStdString();
+}
+
+TEST(CommandLine, TheManualPageListsExactlyTheOptionsAndLevelsTheProgramTakes) {
+    const std::string page = testing::readManPage(VEXLO_SOURCE_DIR "/man/vexlo.6");
+    ASSERT_FALSE(page.empty());
+    std::set<std::string> taken;
+    for (const QString& option : commandLineOptions()) {
+        taken.insert(option.toStdString());
+        // Each is one the program reads, not one it refuses.
+        const CommandLineChoice choice = parse({option, QStringLiteral("expert")});
+        EXPECT_EQ(choice.exitStatus, 0) << choice.error.toStdString();
+    }
+    EXPECT_EQ(testing::manPageOptions(page), taken);
+
+    // The levels named in the paragraph of --level are the table's.
+    std::set<std::string> named;
+    bool inLevel = false;
+    for (const std::string& line : testing::manPageSection(page, "OPTIONS")) {
+        if (line.rfind(".BI --level", 0) == 0) {
+            inLevel = true;
+        } else if (line == ".TP") {
+            inLevel = false;
+        } else if (inLevel && line.rfind(".B", 0) == 0) {
+            const std::string word = line.substr(line.find(' ') + 1);
+            named.insert(word.substr(0, word.find(' ')));
+        }
+    }
+    std::set<std::string> table;
+    for (const LevelInfo& level : LEVELS) {
+        table.insert(std::string(level.name));
+    }
+    EXPECT_EQ(named, table);
+}
+
+} // namespace
+} // namespace vexlo

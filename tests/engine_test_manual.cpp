@@ -1,0 +1,66 @@
+// The manual page of vexlo-engine against the program: every command and option it lists is one
+// the program takes, and every one the program's own help lists is on the page.
+
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/commands.h"
+#include "man_page.h"
+
+namespace vexlo {
+namespace {
+
+// The commands the help's usage lines start with ("candidates hint", "bench", ...).
+std::set<std::string> helpCommands() {
+    std::set<std::string> commands;
+    std::istringstream lines{std::string(engineHelp())};
+    const std::regex usage(R"(^  vexlo-engine ([a-z]+(?: (?:computer|hint))?)\b)");
+    for (std::string line; std::getline(lines, line);) {
+        std::smatch match;
+        if (std::regex_search(line, match, usage)) {
+            commands.insert(match[1].str());
+        }
+    }
+    return commands;
+}
+
+// The program's answer to these words, refused as unknown or not.
+std::string errorFor(const std::vector<std::string>& words) {
+    const std::vector<std::string_view> args(words.begin(), words.end());
+    return runEngine(args).err;
+}
+
+TEST(EngineManual, ListsExactlyTheCommandsAndOptionsOfTheProgram) {
+    const std::string page = testing::readManPage(VEXLO_SOURCE_DIR "/man/vexlo-engine.6");
+    ASSERT_FALSE(page.empty());
+
+    const std::vector<std::string> tags = testing::manPageTags(page, "COMMANDS");
+    const std::set<std::string> listed(tags.begin(), tags.end());
+    EXPECT_EQ(listed, helpCommands());
+    for (const std::string& command : listed) {
+        std::istringstream split(command);
+        std::vector<std::string> words;
+        for (std::string word; split >> word;) {
+            words.push_back(word);
+        }
+        const std::string error = errorFor(words);
+        EXPECT_EQ(error.find("unknown"), std::string::npos) << command << ": " << error;
+    }
+
+    std::set<std::string> helpOptions = testing::manPageOptions(std::string(engineHelp()));
+    EXPECT_EQ(testing::manPageOptions(page), helpOptions);
+    for (const std::string& option : helpOptions) {
+        const bool selfplay = option != "--help" && option != "--version";
+        const std::string error =
+            selfplay ? errorFor({"selfplay", option, "x"}) : errorFor({option});
+        EXPECT_EQ(error.find("unknown"), std::string::npos) << option << ": " << error;
+    }
+}
+
+} // namespace
+} // namespace vexlo
