@@ -14,6 +14,8 @@ if(TARGET vexlo_app)
   endfunction()
 
   vexlo_app_test(app_tests app_test_frame.cpp app_test_parts.cpp)
+  vexlo_app_test(app_icon_tests app_test_icons.cpp)
+  target_compile_definitions(app_icon_tests PRIVATE VEXLO_RES_DIR="${PROJECT_SOURCE_DIR}/res")
   # The same window on a screen of twice the density.
   vexlo_app_test(app_hidpi_tests app_test_hidpi.cpp)
   target_compile_definitions(app_hidpi_tests PRIVATE VEXLO_TEST_SCALE_FACTOR="2")
