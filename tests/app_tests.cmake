@@ -26,12 +26,18 @@ if(TARGET vexlo_app)
   if(VEXLO_DESKTOP_FILE_VALIDATE)
     add_test(NAME app_desktop_entry_valid
       COMMAND ${VEXLO_DESKTOP_FILE_VALIDATE} ${PROJECT_SOURCE_DIR}/res/com.example.vexlo.desktop)
+    # Warnings and hints leave its exit status at 0.
+    set_tests_properties(app_desktop_entry_valid
+      PROPERTIES FAIL_REGULAR_EXPRESSION "error:|warning:|hint:")
   endif()
   find_program(VEXLO_APPSTREAMCLI appstreamcli)
   if(VEXLO_APPSTREAMCLI)
     add_test(NAME app_metainfo_valid
-      COMMAND ${VEXLO_APPSTREAMCLI} validate --no-net
+      COMMAND ${VEXLO_APPSTREAMCLI} validate --pedantic --no-net
               ${PROJECT_SOURCE_DIR}/res/com.example.vexlo.metainfo.xml)
+    # The validator passes with hints and pedantic remarks; clean means none at all.
+    set_tests_properties(app_metainfo_valid
+      PROPERTIES FAIL_REGULAR_EXPRESSION "^[EWIP]: |\n[EWIP]: ")
   endif()
 
   # An installation into a scratch prefix holds the program, its help where the program looks
