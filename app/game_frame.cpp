@@ -14,6 +14,7 @@
 
 #include "app/about_dialog.h"
 #include "app/board_view.h"
+#include "app/frame_placement.h"
 #include "app/image_conversion.h"
 #include "app/window_placement.h"
 #include "core/menu.h"
@@ -53,7 +54,7 @@ CGameFrame::CGameFrame(Clock& clock, MessageBoxes& boxes)
 
     const QScreen* screen = QGuiApplication::primaryScreen();
     const Point at = initialWindowPosition(screen != nullptr ? screen->geometry().width() : 0);
-    move(at.x, at.y);
+    new FramePlacement(this, QPoint(at.x, at.y));
 }
 
 CGameFrame::~CGameFrame() {
