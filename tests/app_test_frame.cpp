@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QFrame>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -277,7 +278,13 @@ TEST_F(FrameTest, WindowIsTitledFixedInSizeAndHoldsTheLayout) {
     EXPECT_GE(CLIENT_WIDTH, LAYOUT_WIDTH);
     EXPECT_GE(CLIENT_HEIGHT, LAYOUT_HEIGHT);
     EXPECT_EQ(frame->minimumSize(), frame->maximumSize());
-    EXPECT_EQ(frame->view()->mapTo(frame.get(), QPoint(0, 0)).x(), 0);
+    // The picture lies inside the sunken edge, which is all the window adds across.
+    const auto* edge = qobject_cast<QFrame*>(frame->centralWidget());
+    ASSERT_NE(edge, nullptr);
+    EXPECT_EQ(edge->frameShadow(), QFrame::Sunken);
+    EXPECT_GT(edge->frameWidth(), 0);
+    EXPECT_EQ(frame->view()->mapTo(frame.get(), QPoint(0, 0)).x(), edge->frameWidth());
+    EXPECT_EQ(frame->width(), CLIENT_WIDTH + 2 * edge->frameWidth());
     // The offscreen screen is not 640 pixels wide.
     EXPECT_EQ(frame->pos(), QPoint(80, 65));
 }
