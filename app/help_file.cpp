@@ -4,6 +4,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
+#include <QProcess>
+#include <QWidget>
 
 #include "app/message_boxes.h"
 
@@ -14,7 +17,42 @@
 namespace vexlo {
 
 UrlOpener desktopUrlOpener() {
-    return [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+    return [](const QUrl& url, std::function<void()> failed) {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+        // Qt hands a page to xdg-open too, but counts it as shown once xdg-open has started,
+        // even when it then finds no program to show it with; its exit status is the answer.
+        // The process is nobody's child: it may run as long as the viewer it starts, and must
+        // not end with the window.
+        auto* process = new QProcess();
+        process->setProgram(QStringLiteral("xdg-open"));
+        process->setArguments({url.toString()});
+        process->setStandardOutputFile(QProcess::nullDevice());
+        process->setStandardErrorFile(QProcess::nullDevice());
+        QObject::connect(process, &QProcess::errorOccurred, process,
+                         [process, url, failed](QProcess::ProcessError error) {
+                             if (error != QProcess::FailedToStart) {
+                                 return;
+                             }
+                             // No xdg-open here: whatever Qt knows of this desktop.
+                             if (!QDesktopServices::openUrl(url)) {
+                                 failed();
+                             }
+                             process->deleteLater();
+                         });
+        QObject::connect(process, &QProcess::finished, process,
+                         [process, failed](int code, QProcess::ExitStatus status) {
+                             if (status != QProcess::NormalExit || code != 0) {
+                                 failed();
+                             }
+                             process->deleteLater();
+                         });
+        process->start();
+#else
+        if (!QDesktopServices::openUrl(url)) {
+            failed();
+        }
+#endif
+    };
 }
 
 QStringList helpFileCandidates(const QString& executablePath) {
@@ -36,6 +74,19 @@ QString findHelpFile(const QString& executablePath) {
     return {};
 }
 
+QString unreadableHelpFile(const QString& executablePath, QString* reason) {
+    for (const QString& path : helpFileCandidates(executablePath)) {
+        QFile file(path);
+        if (QFileInfo(path).isFile() && !file.open(QIODevice::ReadOnly)) {
+            if (reason != nullptr) {
+                *reason = file.errorString();
+            }
+            return path;
+        }
+    }
+    return {};
+}
+
 QString helpMissingMessage(const QStringList& triedPaths) {
     return QStringLiteral("The help file could not be found.\nLooked for:\n") +
            triedPaths.join(QLatin1Char('\n'));
@@ -46,16 +97,28 @@ QString helpNotOpenedMessage(const QString& path) {
            QStringLiteral("\nNo program to show web pages was found.");
 }
 
+QString helpUnreadableMessage(const QString& path, const QString& reason) {
+    return QStringLiteral("The help file cannot be read:\n") + path + QStringLiteral("\n") + reason;
+}
+
 void openHelpTopics(const QString& executablePath, const UrlOpener& open, MessageBoxes& boxes,
                     QWidget* owner) {
     const QString path = findHelpFile(executablePath);
     if (path.isEmpty()) {
-        boxes.showMessage(owner, helpMissingMessage(helpFileCandidates(executablePath)));
+        QString reason;
+        const QString unreadable = unreadableHelpFile(executablePath, &reason);
+        boxes.showMessage(owner, unreadable.isEmpty()
+                                     ? helpMissingMessage(helpFileCandidates(executablePath))
+                                     : helpUnreadableMessage(unreadable, reason));
         return;
     }
-    if (!open(QUrl::fromLocalFile(path))) {
-        boxes.showMessage(owner, helpNotOpenedMessage(path));
-    }
+    // The answer may come after the window has gone; then there is nobody left to tell.
+    const QPointer<QWidget> stillThere(owner);
+    open(QUrl::fromLocalFile(path), [stillThere, &boxes, path] {
+        if (stillThere != nullptr) {
+            boxes.showMessage(stillThere, helpNotOpenedMessage(path));
+        }
+    });
 }
 
 } // namespace vexlo

@@ -464,9 +464,11 @@ TEST_F(FrameTest, HelpTopicsOpensTheLocalPageOrSaysWhichPathsWereTried) {
     frame->setExecutablePath(program);
     std::vector<QUrl> opened;
     bool viewerAnswers = true;
-    frame->setUrlOpener([&](const QUrl& url) {
+    frame->setUrlOpener([&](const QUrl& url, const std::function<void()>& failed) {
         opened.push_back(url);
-        return viewerAnswers;
+        if (!viewerAnswers) {
+            failed();
+        }
     });
 
     // Missing: one box naming both places looked in.
