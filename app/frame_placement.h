@@ -7,6 +7,7 @@
 
 #include <QObject>
 #include <QPoint>
+#include <QTimer>
 #include <cstdint>
 
 class QWidget;
@@ -28,6 +29,8 @@ class FramePlacement final : public QObject {
     QPoint at_;
     bool watchingHandle_ = false;
     int32_t requests_ = 0;
+    QTimer look_;
+    int32_t looks_ = 0;
 };
 
 } // namespace vexlo
