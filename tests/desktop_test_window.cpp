@@ -199,12 +199,15 @@ class HelpOnTheDesktop : public DesktopWindow {
     void SetUp() override {
         DesktopWindow::SetUp();
         ASSERT_TRUE(root.isValid());
-        // Others may look in: the unreadable case reads as an ordinary user.
-        QFile::setPermissions(root.path(), QFile::permissions(root.path()) | QFile::ReadOther |
-                                               QFile::ExeOther | QFile::ReadGroup |
-                                               QFile::ExeGroup);
         QDir(root.path()).mkpath(QStringLiteral("bin"));
         QDir(root.path()).mkpath(QStringLiteral("tools"));
+        // Others may look in, whatever the umask: the unreadable case reads as an ordinary user.
+        const QFileDevice::Permissions open = QFile::ReadOwner | QFile::WriteOwner |
+                                              QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup |
+                                              QFile::ReadOther | QFile::ExeOther;
+        for (const QString& folder : {root.path(), root.filePath(QStringLiteral("bin"))}) {
+            ASSERT_TRUE(QFile::setPermissions(folder, open));
+        }
         frame->setExecutablePath(program());
         frame->setUrlOpener(desktopUrlOpener());
     }
