@@ -1,5 +1,6 @@
 #include "app/about_dialog.h"
 
+#include <QFont>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
@@ -23,6 +24,14 @@ DialogBaseUnits dialogBaseUnits(const QFont& font) {
     return DialogBaseUnits{(total + count / 2) / count, metrics.height()};
 }
 
+QFont aboutBoxFont() {
+    // The desktop's own sans-serif face, at the size dialog boxes have always been measured in.
+    QFont font(QStringLiteral("Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSize(8);
+    return font;
+}
+
 QRect dialogUnitsToPixels(const QRect& units, const DialogBaseUnits& base) {
     const auto across = [&](int32_t v) { return (v * base.averageCharWidth + 2) / 4; };
     const auto down = [&](int32_t v) { return (v * base.fontHeight + 4) / 8; };
@@ -35,6 +44,7 @@ AboutDialog::AboutDialog(const Bitmap& logo, QWidget* parent) : QDialog(parent) 
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setModal(true);
+    setFont(aboutBoxFont());
 
     const DialogBaseUnits base = dialogBaseUnits(font());
     const auto place = [&](QWidget* widget, int32_t x, int32_t y, int32_t w, int32_t h) {

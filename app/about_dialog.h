@@ -1,6 +1,7 @@
 #pragma once
-// The About box. Its layout is given in dialog units, which scale with the dialog's font so the
-// texts fit whatever font the desktop uses.
+// The About box. Its layout is given in dialog units of its own font, an 8-point sans-serif,
+// so the box has the same size whatever font the desktop gives its other windows, and its texts
+// fit it.
 
 #include <QDialog>
 #include <QRect>
@@ -23,6 +24,8 @@ struct DialogBaseUnits {
 };
 
 DialogBaseUnits dialogBaseUnits(const QFont& font);
+// The font the box is laid out in and written in.
+QFont aboutBoxFont();
 QRect dialogUnitsToPixels(const QRect& units, const DialogBaseUnits& base);
 
 inline const QString ABOUT_CAPTION = QString::fromUtf8(ABOUT_CAPTION_TEXT);

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFrame>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLayout>
@@ -14,8 +15,12 @@
 
 #include "app/about_dialog.h"
 #include "app/board_view.h"
+#include "app/fixed_window_size.h"
+#include "app/frame_placement.h"
 #include "app/image_conversion.h"
+#include "app/level_menu_style.h"
 #include "app/menu_shortcuts.h"
+#include "app/sunken_edge.h"
 #include "app/translations.h"
 #include "app/window_placement.h"
 #include "core/menu.h"
@@ -37,12 +42,12 @@ CGameFrame::CGameFrame(Clock& clock, MessageBoxes& boxes)
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
 
-    view_ = new BoardView(surface_, this);
+    view_ = new BoardView(surface_, nullptr);
     view_->onButtonUp = [this](Qt::MouseButton button, Point at) {
         onButtonUp(button, at);
         refreshCommands();
     };
-    setCentralWidget(view_);
+    setCentralWidget(surroundWithSunkenEdge(view_));
     // The arrow keys, Space and Return reach the board from the start.
     view_->setFocus();
     presentation_.setChangeListener([this](const Rect& rect) { view_->surfaceChanged(rect); });
@@ -58,10 +63,11 @@ CGameFrame::CGameFrame(Clock& clock, MessageBoxes& boxes)
 
     buildMenu();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    new FixedWindowSize(this);
 
     const QScreen* screen = QGuiApplication::primaryScreen();
     const Point at = initialWindowPosition(screen != nullptr ? screen->geometry().width() : 0);
-    move(at.x, at.y);
+    new FramePlacement(this, QPoint(at.x, at.y));
 }
 
 CGameFrame::~CGameFrame() {
@@ -87,6 +93,9 @@ void CGameFrame::buildMenu() {
             connect(action, &QAction::triggered, this, [this, id] { onCommand(id); });
         }
     }
+    auto* levelStyle = new LevelMenuStyle();
+    levelStyle->setParent(menus_[1]);
+    menus_[1]->setStyle(levelStyle);
     // The enabled states and check marks are set each time a menu opens, from the game, and
     // after every event the game handles, so a shortcut is live exactly when its item is.
     connect(menus_[0], &QMenu::aboutToShow, this, [this] { updateGameMenu(); });

@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "app/command_line.h"
+#include "app/display_check.h"
 #include "app/game_app.h"
 #include "app/translations.h"
 
@@ -30,6 +31,8 @@ int main(int argc, char** argv) {
         }
         level = choice.levelCommand;
     }
+    // Only a game needs the display; without one, say so in a line instead of aborting.
+    vexlo::exitCleanlyWithoutDisplay(argc > 0 ? argv[0] : nullptr);
     vexlo::CGameApp app(argc, argv);
     translations.install();
     if (!app.initInstance(level)) {

@@ -1,6 +1,6 @@
 #pragma once
-// Where the main window opens: in the corner of a 640-pixel-wide screen, where nothing else
-// fits, and a little in from the corner on any other.
+// Where the main window's outer frame opens: in the corner of a 640-pixel-wide screen, where
+// nothing else fits, and a little in from the corner on any other.
 
 #include <cstdint>
 

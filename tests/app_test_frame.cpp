@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QFrame>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -277,7 +278,13 @@ TEST_F(FrameTest, WindowIsTitledFixedInSizeAndHoldsTheLayout) {
     EXPECT_GE(CLIENT_WIDTH, LAYOUT_WIDTH);
     EXPECT_GE(CLIENT_HEIGHT, LAYOUT_HEIGHT);
     EXPECT_EQ(frame->minimumSize(), frame->maximumSize());
-    EXPECT_EQ(frame->view()->mapTo(frame.get(), QPoint(0, 0)).x(), 0);
+    // The picture lies inside the sunken edge, which is all the window adds across.
+    const auto* edge = qobject_cast<QFrame*>(frame->centralWidget());
+    ASSERT_NE(edge, nullptr);
+    EXPECT_EQ(edge->frameShadow(), QFrame::Sunken);
+    EXPECT_GT(edge->frameWidth(), 0);
+    EXPECT_EQ(frame->view()->mapTo(frame.get(), QPoint(0, 0)).x(), edge->frameWidth());
+    EXPECT_EQ(frame->width(), CLIENT_WIDTH + 2 * edge->frameWidth());
     // The offscreen screen is not 640 pixels wide.
     EXPECT_EQ(frame->pos(), QPoint(80, 65));
 }
@@ -475,9 +482,11 @@ TEST_F(FrameTest, HelpTopicsOpensTheLocalPageOrSaysWhichPathsWereTried) {
     frame->setExecutablePath(program);
     std::vector<QUrl> opened;
     bool viewerAnswers = true;
-    frame->setUrlOpener([&](const QUrl& url) {
+    frame->setUrlOpener([&](const QUrl& url, const std::function<void()>& failed) {
         opened.push_back(url);
-        return viewerAnswers;
+        if (!viewerAnswers) {
+            failed();
+        }
     });
 
     // Missing: one box naming both places looked in.
@@ -762,10 +771,8 @@ TEST_F(FrameTest, ShortcutsRunTheirCommandsUnderTheItemsEnablingRules) {
     EXPECT_FALSE(game().undoEnabled()) << "Undo ran";
 
     std::vector<QUrl> opened;
-    frame->setUrlOpener([&](const QUrl& url) {
-        opened.push_back(url);
-        return true;
-    });
+    frame->setUrlOpener(
+        [&](const QUrl& url, const std::function<void()>& /*failed*/) { opened.push_back(url); });
     key(Qt::Key_F1);
     EXPECT_EQ(opened.size() + boxes.shown.size(), 2u) << "Help Topics ran";
 

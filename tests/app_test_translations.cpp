@@ -231,9 +231,8 @@ class LocalisedFrameTest : public ::testing::Test {
     // The page Help Topics hands to the desktop.
     QString helpPageOpened() {
         QString opened;
-        frame->setUrlOpener([&opened](const QUrl& url) {
+        frame->setUrlOpener([&opened](const QUrl& url, const std::function<void()>& /*failed*/) {
             opened = url.toLocalFile();
-            return true;
         });
         frame->onCommand(ID_HELP_FINDER);
         return QFileInfo(opened).fileName();

@@ -16,6 +16,8 @@ if(TARGET vexlo_app)
 
   vexlo_app_test(app_tests app_test_frame.cpp app_test_parts.cpp app_test_command_line.cpp
     app_test_translations.cpp)
+  vexlo_app_test(app_icon_tests app_test_icons.cpp)
+  target_compile_definitions(app_icon_tests PRIVATE VEXLO_RES_DIR="${PROJECT_SOURCE_DIR}/res")
   # The same window on a screen of twice the density.
   vexlo_app_test(app_hidpi_tests app_test_hidpi.cpp)
   target_compile_definitions(app_hidpi_tests PRIVATE VEXLO_TEST_SCALE_FACTOR="2")
@@ -26,12 +28,18 @@ if(TARGET vexlo_app)
   if(VEXLO_DESKTOP_FILE_VALIDATE)
     add_test(NAME app_desktop_entry_valid
       COMMAND ${VEXLO_DESKTOP_FILE_VALIDATE} ${PROJECT_SOURCE_DIR}/res/com.example.vexlo.desktop)
+    # Warnings and hints leave its exit status at 0.
+    set_tests_properties(app_desktop_entry_valid
+      PROPERTIES FAIL_REGULAR_EXPRESSION "error:|warning:|hint:")
   endif()
   find_program(VEXLO_APPSTREAMCLI appstreamcli)
   if(VEXLO_APPSTREAMCLI)
     add_test(NAME app_metainfo_valid
-      COMMAND ${VEXLO_APPSTREAMCLI} validate --no-net
+      COMMAND ${VEXLO_APPSTREAMCLI} validate --pedantic --no-net
               ${PROJECT_SOURCE_DIR}/res/com.example.vexlo.metainfo.xml)
+    # The validator passes with hints and pedantic remarks; clean means none at all.
+    set_tests_properties(app_metainfo_valid
+      PROPERTIES FAIL_REGULAR_EXPRESSION "^[EWIP]: |\n[EWIP]: ")
   endif()
 
   # Every text of the window's sources has a translation in each language, as Qt's tools see it.

@@ -19,3 +19,11 @@ if(TARGET vexlo-artwork)
             -DRES_DIR=${PROJECT_SOURCE_DIR}/res -DOUT_DIR=${CMAKE_CURRENT_BINARY_DIR}/artwork-check
             -P ${PROJECT_SOURCE_DIR}/tools/check_artwork.cmake)
 endif()
+
+# So are the screenshots of the software-centre description, taken by the snapshot tool.
+if(TARGET vexlo-snapshot)
+  add_test(NAME screenshots_are_reproducible
+    COMMAND ${CMAKE_COMMAND} -DSNAPSHOT=$<TARGET_FILE:vexlo-snapshot>
+            -DRES_DIR=${PROJECT_SOURCE_DIR}/res -DOUT_DIR=${CMAKE_CURRENT_BINARY_DIR}/screenshot-check
+            -P ${PROJECT_SOURCE_DIR}/tools/check_screenshots.cmake)
+endif()

@@ -1,6 +1,6 @@
 // Draws every bitmap of the game and writes them to a folder as palettised BMP files, plus the
-// desktop icon as PNG. Run through the `artwork` build target, which writes into res/; the same
-// fonts give the same bytes on every run.
+// desktop icons as PNG at the sizes of the icon theme. Run through the `artwork` build target,
+// which writes into res/; the same fonts give the same bytes on every run.
 //
 //   vexlo-artwork [--fonts DIR] OUTPUT_DIR
 
@@ -74,6 +74,14 @@ struct Output {
             throw std::runtime_error("cannot write " + path);
         }
         std::printf("%-16s %3d x %3d, true colour\n", name.c_str(), width, height);
+    }
+    void pngWithAlpha(const std::string& name, int32_t width, int32_t height,
+                      const std::vector<Argb>& pixels) const {
+        const std::string path = folder + "/" + name;
+        if (!writeFile(path, encodePngWithAlpha(width, height, pixels))) {
+            throw std::runtime_error("cannot write " + path);
+        }
+        std::printf("%-16s %3d x %3d, true colour with alpha\n", name.c_str(), width, height);
     }
 };
 
@@ -171,6 +179,156 @@ Picture logoPicture() {
 Picture iconPicture(int32_t size) {
     // Slightly larger balls than on the board, so they read at 32 pixels.
     return emblem(size / 2.0, false, ICON_GREY, ICON_WHITE, rgbOf(140, 140, 140), BLACK_BALL, 1.15);
+}
+
+// --- The large desktop icon --------------------------------------------------------------------
+
+// Signed distance from (x, y) to a rounded rectangle (negative inside).
+double roundedBoxDistance(double x, double y, double left, double top, double right, double bottom,
+                          double radius) {
+    const double cx = (left + right) / 2;
+    const double cy = (top + bottom) / 2;
+    const double qx = std::abs(x - cx) - ((right - left) / 2 - radius);
+    const double qy = std::abs(y - cy) - ((bottom - top) / 2 - radius);
+    const double outside = std::hypot(std::max(qx, 0.0), std::max(qy, 0.0));
+    return outside + std::min(std::max(qx, qy), 0.0) - radius;
+}
+
+// How much of the pixel at (x, y) a shape of signed distance `d` at its centre covers.
+double coverageOf(double d) {
+    return std::clamp(0.5 - d, 0.0, 1.0);
+}
+
+double smooth(double edge0, double edge1, double x) {
+    const double t = std::clamp((x - edge0) / (edge1 - edge0), 0.0, 1.0);
+    return t * t * (3 - 2 * t);
+}
+
+// The emblem redrawn for sizes where detail shows: a tile of board in a bevelled dark frame
+// with rounded corners and a soft shadow beneath, the squares in the board's own colours, the
+// three balls lit as on the board, and the dotted trail the blue runner left on its way down.
+// Outside the tile the icon is transparent.
+std::vector<Argb> detailedIconPixels(int32_t size) {
+    const double s = size;
+    const double left = 0.06 * s;
+    const double top = 0.05 * s;
+    const double right = 0.94 * s;
+    const double bottom = 0.91 * s;
+    const double radius = 0.13 * s;
+    const double frame = 0.065 * s;
+    const double innerRadius = std::max(1.0, radius - frame);
+    const double boardLeft = left + frame;
+    const double boardTop = top + frame;
+    const double cell = (right - left - 2 * frame) / 2;
+
+    // The board inside the frame, as colours.
+    Picture picture(size, size, fromRgb(OFF_WHITE));
+    const Colour frameDark = Colour{38, 38, 44};
+    const Colour frameLight = Colour{112, 112, 124};
+    const double line = std::max(1.0, s / 160);
+    for (int32_t y = 0; y < size; ++y) {
+        for (int32_t x = 0; x < size; ++x) {
+            const double px = x + 0.5;
+            const double py = y + 0.5;
+            const int32_t column = px < boardLeft + cell ? 0 : 1;
+            const int32_t row = py < boardTop + cell ? 0 : 1;
+            Colour square = (column + row) % 2 == 0 ? fromRgb(GRID_GREY) : fromRgb(OFF_WHITE);
+            // A faint fall of light from the upper left across the board.
+            const double light = ((px - boardLeft) + (py - boardTop)) / (4 * cell);
+            square = mix(square, Colour{255, 255, 255}, 0.18 * (1 - std::clamp(light, 0.0, 1.0)));
+            // The seams between the squares.
+            const double seam =
+                std::min(std::abs(px - (boardLeft + cell)), std::abs(py - (boardTop + cell)));
+            square = mix(square, fromRgb(SHADOW_GREY), coverageOf(seam - line / 2));
+            picture.at(x, y) = square;
+        }
+    }
+    const double r = BALL_R / 41.0 * cell * 1.12;
+    const BallShape jammer{boardLeft + cell, boardTop + 0.5 * cell, r};
+    const BallShape red{boardLeft + 0.5 * cell, boardTop + 1.5 * cell, r};
+    const BallShape blue{boardLeft + 1.5 * cell, boardTop + 1.5 * cell, r};
+    const Colour ballShadow = Colour{150, 150, 150};
+    for (const BallShape* ball : {&jammer, &red, &blue}) {
+        drawShadow(picture, *ball, ballShadow, Edge::Smooth);
+    }
+    // The blue runner's trail: dots up the lane it came down, drawn over the shadows as the
+    // game draws its marks.
+    for (int32_t k = 0; k < 3; ++k) {
+        const double dx = blue.cx;
+        const double dy = boardTop + (0.22 + 0.26 * k) * cell;
+        const double dotRadius = 0.07 * cell;
+        for (int32_t y = int32_t(dy - dotRadius - 1); y <= int32_t(dy + dotRadius + 1); ++y) {
+            for (int32_t x = int32_t(dx - dotRadius - 1); x <= int32_t(dx + dotRadius + 1); ++x) {
+                const double d = std::hypot(x + 0.5 - dx, y + 0.5 - dy) - dotRadius;
+                picture.blend(x, y, fromRgb(DOT_BLUE), coverageOf(d));
+            }
+        }
+    }
+    drawBall(picture, jammer, BLACK_BALL, Edge::Smooth);
+    drawBall(picture, red, RED_BALL, Edge::Smooth);
+    drawBall(picture, blue, BLUE_BALL, Edge::Smooth);
+
+    // The frame, the board's inner shadow and the tile's own shadow, with 4 x 4 samples a pixel.
+    constexpr int32_t N = 4;
+    std::vector<Argb> pixels(size_t(size) * size_t(size));
+    const double blur = 0.035 * s;
+    for (int32_t y = 0; y < size; ++y) {
+        for (int32_t x = 0; x < size; ++x) {
+            double tile = 0;
+            Colour sum{};
+            for (int32_t j = 0; j < N; ++j) {
+                for (int32_t i = 0; i < N; ++i) {
+                    const double px = x + (i + 0.5) / N;
+                    const double py = y + (j + 0.5) / N;
+                    const double outer =
+                        roundedBoxDistance(px, py, left, top, right, bottom, radius);
+                    if (outer > 0) {
+                        continue;
+                    }
+                    const double inner =
+                        roundedBoxDistance(px, py, left + frame, top + frame, right - frame,
+                                           bottom - frame, innerRadius);
+                    Colour c;
+                    if (inner > 0) {
+                        // The frame: lit on its upper left outer slope, dark on the lower right;
+                        // the inner slope the other way round, so it reads as a raised rim.
+                        const double across = std::clamp(-outer / frame, 0.0, 1.0);
+                        const double facing =
+                            ((px - (left + right) / 2) + (py - (top + bottom) / 2)) / s;
+                        const double slope = across < 0.5 ? -facing : facing;
+                        c = mix(frameDark, frameLight, std::clamp(0.45 + 1.6 * slope, 0.0, 1.0));
+                        const double edge = std::min(across, 1 - across);
+                        c = mix(c, frameDark, 0.5 * (1 - smooth(0.0, 0.18, edge)));
+                    } else {
+                        c = picture.at(x, y);
+                        // The board sits a little below the rim.
+                        c = mix(c, Colour{60, 60, 60}, 0.35 * (1 - smooth(0.0, 0.035 * s, -inner)));
+                    }
+                    sum.r += c.r;
+                    sum.g += c.g;
+                    sum.b += c.b;
+                    tile += 1;
+                }
+            }
+            const double tileCoverage = tile / (N * N);
+            const Colour colour =
+                tile > 0 ? Colour{sum.r / tile, sum.g / tile, sum.b / tile} : Colour{};
+            const double shadowDistance =
+                roundedBoxDistance(x + 0.5, y + 0.5, left + 0.01 * s, top + 0.04 * s,
+                                   right + 0.01 * s, bottom + 0.045 * s, radius);
+            const double shadow = 0.42 * (1 - smooth(-blur, blur, shadowDistance));
+            const double alpha = tileCoverage + shadow * (1 - tileCoverage);
+            // The shadow is black, so only the tile adds colour.
+            const double scale = alpha > 0 ? tileCoverage / alpha : 0;
+            const auto channel = [](double v) {
+                return uint32_t(std::clamp(int32_t(std::lround(v)), 0, 255));
+            };
+            pixels[size_t(y) * size_t(size) + size_t(x)] =
+                channel(alpha * 255) << 24 | channel(colour.r * scale) << 16 |
+                channel(colour.g * scale) << 8 | channel(colour.b * scale);
+        }
+    }
+    return pixels;
 }
 
 // Sixteen colours picked by hand: the board's light grey and white, two shadow greys, and short
@@ -369,9 +527,20 @@ int run(const Options& options) {
 
     out.bmp("icon.bmp", 32, 32, mapToPalette(iconPicture(32).pixels(), ICON_PALETTE), 4);
     out.png("vexlo.png", 64, 64, iconPicture(64).pixels());
+    // The desktop's icons: the emblem as the window shows it up to 48 pixels, and from 64 up the
+    // detailed drawing.
+    for (const int32_t size : {16, 22, 24, 32, 48}) {
+        out.png("icon_" + std::to_string(size) + ".png", size, size, iconPicture(size).pixels());
+    }
+    for (const int32_t size : {64, 128, 256, 512}) {
+        out.pngWithAlpha("icon_" + std::to_string(size) + ".png", size, size,
+                         detailedIconPixels(size));
+    }
     // The web edition's app icons, as an installed web app shows them.
-    out.png("vexlo-192.png", 192, 192, iconPicture(192).pixels());
-    out.png("vexlo-512.png", 512, 512, iconPicture(512).pixels());
+    for (const int32_t size : {192, 512}) {
+        out.pngWithAlpha("vexlo-" + std::to_string(size) + ".png", size, size,
+                         detailedIconPixels(size));
+    }
     return 0;
 }
 

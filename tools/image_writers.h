@@ -17,9 +17,15 @@ std::vector<uint8_t> encodeBmp(int32_t width, int32_t height, int32_t bitsPerPix
                                const std::vector<Rgb>& palette,
                                const std::vector<uint8_t>& indices);
 
-// An 8-bit RGB PNG (colour type 2) of pixels in rows from the top. The deflate stream uses stored
-// blocks only, so the bytes depend on nothing but the pixels.
+// 0xAARRGGBB, not premultiplied: 0 is transparent, 0xFF opaque.
+using Argb = uint32_t;
+
+// An 8-bit RGB PNG (colour type 2) of pixels in rows from the top. The compression is our own
+// (row filters and deflate with the fixed code), so the bytes depend on nothing but the pixels.
 std::vector<uint8_t> encodePng(int32_t width, int32_t height, const std::vector<Rgb>& pixels);
+// The same with an alpha channel (colour type 6).
+std::vector<uint8_t> encodePngWithAlpha(int32_t width, int32_t height,
+                                        const std::vector<Argb>& pixels);
 
 // Writes the bytes to `path`; false when the file cannot be written.
 bool writeFile(const std::string& path, const std::vector<uint8_t>& bytes);

@@ -239,5 +239,13 @@ von Example Games.</translation>
         <source>%1 takes no value; the options are %2</source>
         <translation>%1 erwartet keinen Wert; gültige Optionen: %2</translation>
     </message>
+    <message>
+        <source>The help file cannot be read:
+%1
+%2</source>
+        <translation>Die Hilfedatei kann nicht gelesen werden:
+%1
+%2</translation>
+    </message>
 </context>
 </TS>

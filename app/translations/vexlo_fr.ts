@@ -239,5 +239,13 @@ d&apos;Example Games.</translation>
         <source>%1 takes no value; the options are %2</source>
         <translation>%1 n&apos;attend pas de valeur&#xa0;; options valides&#xa0;: %2</translation>
     </message>
+    <message>
+        <source>The help file cannot be read:
+%1
+%2</source>
+        <translation>Le fichier d&apos;aide ne peut pas être lu :
+%1
+%2</translation>
+    </message>
 </context>
 </TS>

@@ -1,0 +1,71 @@
+#include "app/display_check.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QtGlobal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace vexlo {
+
+namespace {
+
+QtMessageHandler previousHandler = nullptr;
+std::string programName = "vexlo";
+bool connectionFailed = false;
+
+bool isCategory(const QMessageLogContext& context, const char* name) {
+    return context.category != nullptr && std::strcmp(context.category, name) == 0;
+}
+
+// The one line, naming what the environment points at.
+void reportNoDisplay() {
+    const QByteArray x11 = qgetenv("DISPLAY");
+    const QByteArray wayland = qgetenv("WAYLAND_DISPLAY");
+    std::string line;
+    if (x11.isEmpty() && wayland.isEmpty()) {
+        line = ": no display to open the window on (DISPLAY is not set)";
+    } else {
+        const QByteArray named = !x11.isEmpty() ? x11 : wayland;
+        line = ": cannot open the window: no display answers at " + named.toStdString();
+    }
+    std::fprintf(stderr, "%s%s\n", programName.c_str(), line.c_str());
+    std::fflush(stderr);
+}
+
+void handleMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    // The platform's account of a display it cannot reach comes in three messages; the first two
+    // are kept back and the last, the fatal one, becomes the single line.
+    if (isCategory(context, "qt.qpa.xcb") &&
+        message.startsWith(QStringLiteral("could not connect to display"))) {
+        connectionFailed = true;
+        return;
+    }
+    if (connectionFailed && isCategory(context, "qt.qpa.plugin")) {
+        return;
+    }
+    if (type == QtFatalMsg && message.contains(QStringLiteral("platform plugin"))) {
+        reportNoDisplay();
+        // Leaving from here, before Qt aborts: nothing is set up yet that would need closing.
+        std::_Exit(1);
+    }
+    if (previousHandler != nullptr) {
+        previousHandler(type, context, message);
+    } else {
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+    }
+}
+
+} // namespace
+
+void exitCleanlyWithoutDisplay(const char* program) {
+    if (program != nullptr && *program != '\0') {
+        const char* slash = std::strrchr(program, '/');
+        programName = slash != nullptr ? slash + 1 : program;
+    }
+    previousHandler = qInstallMessageHandler(handleMessage);
+}
+
+} // namespace vexlo

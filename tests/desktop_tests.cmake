@@ -1,0 +1,28 @@
+# The window on a real X server (Xvfb) with the openbox window manager, on a 640-pixel-wide
+# screen, and with no window manager; and the program with no display at all. These are what
+# the offscreen platform cannot show. tests/with_display.sh starts a private server (and the
+# window manager) for each run and ends them after; all of it takes a few seconds. Label
+# `desktop`: `ctest -L desktop` runs only these.
+
+if(TARGET vexlo_app)
+  find_package(Qt6 COMPONENTS Widgets Test REQUIRED)
+  add_executable(desktop_tests app_test_main.cpp desktop_test_window.cpp
+                 desktop_test_no_display.cpp)
+  target_link_libraries(desktop_tests PRIVATE vexlo_app GTest::gtest Qt6::Test)
+  target_compile_definitions(desktop_tests PRIVATE VEXLO_BUILT_PROGRAM="$<TARGET_FILE:vexlo>")
+  add_dependencies(desktop_tests vexlo)
+
+  set(VEXLO_WITH_DISPLAY ${CMAKE_CURRENT_SOURCE_DIR}/with_display.sh)
+  add_test(NAME desktop_window_manager
+    COMMAND ${VEXLO_WITH_DISPLAY} --wm --screen 1024x768 $<TARGET_FILE:desktop_tests>
+            --gtest_filter=WindowManager.*:HelpWithWindowManager.*)
+  add_test(NAME desktop_small_screen
+    COMMAND ${VEXLO_WITH_DISPLAY} --wm --screen 640x480 $<TARGET_FILE:desktop_tests>
+            --gtest_filter=SmallScreen.*)
+  add_test(NAME desktop_no_window_manager
+    COMMAND ${VEXLO_WITH_DISPLAY} --screen 1024x768 $<TARGET_FILE:desktop_tests>
+            --gtest_filter=NoWindowManager.*)
+  add_test(NAME desktop_no_display COMMAND desktop_tests --gtest_filter=NoDisplay.*)
+  set_tests_properties(desktop_window_manager desktop_small_screen desktop_no_window_manager
+                       desktop_no_display PROPERTIES LABELS desktop TIMEOUT 120)
+endif()
