@@ -125,14 +125,7 @@ QMenu* CGameFrame::menu(int32_t index) const {
 }
 
 bool CGameFrame::commandEnabled(int32_t id) const {
-    switch (id) {
-    case ID_GAME_HINT:
-        return game_.hintEnabled();
-    case ID_GAME_UNDO:
-        return game_.undoEnabled();
-    default:
-        return true;
-    }
+    return menuCommandEnabled(game_, id);
 }
 
 void CGameFrame::updateGameMenu() {
