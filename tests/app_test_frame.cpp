@@ -28,6 +28,7 @@
 #include "core/clock.h"
 #include "core/menu.h"
 #include "core/notation.h"
+#include "tests/event_loop_wait.h"
 #include "ui/recording_presentation.h"
 
 namespace vexlo {
@@ -103,18 +104,6 @@ int32_t secondWhereOpeningGoesTo(int32_t turn) {
 
 QString qs(const std::string& text) {
     return QString::fromStdString(text);
-}
-
-// Waits on the event loop until `done` holds, at most `ms`; true if it came to hold.
-bool waitUntil(const std::function<bool()>& done, int ms = 10000) {
-    QDeadlineTimer deadline(ms);
-    while (!done()) {
-        if (deadline.hasExpired()) {
-            return false;
-        }
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
-    }
-    return true;
 }
 
 // Number of pixels in which two pictures differ (all of them when the sizes differ).
