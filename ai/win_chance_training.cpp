@@ -20,9 +20,10 @@ namespace {
 
 // A game that has not ended after this many moves is judged by the race: the side with fewer
 // squares still to go counts as the winner (a tie as half a win). Games against the greedy
-// player end long before; games of the network against itself can reach a standoff in which
-// neither side will open a lane for the other.
+// player end long before (about 80 moves); the bound keeps a rare standoff from running on.
 constexpr int32_t MAX_PLIES = 400;
+constexpr float LEARNING_RATE = 0.0003f;
+constexpr float LAMBDA = 0.7f;
 constexpr float INITIAL_WEIGHT_RANGE = 0.1f;
 // A difference of 20 in the evaluator's totals starts at about a 3 in 4 chance.
 constexpr float PRIOR_INPUT_WEIGHT = 5.0f;
@@ -149,17 +150,15 @@ class GreedyPlayer {
     Opponent opponent_{game_};
 };
 
-// One game of the frozen `net`, against itself or, when `greedy` is given, against the greedy
-// player on one side drawn from the game's seed; its corrections go to `delta`.
-GameOutcome playTrainingGame(const WinNet& net, uint64_t seed, float learningRate, float lambda,
-                             GreedyPlayer* greedy, WinNet& delta, WinNet& traces) {
+// One game of the frozen `net` against the greedy player, who takes the side drawn from the
+// game's seed, as does the side that moves first; its corrections go to `delta`.
+GameOutcome playTrainingGame(const WinNet& net, uint64_t seed, float learningRate,
+                             GreedyPlayer& greedy, WinNet& delta, WinNet& traces) {
     Random random(seed);
     StepPosition position =
         startingPosition((random.next() & 1u) != 0 ? Side::Human : Side::Computer);
     const Side greedySide = (random.next() & 1u) != 0 ? Side::Human : Side::Computer;
-    if (greedy != nullptr) {
-        greedy->newGame();
-    }
+    greedy.newGame();
     delta = WinNet{};
     traces = WinNet{};
     GameOutcome outcome;
@@ -174,14 +173,13 @@ GameOutcome playTrainingGame(const WinNet& net, uint64_t seed, float learningRat
         if (ply > 0) {
             addScaled(delta, traces, learningRate * (humanChance - previous));
         }
-        decayAndAddGradient(traces, net, features, hidden.data(), output, lambda,
+        decayAndAddGradient(traces, net, features, hidden.data(), output, LAMBDA,
                             humanMoves ? 1.0f : -1.0f);
         previous = humanChance;
         const Side mover = position.toMove;
         const int32_t die = random.die();
-        const Move move = greedy != nullptr && mover == greedySide
-                              ? greedy->choose(position, die)
-                              : greedyWinChanceMove(position, die, net).move;
+        const Move move = mover == greedySide ? greedy.choose(position, die)
+                                              : greedyWinChanceMove(position, die, net).move;
         playMove(position, move);
         ++outcome.moves;
         if (hasWon(position, mover)) {
@@ -197,10 +195,6 @@ GameOutcome playTrainingGame(const WinNet& net, uint64_t seed, float learningRat
     const float result = human < computer ? 1.0f : human > computer ? 0.0f : 0.5f;
     addScaled(delta, traces, learningRate * (result - previous));
     return outcome;
-}
-
-bool againstGreedy(const TrainingOptions& options, int64_t game) {
-    return options.greedyEvery > 0 && game % options.greedyEvery == options.greedyEvery - 1;
 }
 
 } // namespace
@@ -241,7 +235,7 @@ TrainingResult trainWinNet(const TrainingOptions& options) {
     result.net.hiddenBias[0] = 0.0f;
     result.net.outputWeight[0] = RACE_PRIOR_OUTPUT;
     result.net.outputBias = -RACE_PRIOR_OUTPUT / 2.0f;
-    const int32_t batch = std::max(1, options.batchGames);
+    const int32_t batch = TRAINING_BATCH_GAMES;
     const int32_t threads = std::max(1, options.threads);
     std::vector<WinNet> deltas(static_cast<size_t>(batch));
     std::vector<WinNet> traces(static_cast<size_t>(threads));
@@ -253,20 +247,13 @@ TrainingResult trainWinNet(const TrainingOptions& options) {
     for (int64_t first = 0; first < options.games; first += batch) {
         const int32_t count = static_cast<int32_t>(std::min<int64_t>(batch, options.games - first));
         std::atomic<int32_t> next{0};
-        // The step falls as the games go on, so that a long run settles instead of wandering.
-        const float rate =
-            options.rateHalving > 0
-                ? static_cast<float>(static_cast<double>(options.learningRate) *
-                                     static_cast<double>(options.rateHalving) /
-                                     static_cast<double>(options.rateHalving + first))
-                : options.learningRate;
+        const float rate = LEARNING_RATE;
         const auto work = [&](int32_t worker) {
             for (int32_t i = next++; i < count; i = next++) {
                 outcomes[static_cast<size_t>(i)] = playTrainingGame(
-                    result.net, gameSeed(options.seed, first + i), rate, options.lambda,
-                    againstGreedy(options, first + i) ? greedy[static_cast<size_t>(worker)].get()
-                                                      : nullptr,
-                    deltas[static_cast<size_t>(i)], traces[static_cast<size_t>(worker)]);
+                    result.net, gameSeed(options.seed, first + i), rate,
+                    *greedy[static_cast<size_t>(worker)], deltas[static_cast<size_t>(i)],
+                    traces[static_cast<size_t>(worker)]);
             }
         };
         std::vector<std::thread> pool;

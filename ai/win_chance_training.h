@@ -1,9 +1,12 @@
 #pragma once
-// Learning the win-chance network from its own games by temporal differences, as the backgammon
-// programs did: the network's side plays the move it likes best, and after every move
-// the network's estimate of the position before is pulled towards its estimate of the position
-// after (towards the result at the end), with eligibility traces that pass each correction back
-// over the earlier positions of the game.
+// Learning the win-chance network by temporal differences, as the backgammon programs did: the
+// network plays one side, the move it likes best, and the specified greedy evaluator the other
+// (the Expert computer or the Hint adviser); after every move of either side the network's
+// estimate of the position before is pulled towards its estimate of the position after (towards
+// the result at the end), with eligibility traces that pass each correction back over the
+// earlier positions of the game. Against itself the network soon reaches standoffs in which
+// neither side will open a lane for the other and learns nothing from them; against the greedy
+// players the games end, and the positions are those Master will meet.
 //
 // Games are played in fixed batches against the network as it stood at the start of the batch;
 // each game's dice come from (seed, game number), and the corrections of a batch are added in
@@ -18,26 +21,15 @@
 
 namespace vexlo {
 
+// Games played against one state of the network; fixed, so the thread count changes nothing.
+constexpr int32_t TRAINING_BATCH_GAMES = 32;
+
 struct TrainingResult;
 
 struct TrainingOptions {
     int64_t games = 1000;
     uint64_t seed = 1;
     int32_t threads = 1;
-    // Games played against one state of the network; fixed, so the thread count changes nothing.
-    int32_t batchGames = 32;
-    float learningRate = 0.0003f;
-    // The rate of the batch starting at game g is learningRate * h / (h + g) for h =
-    // rateHalving, halved after the first h games; 0 keeps it constant.
-    int64_t rateHalving = 0;
-    float lambda = 0.7f;
-    // Every this many games (0: never) one side is played by the specified greedy evaluator
-    // (the Expert level for the computer's side, the Hint adviser for the human's) instead of
-    // the network; the network learns from its own positions in those games just the same.
-    // The network against itself soon reaches standoffs in which neither side will open a lane
-    // for the other and learns nothing useful from them; against the greedy players every game
-    // ends, and the positions are those Master will meet.
-    int32_t greedyEvery = 1;
     // Called after every batch with the totals so far. May be empty.
     std::function<void(const TrainingResult& sofar)> onBatch;
 };

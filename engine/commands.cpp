@@ -472,8 +472,8 @@ EngineOutput trainCommand(std::span<const std::string_view> words) {
     options.onBatch = [&](const TrainingResult& sofar) {
         const int64_t done = sofar.games;
         // Long work shows its progress: about every 2% of the games, on standard error.
-        const int64_t step = std::max<int64_t>(options.batchGames, options.games / 50);
-        if ((done - options.batchGames) / step != done / step || done == options.games) {
+        const int64_t step = std::max<int64_t>(TRAINING_BATCH_GAMES, options.games / 50);
+        if ((done - TRAINING_BATCH_GAMES) / step != done / step || done == options.games) {
             const double seconds =
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
             std::fprintf(stderr,

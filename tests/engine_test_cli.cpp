@@ -370,16 +370,19 @@ TEST(EngineCli, MasterIsALevelEverywhereAndListsItsMovesBestFirst) {
 TEST(EngineCli, TrainingWritesTheSameWeightsOnAnyNumberOfThreads) {
     const std::string first = ::testing::TempDir() + "vexlo-weights-1.cpp";
     const std::string second = ::testing::TempDir() + "vexlo-weights-2.cpp";
+    // Two batches of games, so the threads share out more than one state of the network.
     const EngineRun a =
-        engine({"train", "--games", "4", "--seed", "3", "--threads", "1", "--out", first});
+        engine({"train", "--games", "40", "--seed", "3", "--threads", "1", "--out", first});
     const EngineRun b =
-        engine({"train", "--games", "4", "--seed", "3", "--threads", "2", "--out", second});
+        engine({"train", "--games", "40", "--seed", "3", "--threads", "8", "--out", second});
     ASSERT_EQ(a.status, 0) << a.err;
     ASSERT_EQ(b.status, 0) << b.err;
-    EXPECT_EQ(a.out.rfind(R"({"games":4,)", 0), 0u) << a.out;
-    EXPECT_NE(a.err.find("trained 4 of 4 games"), std::string::npos) << "progress on stderr";
+    EXPECT_EQ(a.out.rfind(R"({"games":40,)", 0), 0u) << a.out;
+    EXPECT_NE(a.err.find("trained 40 of 40 games"), std::string::npos) << "progress on stderr";
     const std::string weights = slurp(first);
-    EXPECT_NE(weights.find("vexlo-engine train --games 4 --seed 3"), std::string::npos);
+    EXPECT_NE(
+        weights.find("//   vexlo-engine train --games 40 --seed 3 --out ai/master_weights.cpp\n"),
+        std::string::npos);
     EXPECT_NE(weights.find("MASTER_WEIGHTS"), std::string::npos);
     // The file names itself by the command, not by where it was written.
     EXPECT_EQ(weights, slurp(second));

@@ -177,15 +177,15 @@ TEST_F(MasterMoveTest, NoMoveIsAPass) {
 }
 
 TEST(MasterTraining, TheSameSeedGivesTheSameWeightsOnAnyNumberOfThreads) {
+    // More than one batch, the last one short: the second batch learns from the first's sum.
     TrainingOptions options;
-    options.games = 6;
-    options.batchGames = 4;
+    options.games = TRAINING_BATCH_GAMES + 5;
     options.seed = 7;
     options.threads = 1;
     const TrainingResult one = trainWinNet(options);
     options.threads = 3;
     const TrainingResult three = trainWinNet(options);
-    EXPECT_EQ(one.games, 6);
+    EXPECT_EQ(one.games, TRAINING_BATCH_GAMES + 5);
     EXPECT_EQ(one.moves, three.moves);
     EXPECT_TRUE(sameNet(one.net, three.net));
 
