@@ -1,6 +1,7 @@
 // The computer's choice: the level schedule decides whether this move is a weak one, both
 // searches feed the evaluator and the values the next searches need are recorded.
 
+#include "ai/master_move.h"
 #include "ai/opponent.h"
 #include "ai/weights.h"
 #include "core/levels.h"
@@ -25,6 +26,9 @@ Opponent::~Opponent() {
 }
 
 Move Opponent::chooseComputerMove(int32_t die) {
+    if (isLookAheadLevel(game_.presentation().currentLevel())) {
+        return chooseMasterComputerMove(game_, die);
+    }
     GameState& state = game_.state;
     state.bestMove = Move{};
     state.weakMove = 0;

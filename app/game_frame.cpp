@@ -136,6 +136,9 @@ void CGameFrame::updateGameMenu() {
 
 void CGameFrame::updateLevelMenu() {
     for (const MenuItem& item : LEVEL_MENU_ITEMS) {
+        if (item.id == SEPARATOR) {
+            continue;
+        }
         QAction* level = action(item.id);
         level->setEnabled(true);
         level->setChecked(item.id == levelCommand);

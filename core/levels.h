@@ -11,6 +11,9 @@
 
 namespace vexlo {
 
+// The Master level lies outside the range of the game's own commands.
+constexpr int32_t ID_LEVEL_MASTER = 40021;
+
 // The schedule runs in cycles of this many computer moves.
 constexpr int32_t LEVEL_CYCLE_LENGTH = 6;
 
@@ -21,13 +24,19 @@ struct LevelInfo {
     // The schedule: a computer move is weak when the place in the six-move cycle is above this
     // (0: every move is weak; 6: none is). The first move of a game is never weak.
     int32_t weakAbove;
+    // The Level menu sets this level apart from the ones above it.
+    bool separatorBefore = false;
+    // Chosen by the look-ahead over the dice with the learnt win chance instead of the greedy
+    // evaluator and its schedule; the bench signature covers only the greedy levels.
+    bool looksAhead = false;
 };
 
-inline constexpr std::array<LevelInfo, 4> LEVELS{{
+inline constexpr std::array<LevelInfo, 5> LEVELS{{
     {ID_LEVEL_BEGINNER, "&Beginner", "beginner", 0},
     {ID_LEVEL_INTERMEDIATE, "&Intermediate", "intermediate", 2},
     {ID_LEVEL_ADVANCED, "&Advanced", "advanced", 4},
     {ID_LEVEL_EXPERT, "&Expert", "expert", 6},
+    {ID_LEVEL_MASTER, "&Master", "master", LEVEL_CYCLE_LENGTH, true, true},
 }};
 
 // The table entry of a level id, or nullptr for an id that names no level.
@@ -42,6 +51,11 @@ constexpr const LevelInfo* levelInfo(int32_t id) {
 
 constexpr bool isLevelCommand(int32_t id) {
     return levelInfo(id) != nullptr;
+}
+
+constexpr bool isLookAheadLevel(int32_t id) {
+    const LevelInfo* info = levelInfo(id);
+    return info != nullptr && info->looksAhead;
 }
 
 } // namespace vexlo

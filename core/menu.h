@@ -37,15 +37,27 @@ inline constexpr std::array<MenuItem, 6> GAME_MENU_ITEMS{{
     {"E&xit", ID_GAME_EXIT},
 }};
 
-// The Level menu lists the table of levels in its order.
-constexpr std::array<MenuItem, LEVELS.size()> levelMenuItems() {
-    std::array<MenuItem, LEVELS.size()> items{};
-    for (size_t i = 0; i < LEVELS.size(); ++i) {
-        items[i] = MenuItem{LEVELS[i].menuText, LEVELS[i].id};
+// The Level menu lists the table of levels in its order, with a separator where a level asks
+// to be set apart.
+constexpr size_t levelMenuSize() {
+    size_t size = LEVELS.size();
+    for (const LevelInfo& level : LEVELS) {
+        size += level.separatorBefore ? 1 : 0;
+    }
+    return size;
+}
+constexpr std::array<MenuItem, levelMenuSize()> levelMenuItems() {
+    std::array<MenuItem, levelMenuSize()> items{};
+    size_t next = 0;
+    for (const LevelInfo& level : LEVELS) {
+        if (level.separatorBefore) {
+            items[next++] = MenuItem{nullptr, SEPARATOR};
+        }
+        items[next++] = MenuItem{level.menuText, level.id};
     }
     return items;
 }
-inline constexpr std::array<MenuItem, LEVELS.size()> LEVEL_MENU_ITEMS = levelMenuItems();
+inline constexpr std::array<MenuItem, levelMenuSize()> LEVEL_MENU_ITEMS = levelMenuItems();
 
 inline constexpr std::array<MenuItem, 3> HELP_MENU_ITEMS{{
     {"&Help Topics", ID_HELP_FINDER},

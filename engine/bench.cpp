@@ -71,6 +71,9 @@ BenchResult runBench() {
         const bool humanMayChoose =
             !boardHolds(board, HUMAN_MOVED_JAMMER) && !boardHolds(board, CLOSED_TO_COMPUTER);
         for (const LevelInfo& info : LEVELS) {
+            if (info.looksAhead) {
+                continue; // the signature covers the greedy levels only
+            }
             const int32_t level = info.id;
             view.level = level;
             for (int32_t side = 0; side < 2; ++side) {

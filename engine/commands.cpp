@@ -1,10 +1,18 @@
 #include "engine/commands.h"
 
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <initializer_list>
 #include <optional>
 #include <vector>
 
+#include "ai/master_move.h"
 #include "ai/opponent.h"
+#include "ai/win_chance_training.h"
 #include "core/game.h"
+#include "core/levels.h"
 #include "core/notation.h"
 #include "engine/bench.h"
 #include "engine/json_line.h"
@@ -39,15 +47,28 @@ Usage:
   vexlo-engine candidates hint POSITION
       Every evaluator call of that side's searches in order:
       {"move":[fl,fs,tl,ts],"score":S,"accepted":true|false}.
-  vexlo-engine selfplay [--games N] [--level L] [--start-time T] [--seed S]
-      Whole games through the real turn controller; the human's side plays the Hint advice by
-      mouse clicks, the clock starts at T seconds (default 0) and moves 750 ms per timer tick.
-      N games (default 1) at level L (default advanced). Without --seed the run is fixed by T;
-      with --seed S (0..2^64-1) the human's side thinks a random 0..5999 ms of clock before
-      each move (which changes the later dice) and plays a random legal move instead of the
-      advice on one move in eight. The rules of a position are checked after every click and
-      tick; a broken rule stops the run with exit status 1 and reports the position in engine
-      notation and the last events. Prints one summary line.
+  vexlo-engine candidates master POSITION
+      Every distinct move of the computer at Master with its expected chance of winning over
+      the human's six replies, best first: {"move":[fl,fs,tl,ts],"winChance":P}.
+  vexlo-engine selfplay [--games N] [--level L] [--player hint|master] [--start-time T]
+                        [--seed S] [--threads K]
+      Whole games through the real turn controller; the human's side plays the Hint advice
+      (--player hint, the default) or the Master look-ahead's move by mouse clicks, the clock
+      moves 750 ms per timer tick. N games (default 1) at level L (default advanced); game g
+      (from 0) starts its clock at T + 100000 g seconds (T default 0), so the games do not
+      depend on each other and are shared out over K threads (default: one per core) with the
+      same results for any K. Without --seed the run is fixed by T; with --seed S
+      (0..2^64-1) the human's side thinks a random 0..5999 ms of clock before each move (which
+      changes the later dice) and plays a random legal move instead of its choice on one move
+      in eight. The rules of a position are checked after every click and tick; a broken rule
+      stops the run with exit status 1 and reports the position in engine notation and the
+      last events. Prints one summary line.
+  vexlo-engine train --games N --seed S --out FILE [--threads K]
+      Learns the Master level's win-chance network by temporal differences from N games of
+      its own against the Expert computer and the Hint adviser, and writes the weights as a
+      C++ source file (FILE is replaced only once it is complete). The same N and S give the
+      same file on any number of threads K (default: one per core). Progress goes to standard
+      error; one summary line to standard output.
   vexlo-engine bench
       Searches a fixed set of positions from self-play at every level for both sides and every
       die; prints evaluator calls, evaluations per second and a signature (64-bit FNV-1a over
@@ -66,13 +87,40 @@ The board must hold exactly 12 jammers (1, 2, J), runners only in lanes 2..7 and
 of each side per lane, and at most one 1 and one 2. computer and candidates computer refuse a
 board holding 2 or 4; hint and candidates hint refuse 1 or 3.
 Start: .BBBBBB./.JJJJJJ./......../......../......../......../......../......../.JJJJJJ./.RRRRRR.
-Keys (defaults): die=0..5 (face 1..6, 0)  level=beginner|intermediate|advanced|expert (advanced)
+Keys (defaults): die=0..5 (face 1..6, 0)
+  level=beginner|intermediate|advanced|expert|master (advanced)
   scoreA= scoreB= scoreC= scoreD= decimal numbers read as 32-bit floats (60)
   lastContact= integer (0)  levelCycle=1..6 (1)  computerMoveCount= integer >= 0 (0)
 The home counts follow from the runners on the board.
 
-Exit status: 0 done, 1 a self-play run broke a rule, 2 refused input (one line on stderr).
+Exit status: 0 done, 1 a self-play run broke a rule, 2 refused input (one line on stderr),
+3 the output file could not be written.
 )";
+
+constexpr int32_t MAX_THREADS = 1024;
+
+// Writes the whole text to `path` through a temporary file beside it, so an interrupted or
+// failed write never leaves a half file in its place. Returns "" or the fault.
+std::string writeFileWhole(const std::string& path, const std::string& text) {
+    const std::string temporary = path + ".part";
+    {
+        std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
+        if (!file) {
+            return "cannot open " + quoted(temporary) + " for writing";
+        }
+        file.write(text.data(), static_cast<std::streamsize>(text.size()));
+        file.flush();
+        if (!file) {
+            std::remove(temporary.c_str());
+            return "cannot write " + quoted(temporary);
+        }
+    }
+    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
+        std::remove(temporary.c_str());
+        return "cannot replace " + quoted(path);
+    }
+    return "";
+}
 
 EngineOutput refused(std::string message) {
     EngineOutput output;
@@ -165,11 +213,33 @@ class CandidateLines final : public CandidateObserver {
     std::string text;
 };
 
+// Every move of the computer's Master look-ahead with its expected win chance, best first.
+EngineOutput masterCandidatesCommand(std::span<const std::string_view> words) {
+    std::string error;
+    const std::optional<EnginePosition> position = sidePosition(words, Chooser::Computer, error);
+    if (!position) {
+        return refused(error);
+    }
+    Session session(*position, COMPUTER_TURN);
+    MasterCandidates candidates;
+    masterCandidates(positionOfGame(session.game, Side::Computer), position->die, MASTER_WEIGHTS,
+                     candidates);
+    std::string out;
+    for (int32_t i = 0; i < candidates.count; ++i) {
+        const MasterCandidate& candidate = candidates.list[static_cast<size_t>(i)];
+        out += JsonLine().move("move", candidate.move).field("winChance", candidate.chance).line();
+    }
+    return printed(std::move(out));
+}
+
 EngineOutput candidatesCommand(std::span<const std::string_view> words) {
+    if (!words.empty() && words[0] == "master") {
+        return masterCandidatesCommand(words.subspan(1));
+    }
     if (words.empty() || (words[0] != "computer" && words[0] != "hint")) {
         return refused(words.empty()
-                           ? "candidates needs a side: computer or hint"
-                           : "candidates takes computer or hint, not " + quoted(words[0]));
+                           ? "candidates needs a side: computer, hint or master"
+                           : "candidates takes computer, hint or master, not " + quoted(words[0]));
     }
     const Chooser side = words[0] == "computer" ? Chooser::Computer : Chooser::Human;
     std::string error;
@@ -233,65 +303,111 @@ EngineOutput targetsCommand(std::span<const std::string_view> words) {
     return printed(std::move(out));
 }
 
+// The engine's level names from the table, for error lines: "beginner, ..., expert or master".
+std::string levelNames() {
+    std::string names;
+    for (size_t i = 0; i < LEVELS.size(); ++i) {
+        names += i == 0 ? "" : i + 1 == LEVELS.size() ? " or " : ", ";
+        names += LEVELS[i].name;
+    }
+    return names;
+}
+
+// Options given as pairs of words: `--name value`. Refuses unknown and repeated options.
+class OptionWords {
+  public:
+    OptionWords(std::string_view command, std::span<const std::string_view> words,
+                std::initializer_list<std::string_view> known)
+        : command_(command), words_(words), known_(known) {}
+
+    // Calls take(option, value) for each pair in order; returns the first refusal or "".
+    template <class Take> std::string each(Take&& take) {
+        std::vector<std::string_view> seen;
+        for (size_t i = 0; i < words_.size(); i += 2) {
+            const std::string_view option = words_[i];
+            if (std::find(known_.begin(), known_.end(), option) == known_.end()) {
+                return "unknown " + std::string(command_) + " option " + quoted(option);
+            }
+            if (i + 1 >= words_.size()) {
+                return std::string(option) + " needs a value";
+            }
+            if (std::find(seen.begin(), seen.end(), option) != seen.end()) {
+                return std::string(option) + " is given twice";
+            }
+            seen.push_back(option);
+            std::string error = take(option, words_[i + 1]);
+            if (!error.empty()) {
+                return error;
+            }
+        }
+        return "";
+    }
+
+  private:
+    std::string_view command_;
+    std::span<const std::string_view> words_;
+    std::vector<std::string_view> known_;
+};
+
+// --threads: 1..1024 threads.
+std::string readThreads(std::string_view value, int32_t& threads) {
+    const std::optional<int32_t> count = parseInt32(value);
+    if (!count || *count < 1 || *count > MAX_THREADS) {
+        return "--threads takes a whole number 1.." + std::to_string(MAX_THREADS) + ", not " +
+               quoted(value);
+    }
+    threads = *count;
+    return "";
+}
+
 EngineOutput selfplayCommand(std::span<const std::string_view> words) {
     SelfPlayOptions options;
-    bool seenGames = false;
-    bool seenLevel = false;
-    bool seenStart = false;
-    for (size_t i = 0; i < words.size(); i += 2) {
-        const std::string_view option = words[i];
-        if (option != "--games" && option != "--level" && option != "--start-time" &&
-            option != "--seed") {
-            return refused("unknown selfplay option " + quoted(option));
-        }
-        if (i + 1 >= words.size()) {
-            return refused(std::string(option) + " needs a value");
-        }
-        const std::string_view value = words[i + 1];
+    options.threads = 0;
+    OptionWords parser("selfplay", words,
+                       {"--games", "--level", "--start-time", "--seed", "--player", "--threads"});
+    const std::string error = parser.each([&](std::string_view option, std::string_view value) {
         if (option == "--games") {
             const std::optional<int32_t> games = parseInt32(value);
-            if (seenGames || !games || *games < 1) {
-                return refused(seenGames ? "--games is given twice"
-                                         : "--games takes a whole number 1..2147483647, not " +
-                                               quoted(value));
+            if (!games || *games < 1) {
+                return "--games takes a whole number 1..2147483647, not " + quoted(value);
             }
-            seenGames = true;
             options.games = *games;
         } else if (option == "--level") {
             const std::optional<int32_t> level = levelFromName(value);
-            if (seenLevel || !level) {
-                return refused(seenLevel ? "--level is given twice"
-                                         : "--level takes beginner, intermediate, advanced or "
-                                           "expert, not " +
-                                               quoted(value));
+            if (!level) {
+                return "--level takes " + levelNames() + ", not " + quoted(value);
             }
-            seenLevel = true;
             options.level = *level;
         } else if (option == "--start-time") {
             const std::optional<int32_t> start = parseInt32(value);
-            if (seenStart || !start) {
-                return refused(seenStart ? "--start-time is given twice"
-                                         : "--start-time takes a 32-bit number of seconds, not " +
-                                               quoted(value));
+            if (!start) {
+                return "--start-time takes a 32-bit number of seconds, not " + quoted(value);
             }
-            seenStart = true;
             options.startTime = *start;
-        } else {
+        } else if (option == "--seed") {
             const std::optional<uint64_t> seed = parseUint64(value);
-            if (options.seed || !seed) {
-                return refused(options.seed
-                                   ? "--seed is given twice"
-                                   : "--seed takes a whole number 0..18446744073709551615, "
-                                     "not " +
-                                         quoted(value));
+            if (!seed) {
+                return "--seed takes a whole number 0..18446744073709551615, not " + quoted(value);
             }
             options.seed = *seed;
+        } else if (option == "--player") {
+            if (value != "hint" && value != "master") {
+                return "--player takes hint or master, not " + quoted(value);
+            }
+            options.player = value == "master" ? SelfPlayer::Master : SelfPlayer::Hint;
+        } else {
+            return readThreads(value, options.threads);
         }
+        return std::string();
+    });
+    if (!error.empty()) {
+        return refused(error);
     }
     const SelfPlayResult result = runSelfPlay(options);
     JsonLine line;
     line.field("games", result.games)
         .field("level", levelName(options.level))
+        .field("player", options.player == SelfPlayer::Master ? "master" : "hint")
         .field("humanWins", result.humanWins)
         .field("computerWins", result.computerWins)
         .field("moves", result.moves)
@@ -299,6 +415,10 @@ EngineOutput selfplayCommand(std::span<const std::string_view> words) {
         .field("computerPasses", result.computerPasses)
         .field("medianComputerMoveMicros", result.medianComputerMoveMicros)
         .field("maxComputerMoveMicros", result.maxComputerMoveMicros);
+    if (options.player == SelfPlayer::Master) {
+        line.field("medianPlayerMoveMicros", result.medianPlayerMoveMicros)
+            .field("maxPlayerMoveMicros", result.maxPlayerMoveMicros);
+    }
     if (result.ok()) {
         return printed(line.line());
     }
@@ -310,6 +430,85 @@ EngineOutput selfplayCommand(std::span<const std::string_view> words) {
     output.out = line.line();
     output.err = "vexlo-engine: selfplay broke a rule: " + quoted(result.violation) + "\n";
     return output;
+}
+
+EngineOutput trainCommand(std::span<const std::string_view> words) {
+    TrainingOptions options;
+    options.threads = selfPlayThreads(0);
+    std::string out;
+    bool haveGames = false;
+    bool haveSeed = false;
+    OptionWords parser("train", words, {"--games", "--seed", "--threads", "--out"});
+    const std::string error = parser.each([&](std::string_view option, std::string_view value) {
+        if (option == "--games") {
+            const std::optional<int32_t> games = parseInt32(value);
+            if (!games || *games < 1) {
+                return "--games takes a whole number 1..2147483647, not " + quoted(value);
+            }
+            options.games = *games;
+            haveGames = true;
+        } else if (option == "--seed") {
+            const std::optional<uint64_t> seed = parseUint64(value);
+            if (!seed) {
+                return "--seed takes a whole number 0..18446744073709551615, not " + quoted(value);
+            }
+            options.seed = *seed;
+            haveSeed = true;
+        } else if (option == "--threads") {
+            return readThreads(value, options.threads);
+        } else {
+            if (value.empty()) {
+                return std::string("--out needs a file name");
+            }
+            out = std::string(value);
+        }
+        return std::string();
+    });
+    if (!error.empty()) {
+        return refused(error);
+    }
+    if (!haveGames || !haveSeed || out.empty()) {
+        return refused("train needs --games N, --seed S and --out FILE");
+    }
+    // The weights depend on the games and the seed alone, so the file names only those.
+    const std::string command = "vexlo-engine train --games " + std::to_string(options.games) +
+                                " --seed " + std::to_string(options.seed) +
+                                " --out ai/master_weights.cpp";
+    const auto start = std::chrono::steady_clock::now();
+    options.onBatch = [&](const TrainingResult& sofar) {
+        const int64_t done = sofar.games;
+        // Long work shows its progress: about every 2% of the games, on standard error.
+        const int64_t step = std::max<int64_t>(TRAINING_BATCH_GAMES, options.games / 50);
+        if ((done - TRAINING_BATCH_GAMES) / step != done / step || done == options.games) {
+            const double seconds =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            std::fprintf(stderr,
+                         "vexlo-engine: trained %lld of %lld games in %.0f s (%.1f moves a game, "
+                         "%lld unfinished)\n",
+                         static_cast<long long>(done), static_cast<long long>(options.games),
+                         seconds, double(sofar.moves) / double(done),
+                         static_cast<long long>(sofar.unfinished));
+        }
+    };
+    const TrainingResult result = trainWinNet(options);
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const std::string failure = writeFileWhole(out, weightsSource(result.net, command));
+    if (!failure.empty()) {
+        EngineOutput output;
+        output.status = EXIT_WRITE_FAILED;
+        output.err = "vexlo-engine: " + failure + "\n";
+        return output;
+    }
+    return printed(JsonLine()
+                       .field("games", static_cast<int64_t>(result.games))
+                       .field("moves", result.moves)
+                       .field("bottomWins", result.humanWins)
+                       .field("unfinished", result.unfinished)
+                       .field("threads", options.threads)
+                       .field("seconds", static_cast<int64_t>(seconds + 0.5))
+                       .field("out", out)
+                       .line());
 }
 
 EngineOutput benchCommand(std::span<const std::string_view> words) {
@@ -368,6 +567,9 @@ EngineOutput runEngine(std::span<const std::string_view> args) {
     }
     if (command == "selfplay") {
         return selfplayCommand(rest);
+    }
+    if (command == "train") {
+        return trainCommand(rest);
     }
     if (command == "bench") {
         return benchCommand(rest);

@@ -11,6 +11,7 @@ namespace vexlo {
 constexpr int EXIT_OK = 0;
 constexpr int EXIT_VIOLATION = 1;
 constexpr int EXIT_REFUSED = 2;
+constexpr int EXIT_WRITE_FAILED = 3;
 
 struct EngineOutput {
     int status = EXIT_OK;

@@ -92,7 +92,7 @@ std::string readValue(Key key, std::string_view name, std::string_view value,
         const std::optional<int32_t> level = levelFromName(value);
         if (!level) {
             return "the level " + quoted(value) +
-                   " is not one of beginner, intermediate, advanced, expert";
+                   " is not one of beginner, intermediate, advanced, expert, master";
         }
         position.level = *level;
         return "";

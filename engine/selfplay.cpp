@@ -2,11 +2,15 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <exception>
+#include <memory>
 #include <random>
+#include <thread>
 #include <vector>
 
+#include "ai/master_move.h"
 #include "ai/opponent.h"
 #include "core/clock.h"
 #include "core/game.h"
@@ -57,10 +61,52 @@ std::string moveText(const Move& move) {
     return cellText(move.fromLane, move.fromSquare) + " -> " + cellText(move.toLane, move.toSquare);
 }
 
+int64_t microsSince(std::chrono::steady_clock::time_point start) {
+    return static_cast<int64_t>(std::chrono::duration_cast<std::chrono::microseconds>(
+                                    std::chrono::steady_clock::now() - start)
+                                    .count());
+}
+
 Point centreOf(int32_t lane, int32_t square) {
     const Rect& rect = cellRects[cellIndex(lane, square)];
     return Point{rect.left + rect.width() / 2, rect.top + rect.height() / 2};
 }
+
+// Each game starts its own clock this many seconds after the one before it, far beyond the
+// length of any game, so a game's dice depend only on its number and the start time, and the
+// games can be played in any order on any number of threads.
+constexpr int64_t GAME_CLOCK_SPACING = 100000;
+
+int32_t gameStartTime(int32_t startTime, int32_t game) {
+    const int64_t seconds = int64_t{startTime} + int64_t{game} * GAME_CLOCK_SPACING;
+    // The calendar clock wraps as a 32-bit count of seconds.
+    return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(seconds)));
+}
+
+uint64_t gameSeed(uint64_t seed, int32_t game) {
+    uint64_t z = seed + static_cast<uint64_t>(game) * 0x9e3779b97f4a7c15ull;
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
+    return z ^ (z >> 31);
+}
+
+// What one game left, kept by game number so the totals do not depend on who played it.
+struct GameRecord {
+    bool finished = false;
+    bool humanWon = false;
+    int64_t moves = 0;
+    int64_t humanPasses = 0;
+    int64_t computerPasses = 0;
+};
+
+// The games of a run, handed out in increasing order to the workers.
+struct GameQueue {
+    int32_t games = 0;
+    std::atomic<int32_t> next{0};
+    // The lowest game number that broke a rule, or `games` while none has.
+    std::atomic<int32_t> firstFailure{0};
+    std::vector<GameRecord> records;
+};
 
 class Driver {
   public:
@@ -76,25 +122,48 @@ class Driver {
         };
         view_.onMessage = [this](const std::string& text) { onMessage(text); };
         view_.passSecond = [this] { clock_.waitForNextSecond(); };
-        if (options.seed) {
-            random_.emplace(*options.seed);
+    }
+
+    // Plays games from the queue until it is empty or a game numbered lower than the next one
+    // has broken a rule. The violation, if any, and the move times stay in result_.
+    void run(GameQueue& queue) {
+        for (int32_t g = queue.next++; g < queue.games && g < queue.firstFailure;
+             g = queue.next++) {
+            GameRecord& record = queue.records[static_cast<size_t>(g)];
+            result_ = SelfPlayResult{};
+            try {
+                playGame(g);
+            } catch (const std::exception& error) {
+                fail(std::string("exception: ") + error.what());
+            }
+            if (!result_.ok()) {
+                failed_ = result_;
+                int32_t lowest = queue.firstFailure;
+                while (g < lowest && !queue.firstFailure.compare_exchange_weak(lowest, g)) {
+                }
+                record.moves = result_.moves;
+                return;
+            }
+            record.finished = true;
+            record.humanWon = result_.humanWins == 1;
+            record.moves = result_.moves;
+            record.humanPasses = result_.humanPasses;
+            record.computerPasses = result_.computerPasses;
         }
     }
 
-    SelfPlayResult run() {
-        try {
-            for (int32_t g = 0; g < options_.games && result_.ok(); ++g) {
-                playGame(g + 1);
-            }
-        } catch (const std::exception& error) {
-            fail(std::string("exception: ") + error.what());
-        }
-        finishTimes();
-        return result_;
-    }
+    // The run that broke a rule, with its report (empty when every game kept the rules).
+    const SelfPlayResult& failure() const { return failed_; }
+    const std::vector<int64_t>& times() const { return times_; }
+    const std::vector<int64_t>& playerTimes() const { return playerTimes_; }
 
   private:
-    void playGame(int32_t number) {
+    void playGame(int32_t index) {
+        const int32_t number = index + 1;
+        clock_.set(gameStartTime(options_.startTime, index));
+        if (options_.seed) {
+            random_.emplace(gameSeed(*options_.seed, index));
+        }
         gameNumber_ = number;
         turns_ = 0;
         event("New Game at clock " + std::to_string(clock_.now()) + " s");
@@ -138,9 +207,18 @@ class Driver {
         if (random_) {
             clock_.advance(static_cast<int64_t>((*random_)() % MAX_THINKING_MS));
         }
-        game_.onHint();
-        Move move = state.bestMove;
-        std::string source = "hint";
+        Move move;
+        std::string source;
+        if (options_.player == SelfPlayer::Master) {
+            const auto start = std::chrono::steady_clock::now();
+            move = masterMoveInGame(game_, Side::Human, state.die).move;
+            playerTimes_.push_back(microsSince(start));
+            source = "master";
+        } else {
+            game_.onHint();
+            move = state.bestMove;
+            source = "hint";
+        }
         const bool randomMove = random_ && (*random_)() % RANDOM_MOVE_ONE_IN == 0;
         if (move.isNone() || randomMove) {
             const std::vector<Move> moves = legalHumanMoves();
@@ -149,7 +227,7 @@ class Driver {
                 return false;
             }
             move = randomMove ? moves[(*random_)() % moves.size()] : moves.front();
-            source = randomMove ? "random" : "first legal, the hint found none";
+            source = randomMove ? "random" : "first legal, the " + source + " found none";
         }
         const int32_t die = state.die;
         event("human die " + std::to_string(die + 1) + " plays " + moveText(move) + " (" + source +
@@ -199,10 +277,7 @@ class Driver {
             const auto start = std::chrono::steady_clock::now();
             game_.onTimer(id);
             if (searchTick) {
-                const auto micros = std::chrono::duration_cast<std::chrono::microseconds>(
-                                        std::chrono::steady_clock::now() - start)
-                                        .count();
-                times_.push_back(static_cast<int64_t>(micros));
+                times_.push_back(microsSince(start));
                 ++turns_;
                 if (state.computerMoveCount == movesBefore) {
                     ++result_.computerPasses;
@@ -277,17 +352,6 @@ class Driver {
         result_.violationEvents = events_.inOrder();
     }
 
-    void finishTimes() {
-        if (times_.empty()) {
-            return;
-        }
-        std::sort(times_.begin(), times_.end());
-        const size_t n = times_.size();
-        result_.medianComputerMoveMicros =
-            n % 2 == 1 ? times_[n / 2] : (times_[n / 2 - 1] + times_[n / 2]) / 2;
-        result_.maxComputerMoveMicros = times_.back();
-    }
-
     const SelfPlayOptions& options_;
     RecordingPresentation view_;
     SimulatedClock clock_;
@@ -295,19 +359,87 @@ class Driver {
     Opponent opponent_;
     std::optional<std::mt19937_64> random_;
     SelfPlayResult result_;
+    SelfPlayResult failed_;
     EventRing events_;
     std::vector<int64_t> times_;
+    std::vector<int64_t> playerTimes_;
     std::string lastMessage_;
     std::string unexpected_;
     int32_t gameNumber_ = 0;
     int32_t turns_ = 0;
 };
 
+// The median and the maximum of the times, 0 for none.
+void medianAndMax(std::vector<int64_t>& times, int64_t& median, int64_t& max) {
+    if (times.empty()) {
+        return;
+    }
+    std::sort(times.begin(), times.end());
+    const size_t n = times.size();
+    median = n % 2 == 1 ? times[n / 2] : (times[n / 2 - 1] + times[n / 2]) / 2;
+    max = times.back();
+}
+
 } // namespace
 
+int32_t selfPlayThreads(int32_t requested) {
+    if (requested > 0) {
+        return requested;
+    }
+    const unsigned cores = std::thread::hardware_concurrency();
+    return cores == 0 ? 1 : static_cast<int32_t>(cores);
+}
+
 SelfPlayResult runSelfPlay(const SelfPlayOptions& options) {
-    Driver driver(options);
-    return driver.run();
+    GameQueue queue;
+    queue.games = std::max(0, options.games);
+    queue.firstFailure = queue.games;
+    queue.records.resize(static_cast<size_t>(queue.games));
+    const int32_t threads = std::max(1, std::min(selfPlayThreads(options.threads), queue.games));
+    std::vector<std::unique_ptr<Driver>> drivers;
+    for (int32_t t = 0; t < threads; ++t) {
+        drivers.push_back(std::make_unique<Driver>(options));
+    }
+    std::vector<std::thread> pool;
+    for (int32_t t = 1; t < threads; ++t) {
+        pool.emplace_back(
+            [&queue, &driver = *drivers[static_cast<size_t>(t)]] { driver.run(queue); });
+    }
+    drivers.front()->run(queue);
+    for (std::thread& thread : pool) {
+        thread.join();
+    }
+
+    SelfPlayResult result;
+    const int32_t played = queue.firstFailure;
+    for (int32_t g = 0; g < played; ++g) {
+        const GameRecord& record = queue.records[static_cast<size_t>(g)];
+        ++result.games;
+        ++(record.humanWon ? result.humanWins : result.computerWins);
+        result.moves += record.moves;
+        result.humanPasses += record.humanPasses;
+        result.computerPasses += record.computerPasses;
+    }
+    std::vector<int64_t> times;
+    std::vector<int64_t> playerTimes;
+    for (const std::unique_ptr<Driver>& driver : drivers) {
+        times.insert(times.end(), driver->times().begin(), driver->times().end());
+        playerTimes.insert(playerTimes.end(), driver->playerTimes().begin(),
+                           driver->playerTimes().end());
+        const SelfPlayResult& failure = driver->failure();
+        if (!failure.ok() &&
+            failure.violation.rfind("game " + std::to_string(played + 1) + ":", 0) == 0) {
+            result.violation = failure.violation;
+            result.violationPosition = failure.violationPosition;
+            result.violationEvents = failure.violationEvents;
+            result.moves += failure.moves;
+            result.humanPasses += failure.humanPasses;
+            result.computerPasses += failure.computerPasses;
+        }
+    }
+    medianAndMax(times, result.medianComputerMoveMicros, result.maxComputerMoveMicros);
+    medianAndMax(playerTimes, result.medianPlayerMoveMicros, result.maxPlayerMoveMicros);
+    return result;
 }
 
 } // namespace vexlo

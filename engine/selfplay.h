@@ -14,8 +14,16 @@
 
 namespace vexlo {
 
+// Who plays the human's side: the Hint adviser's move, or the Master level's look-ahead.
+enum class SelfPlayer { Hint, Master };
+
 struct SelfPlayOptions {
     int32_t games = 1;
+    SelfPlayer player = SelfPlayer::Hint;
+    // Games are played on this many threads at once (0: one per core). The games and the totals
+    // do not depend on it: game g (from 0) starts its clock at startTime + g * 100000 s and, with
+    // a seed, draws from its own generator.
+    int32_t threads = 1;
     int32_t level = ID_LEVEL_ADVANCED;
     // The simulated calendar clock at the start of the run, in seconds.
     int32_t startTime = 0;
@@ -25,6 +33,7 @@ struct SelfPlayOptions {
     std::optional<uint64_t> seed;
     // Called with the position (engine notation with its keys) whenever a side is about to
     // choose: the human before its clicks, the computer just before its search. May be empty.
+    // With more than one thread it is called from each worker at once.
     std::function<void(const std::string& position, bool computerToMove)> onPosition;
 };
 
@@ -40,6 +49,9 @@ struct SelfPlayResult {
     // Wall time of one computer move (the search and the move), in microseconds.
     int64_t medianComputerMoveMicros = 0;
     int64_t maxComputerMoveMicros = 0;
+    // The same for the Master level's choices on the human's side (0 with Hint's advice).
+    int64_t medianPlayerMoveMicros = 0;
+    int64_t maxPlayerMoveMicros = 0;
     // Empty when every rule held. Otherwise the broken rule, the position in engine notation
     // (board and keys) and the last events that led to it, oldest first.
     std::string violation;
@@ -50,5 +62,8 @@ struct SelfPlayResult {
 };
 
 SelfPlayResult runSelfPlay(const SelfPlayOptions& options);
+
+// The number of threads a request means: itself, or one per core for 0.
+int32_t selfPlayThreads(int32_t requested);
 
 } // namespace vexlo

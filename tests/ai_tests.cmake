@@ -4,6 +4,7 @@ vexlo_test(ai_tests
   search_test.cpp
   computer_move_test.cpp
   hint_test.cpp
+  master_test.cpp
 )
 vexlo_test(turn_tests
   turn_controller_test.cpp

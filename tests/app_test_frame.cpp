@@ -317,7 +317,9 @@ TEST_F(FrameTest, MenuBarHasTheThreeMenusWithTheirItemsInOrder) {
          {{"&Beginner", 40005},
           {"&Intermediate", 40007},
           {"&Advanced", 40009},
-          {"&Expert", 40011}}},
+          {"&Expert", 40011},
+          {nullptr, 0},
+          {"&Master", 40021}}},
         {"&Help", {{"&Help Topics", 57667}, {nullptr, 0}, {"&About Vexlo...", 57664}}},
     };
     const QList<QAction*> bar = frame->menuBar()->actions();

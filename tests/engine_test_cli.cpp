@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -319,14 +320,108 @@ TEST(EngineCli, SelfPlayAndBenchPrintOneSummaryLine) {
     EXPECT_EQ(signature(first.out), signature(second.out));
 }
 
+// The fields of a summary line that do not measure time.
+std::string withoutTimes(const std::string& line) {
+    std::string kept;
+    for (size_t at = 0; at < line.size();) {
+        const size_t end = std::min(line.find_first_of(",}", at), line.size());
+        const std::string field = line.substr(at, end - at);
+        if (field.find("Micros") == std::string::npos) {
+            kept += field + ",";
+        }
+        at = end + 1;
+    }
+    return kept;
+}
+
+TEST(EngineCli, MasterIsALevelEverywhereAndListsItsMovesBestFirst) {
+    for (const char* die : {"die=0", "die=4"}) {
+        SCOPED_TRACE(die);
+        const EngineRun choice = engine({"computer", START_POSITION, die, "level=master"});
+        const EngineRun list = engine({"candidates", "master", START_POSITION, die});
+        ASSERT_EQ(choice.status, 0) << choice.err;
+        ASSERT_EQ(list.status, 0) << list.err;
+        const std::vector<std::string> lines = linesOf(list.out);
+        ASSERT_GT(lines.size(), 10u);
+        // The choice is the list's first move; the list falls from there.
+        const std::string firstMove = lines[0].substr(0, lines[0].find("],") + 1);
+        EXPECT_EQ(choice.out.rfind(firstMove, 0), 0u) << choice.out << lines[0];
+        float previous = 2.0f;
+        for (const std::string& line : lines) {
+            const size_t at = line.find(R"("winChance":)");
+            ASSERT_NE(at, std::string::npos) << line;
+            const float chance = std::stof(line.substr(at + 12));
+            EXPECT_LE(chance, previous) << line;
+            EXPECT_GE(chance, 0.0f);
+            previous = chance;
+        }
+    }
+    // Self-play with Master on either side and any number of threads plays the same games.
+    const EngineRun one = engine({"selfplay", "--games", "3", "--level", "master", "--player",
+                                  "master", "--threads", "1", "--start-time", "77"});
+    const EngineRun three = engine({"selfplay", "--games", "3", "--level", "master", "--player",
+                                    "master", "--threads", "3", "--start-time", "77"});
+    ASSERT_EQ(one.status, 0) << one.out << one.err;
+    EXPECT_EQ(one.out.rfind(R"({"games":3,"level":"master","player":"master")", 0), 0u) << one.out;
+    EXPECT_EQ(withoutTimes(one.out), withoutTimes(three.out));
+    EXPECT_NE(one.out.find("maxPlayerMoveMicros"), std::string::npos);
+}
+
+TEST(EngineCli, TrainingWritesTheSameWeightsOnAnyNumberOfThreads) {
+    const std::string first = ::testing::TempDir() + "vexlo-weights-1.cpp";
+    const std::string second = ::testing::TempDir() + "vexlo-weights-2.cpp";
+    // Two batches of games, so the threads share out more than one state of the network.
+    const EngineRun a =
+        engine({"train", "--games", "40", "--seed", "3", "--threads", "1", "--out", first});
+    const EngineRun b =
+        engine({"train", "--games", "40", "--seed", "3", "--threads", "8", "--out", second});
+    ASSERT_EQ(a.status, 0) << a.err;
+    ASSERT_EQ(b.status, 0) << b.err;
+    EXPECT_EQ(a.out.rfind(R"({"games":40,)", 0), 0u) << a.out;
+    EXPECT_NE(a.err.find("trained 40 of 40 games"), std::string::npos) << "progress on stderr";
+    const std::string weights = slurp(first);
+    EXPECT_NE(
+        weights.find("//   vexlo-engine train --games 40 --seed 3 --out ai/master_weights.cpp\n"),
+        std::string::npos);
+    EXPECT_NE(weights.find("MASTER_WEIGHTS"), std::string::npos);
+    // The file names itself by the command, not by where it was written.
+    EXPECT_EQ(weights, slurp(second));
+    unlink(first.c_str());
+    unlink(second.c_str());
+
+    const EngineRun nowhere = engine({"train", "--games", "1", "--seed", "3", "--out",
+                                      ::testing::TempDir() + "no-such-dir/weights.cpp"});
+    EXPECT_EQ(nowhere.status, 3);
+    EXPECT_EQ(nowhere.out, "");
+    EXPECT_NE(nowhere.err.find("cannot"), std::string::npos) << nowhere.err;
+}
+
 TEST(EngineCli, HelpNamesEveryCommand) {
     const EngineRun run = engine({"--help"});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
-    for (const char* word : {"computer POSITION", "hint POSITION", "targets POSITION LANE SQUARE",
-                             "candidates computer", "candidates hint", "selfplay", "--games",
-                             "--level", "--start-time", "--seed", "bench", "die=", "level=",
-                             "scoreA", "lastContact", "levelCycle", "computerMoveCount"}) {
+    for (const char* word : {"computer POSITION",
+                             "hint POSITION",
+                             "targets POSITION LANE SQUARE",
+                             "candidates computer",
+                             "candidates hint",
+                             "selfplay",
+                             "--games",
+                             "--level",
+                             "--start-time",
+                             "--seed",
+                             "--player",
+                             "--threads",
+                             "candidates master",
+                             "train",
+                             "--out",
+                             "bench",
+                             "die=",
+                             "level=",
+                             "scoreA",
+                             "lastContact",
+                             "levelCycle",
+                             "computerMoveCount"}) {
         EXPECT_NE(run.out.find(word), std::string::npos) << word;
     }
 }
@@ -391,7 +486,7 @@ TEST(EngineCli, MalformedInputIsRefusedWithOneLineAndNoOutput) {
         {{"computer", S, "die=1.0"}, "die"},
         {{"computer", S, "die="}, "die"},
         {{"computer", S, "die= 1"}, "die"},
-        {{"computer", S, "level=master"}, "level"},
+        {{"computer", S, "level=grandmaster"}, "level"},
         {{"computer", S, "level=Advanced"}, "level"},
         {{"computer", S, "scoreA=nan"}, "scoreA"},
         {{"computer", S, "scoreB=inf"}, "scoreB"},
@@ -414,8 +509,8 @@ TEST(EngineCli, MalformedInputIsRefusedWithOneLineAndNoOutput) {
         {{"hint", startWith(2, 2, HUMAN_MOVED_JAMMER)}, "1 or 3"},
         {{"hint", startWith(4, 5, CLOSED_TO_COMPUTER)}, "1 or 3"},
         {{"candidates", "hint", startWith(4, 5, CLOSED_TO_COMPUTER)}, "1 or 3"},
-        {{"candidates"}, "computer or hint"},
-        {{"candidates", "human", S}, "computer or hint"},
+        {{"candidates"}, "computer, hint or master"},
+        {{"candidates", "human", S}, "computer, hint or master"},
         {{"candidates", "computer"}, "BOARD"},
         {{"targets", S}, "LANE and SQUARE"},
         {{"targets", S, "2"}, "LANE and SQUARE"},
@@ -437,6 +532,14 @@ TEST(EngineCli, MalformedInputIsRefusedWithOneLineAndNoOutput) {
         {{"selfplay", "--seed", "-1"}, "--seed"},
         {{"selfplay", "--fast"}, "unknown selfplay option"},
         {{"selfplay", "games", "3"}, "unknown selfplay option"},
+        {{"selfplay", "--player", "expert"}, "--player"},
+        {{"selfplay", "--threads", "0"}, "--threads"},
+        {{"selfplay", "--threads", "2", "--threads", "2"}, "twice"},
+        {{"candidates", "master", startWith(2, 9, COMPUTER_MOVED_JAMMER)}, "2 or 4"},
+        {{"candidates", "grandmaster", S}, "candidates takes"},
+        {{"train", "--games", "2", "--seed", "1"}, "--out"},
+        {{"train", "--games", "-2", "--seed", "1", "--out", "x"}, "--games"},
+        {{"train", "--games", "2", "--seed", "1", "--out", "x", "--rate", "1"}, "unknown train"},
         {{"bench", "--quick"}, "no arguments"},
     };
     for (const Refusal& c : cases) {

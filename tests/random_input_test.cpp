@@ -11,6 +11,8 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "ai/opponent.h"
 #include "core/invariants.h"
@@ -24,6 +26,8 @@ namespace {
 
 constexpr uint64_t DEFAULT_SEED = 20261222;
 constexpr int64_t EVENTS = 150000;
+// Each Master move is a look-ahead of some milliseconds, so its run is shorter.
+constexpr int64_t MASTER_EVENTS = 4000;
 
 uint64_t seedFromEnvironment() {
     if (const char* text = std::getenv("VEXLO_RANDOM_SEED")) {
@@ -44,9 +48,24 @@ struct Program {
     }
 };
 
+// The levels a Level command picks from: the greedy ones, whose moves take microseconds, so a
+// long run stays quick; the Master level's look-ahead has a run of its own.
+std::vector<int32_t> greedyLevels() {
+    std::vector<int32_t> ids;
+    for (const LevelInfo& level : LEVELS) {
+        if (!level.looksAhead) {
+            ids.push_back(level.id);
+        }
+    }
+    return ids;
+}
+
 class RandomDriver {
   public:
-    explicit RandomDriver(uint64_t seed) : rng_(seed) { startProgram(); }
+    explicit RandomDriver(uint64_t seed, std::vector<int32_t> levels = greedyLevels())
+        : rng_(seed), levels_(std::move(levels)) {
+        startProgram();
+    }
 
     void run(int64_t events) {
         for (int64_t i = 0; i < events; ++i) {
@@ -78,6 +97,9 @@ class RandomDriver {
     void startProgram() {
         program_ = std::make_unique<Program>(static_cast<int32_t>(rng_() % 2000000000));
         RecordingPresentation& view = program_->view;
+        if (levels_.size() == 1) {
+            view.level = levels_.front();
+        }
         view.answerer = [this](const std::string& text, const std::string&) {
             if (text.find("play again") != std::string::npos) {
                 ++gamesFinished;
@@ -192,7 +214,7 @@ class RandomDriver {
             return "Undo";
         }
         if (kind < 990) {
-            program_->view.level = LEVELS[rng_() % LEVELS.size()].id;
+            program_->view.level = levels_[rng_() % levels_.size()];
             return "Level " + std::to_string(program_->view.level);
         }
         if (kind < 998) {
@@ -224,6 +246,7 @@ class RandomDriver {
     }
 
     std::mt19937_64 rng_;
+    std::vector<int32_t> levels_;
     std::unique_ptr<Program> program_;
     std::deque<std::string> history_;
     int32_t depth_ = 0;
@@ -237,6 +260,16 @@ TEST(RandomInput, InvariantsHoldUnderLongRandomSequences) {
     driver.run(EVENTS);
     EXPECT_GT(driver.gamesFinished, 10) << "the sequence should reach game over many times";
     EXPECT_GT(driver.boxesWithTicks, 100);
+}
+
+// The same events with the computer at Master throughout: its look-ahead plays whatever the
+// random clicks, Undos and boxes leave on the board, and every rule still holds.
+TEST(RandomInput, InvariantsHoldAtMaster) {
+    const uint64_t seed = seedFromEnvironment() + 1;
+    std::cout << "random input seed " << seed - 1 << " (set VEXLO_RANDOM_SEED to replay)\n";
+    RandomDriver driver(seed, {ID_LEVEL_MASTER});
+    driver.run(MASTER_EVENTS);
+    EXPECT_GT(driver.gamesFinished, 0);
 }
 
 } // namespace

@@ -1,0 +1,26 @@
+#include "ai/master_move.h"
+
+namespace vexlo {
+
+StepPosition positionOfGame(const Game& game, Side side) {
+    StepPosition position;
+    copyBoard(game.liveBoard, position.board);
+    position.home = {game.state.humanHome, game.state.computerHome};
+    position.toMove = side;
+    return position;
+}
+
+MasterCandidate masterMoveInGame(const Game& game, Side side, int32_t die) {
+    return masterMove(positionOfGame(game, side), die, MASTER_WEIGHTS);
+}
+
+Move chooseMasterComputerMove(Game& game, int32_t die) {
+    const MasterCandidate choice = masterMoveInGame(game, Side::Computer, die);
+    GameState& state = game.state;
+    state.weakMove = 0;
+    state.bestMove = choice.move;
+    state.bestScore = choice.chance;
+    return choice.move;
+}
+
+} // namespace vexlo

@@ -1,0 +1,74 @@
+#pragma once
+// The Master level's choice: every distinct legal move of the side to move is judged by the
+// expected chance of winning over the six faces of the opponent's next die, the opponent
+// answering each face with the reply that leaves the mover the least chance (one ply of
+// expectimax over the dice). The first of equally good moves in the generator's order wins, so
+// the choice is fixed by the position. Nothing is allocated: the candidates live in a fixed
+// array on the stack.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+#include "ai/position_step.h"
+#include "ai/win_chance.h"
+
+namespace vexlo {
+
+// As many distinct moves as a position can hold: each of the 12 jammers to any playable cell,
+// and each runner of the side.
+constexpr int32_t MAX_MASTER_JAMMERS = 12;
+constexpr int32_t MAX_MASTER_CANDIDATES =
+    MAX_MASTER_JAMMERS * PLAY_LANES * PLAY_SQUARES + RUNNERS_PER_SIDE;
+
+struct MasterCandidate {
+    Move move;
+    float chance = 0.0f;
+};
+
+struct MasterCandidates {
+    std::array<MasterCandidate, MAX_MASTER_CANDIDATES> list{};
+    int32_t count = 0;
+};
+
+// Calls visit(move) for every legal move of the side to move once, in the generator's order
+// (a destination reached along several walks is visited at its first walk), until visit returns
+// false.
+template <class Visit>
+void forEachDistinctMove(const StepPosition& position, int32_t die, Board& scratch, Visit&& visit);
+
+// Every distinct legal move with its expected win chance, best first (equal chances in the
+// generator's order). No move: count 0.
+void masterCandidates(const StepPosition& position, int32_t die, const WinNet& net,
+                      MasterCandidates& out);
+
+// The Master move with its expected win chance; a Move of all zeros (chance of the pass) when the
+// side has no move. Prunes candidates that cannot beat the best so far; the result is the first
+// best candidate of masterCandidates.
+MasterCandidate masterMove(const StepPosition& position, int32_t die, const WinNet& net);
+
+// The greedy choice of the trainer: the move whose resulting position leaves the opponent the
+// least chance, without looking at the opponent's dice.
+MasterCandidate greedyWinChanceMove(const StepPosition& position, int32_t die, const WinNet& net);
+
+template <class Visit>
+void forEachDistinctMove(const StepPosition& position, int32_t die, Board& scratch, Visit&& visit) {
+    int32_t originLane = 0;
+    int32_t originSquare = 0;
+    std::array<bool, BOARD_LANES * BOARD_SQUARES> seen{};
+    forEachLegalMove(position.board, position.toMove, die, scratch, [&](const Move& move) {
+        if (move.fromLane != originLane || move.fromSquare != originSquare) {
+            originLane = move.fromLane;
+            originSquare = move.fromSquare;
+            seen.fill(false);
+        }
+        bool& was = seen[static_cast<size_t>(move.toLane * BOARD_SQUARES + move.toSquare)];
+        if (was) {
+            return true;
+        }
+        was = true;
+        return visit(move);
+    });
+}
+
+} // namespace vexlo

@@ -1,0 +1,163 @@
+#include "ai/win_chance.h"
+
+#include <cmath>
+
+#include "ai/weights.h"
+#include "core/runner_rule.h"
+
+namespace vexlo {
+
+namespace {
+
+constexpr int32_t DIE_FACES = 6;
+
+// The mover's rows: its runners go from row 1 to row 10 and beyond.
+constexpr int32_t rowOf(Side viewer, int32_t square) {
+    return viewer == Side::Human ? square : PLAY_SQUARES + 1 - square;
+}
+constexpr int32_t squareOf(Side viewer, int32_t row) {
+    return rowOf(viewer, row);
+}
+
+float sigmoid(float x) {
+    return 1.0f / (1.0f + std::exp(-x));
+}
+
+// Writes the features of `side`'s runners into `out` and returns the next free slot.
+float* sideFeatures(const Board& board, Side side, int32_t home, float* out) {
+    const int32_t runner = runnerOf(side);
+    const int32_t opponent = runnerOf(opponentOf(side));
+    int32_t totalPips = 0;
+    int32_t clearRunners = 0;
+    float burden = 0.0f;
+    std::array<bool, DIE_FACES> dieMoves{};
+    for (int32_t lane = FIRST_RUNNER_LANE; lane <= LAST_RUNNER_LANE; ++lane) {
+        float* f = out + (lane - FIRST_RUNNER_LANE) * LANE_FEATURES;
+        int32_t row = 0;
+        for (int32_t r = 1; r <= PLAY_SQUARES; ++r) {
+            if (board[lane][squareOf(side, r)] == runner) {
+                row = r;
+            }
+        }
+        if (row == 0) {
+            for (int32_t i = 0; i < LANE_FEATURES; ++i) {
+                f[i] = 0.0f;
+            }
+            continue;
+        }
+        const int32_t pips = PLAY_SQUARES + 1 - row;
+        totalPips += pips;
+        int32_t jammersAhead = 0;
+        int32_t freeRun = -1;
+        bool opponentAhead = false;
+        for (int32_t r = row + 1; r <= PLAY_SQUARES; ++r) {
+            const int32_t code = board[lane][squareOf(side, r)];
+            if (isJammer(code)) {
+                ++jammersAhead;
+                if (freeRun < 0) {
+                    freeRun = r - row - 1;
+                }
+            } else if (code == opponent) {
+                opponentAhead = true;
+            }
+        }
+        const bool clear = freeRun < 0;
+        // The specified evaluator's burden of this runner (normal mode, full strength): what
+        // it still has to overcome. The network starts from it and learns the rest.
+        const int32_t runLength = clear ? pips - 1 : freeRun;
+        burden += static_cast<float>(pips) + OPEN_RUN_WEIGHTS[static_cast<size_t>(runLength)] +
+                  PROGRESS_WEIGHTS[static_cast<size_t>(pips - 1)];
+        for (int32_t r = row + 1; r <= PLAY_SQUARES; ++r) {
+            if (isJammer(board[lane][squareOf(side, r)])) {
+                burden += BLOCKER_COUNT_WEIGHT +
+                          BLOCKER_PLACE_WEIGHTS[static_cast<size_t>(PLAY_SQUARES - r)];
+            }
+        }
+        clearRunners += clear ? 1 : 0;
+        f[0] = 1.0f;
+        f[1] = static_cast<float>(pips) / 10.0f;
+        f[2] = static_cast<float>(jammersAhead) / 3.0f;
+        f[3] = static_cast<float>(clear ? pips : freeRun) / 10.0f;
+        f[4] = clear ? 1.0f : 0.0f;
+        f[5] = opponentAhead ? 1.0f : 0.0f;
+        const int32_t square = squareOf(side, row);
+        for (int32_t die = 0; die < DIE_FACES; ++die) {
+            const bool moves =
+                runnerTarget(board, lane, square, side, die).outcome != RunnerOutcome::Blocked;
+            f[6 + die] = moves ? 1.0f : 0.0f;
+            dieMoves[static_cast<size_t>(die)] = dieMoves[static_cast<size_t>(die)] || moves;
+        }
+    }
+    float* g = out + RUNNERS_PER_SIDE * LANE_FEATURES;
+    int32_t movingDice = 0;
+    for (const bool moves : dieMoves) {
+        movingDice += moves ? 1 : 0;
+    }
+    g[0] = static_cast<float>(home) / static_cast<float>(RUNNERS_PER_SIDE);
+    g[1] = static_cast<float>(totalPips) / 60.0f;
+    g[2] = static_cast<float>(movingDice) / static_cast<float>(DIE_FACES);
+    g[3] = static_cast<float>(clearRunners) / static_cast<float>(RUNNERS_PER_SIDE);
+    g[4] = burden / BURDEN_SCALE;
+    return g + SIDE_TOTAL_FEATURES;
+}
+
+} // namespace
+
+void winFeatures(const StepPosition& position, WinFeatures& features) {
+    const Side mover = position.toMove;
+    const Side opponent = opponentOf(mover);
+    const Board& board = position.board;
+    float* out = features.data();
+    out = sideFeatures(board, mover, position.home[static_cast<size_t>(sideIndex(mover))], out);
+    out =
+        sideFeatures(board, opponent, position.home[static_cast<size_t>(sideIndex(opponent))], out);
+    bool heldJammer = false;
+    bool closedLane = false;
+    for (int32_t lane = 1; lane <= PLAY_LANES; ++lane) {
+        for (int32_t row = 1; row <= PLAY_SQUARES; ++row) {
+            const int32_t code = board[lane][squareOf(mover, row)];
+            *out++ = isJammer(code) ? 1.0f : 0.0f;
+            heldJammer = heldJammer || code == movedJammerOf(opponent);
+            closedLane = closedLane || code == closedTo(mover);
+        }
+    }
+    *out++ = heldJammer ? 1.0f : 0.0f;
+    *out++ = closedLane ? 1.0f : 0.0f;
+}
+
+float winChanceOf(const WinNet& net, const WinFeatures& features, float* hidden) {
+    std::array<float, WIN_HIDDEN> sum = net.hiddenBias;
+    for (int32_t i = 0; i < WIN_FEATURES; ++i) {
+        const float value = features[static_cast<size_t>(i)];
+        if (value == 0.0f) {
+            continue;
+        }
+        const float* row = net.inputWeight.data() + static_cast<size_t>(i) * WIN_HIDDEN;
+        for (int32_t h = 0; h < WIN_HIDDEN; ++h) {
+            sum[static_cast<size_t>(h)] += value * row[h];
+        }
+    }
+    float output = net.outputBias;
+    for (int32_t h = 0; h < WIN_HIDDEN; ++h) {
+        const float activation = sigmoid(sum[static_cast<size_t>(h)]);
+        if (hidden != nullptr) {
+            hidden[h] = activation;
+        }
+        output += net.outputWeight[static_cast<size_t>(h)] * activation;
+    }
+    return sigmoid(output);
+}
+
+float winChance(const WinNet& net, const StepPosition& position) {
+    if (hasWon(position, position.toMove)) {
+        return 1.0f;
+    }
+    if (hasWon(position, opponentOf(position.toMove))) {
+        return 0.0f;
+    }
+    WinFeatures features;
+    winFeatures(position, features);
+    return winChanceOf(net, features);
+}
+
+} // namespace vexlo

@@ -1,0 +1,319 @@
+#include "ai/win_chance_training.h"
+
+#include <algorithm>
+#include <atomic>
+#include <charconv>
+#include <memory>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "ai/master_search.h"
+#include "ai/opponent.h"
+#include "core/clock.h"
+#include "core/game.h"
+#include "ui/recording_presentation.h"
+
+namespace vexlo {
+
+namespace {
+
+// A game that has not ended after this many moves is judged by the race: the side with fewer
+// squares still to go counts as the winner (a tie as half a win). Games against the greedy
+// player end long before (about 80 moves); the bound keeps a rare standoff from running on.
+constexpr int32_t MAX_PLIES = 400;
+constexpr float LEARNING_RATE = 0.0003f;
+constexpr float LAMBDA = 0.7f;
+constexpr float INITIAL_WEIGHT_RANGE = 0.1f;
+// A difference of 20 in the evaluator's totals starts at about a 3 in 4 chance.
+constexpr float PRIOR_INPUT_WEIGHT = 5.0f;
+constexpr float RACE_PRIOR_OUTPUT = 4.4f;
+
+// SplitMix64: small, fast and the same on every platform.
+class Random {
+  public:
+    explicit Random(uint64_t seed) : state_(seed) {}
+    uint64_t next() {
+        uint64_t z = (state_ += 0x9e3779b97f4a7c15ull);
+        z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
+        z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
+        return z ^ (z >> 31);
+    }
+    int32_t die() { return static_cast<int32_t>((next() >> 32) % 6u); }
+    // Uniform in [-range, range].
+    float symmetric(float range) {
+        const float unit = static_cast<float>(next() >> 40) / static_cast<float>(1ull << 24);
+        return (2.0f * unit - 1.0f) * range;
+    }
+
+  private:
+    uint64_t state_;
+};
+
+uint64_t gameSeed(uint64_t seed, int64_t game) {
+    Random mix(seed ^ (static_cast<uint64_t>(game) * 0xd1b54a32d192ed03ull));
+    return mix.next();
+}
+
+// dst += factor * src, weight by weight.
+void addScaled(WinNet& dst, const WinNet& src, float factor) {
+    for (size_t i = 0; i < dst.inputWeight.size(); ++i) {
+        dst.inputWeight[i] += factor * src.inputWeight[i];
+    }
+    for (size_t i = 0; i < dst.hiddenBias.size(); ++i) {
+        dst.hiddenBias[i] += factor * src.hiddenBias[i];
+        dst.outputWeight[i] += factor * src.outputWeight[i];
+    }
+    dst.outputBias += factor * src.outputBias;
+}
+
+// traces = lambda * traces + sign * (gradient of the network's output at the features).
+void decayAndAddGradient(WinNet& traces, const WinNet& net, const WinFeatures& features,
+                         const float* hidden, float output, float lambda, float sign) {
+    const float dOut = sign * output * (1.0f - output);
+    traces.outputBias = lambda * traces.outputBias + dOut;
+    std::array<float, WIN_HIDDEN> dHidden{};
+    for (int32_t h = 0; h < WIN_HIDDEN; ++h) {
+        const size_t hs = static_cast<size_t>(h);
+        const float a = hidden[h];
+        traces.outputWeight[hs] = lambda * traces.outputWeight[hs] + dOut * a;
+        dHidden[hs] = dOut * net.outputWeight[hs] * a * (1.0f - a);
+        traces.hiddenBias[hs] = lambda * traces.hiddenBias[hs] + dHidden[hs];
+    }
+    for (float& trace : traces.inputWeight) {
+        trace *= lambda;
+    }
+    for (int32_t i = 0; i < WIN_FEATURES; ++i) {
+        const float value = features[static_cast<size_t>(i)];
+        if (value == 0.0f) {
+            continue;
+        }
+        float* row = traces.inputWeight.data() + static_cast<size_t>(i) * WIN_HIDDEN;
+        for (int32_t h = 0; h < WIN_HIDDEN; ++h) {
+            row[h] += dHidden[static_cast<size_t>(h)] * value;
+        }
+    }
+}
+
+struct GameOutcome {
+    int64_t moves = 0;
+    bool humanWon = false;
+    bool finished = false;
+};
+
+int32_t squaresToGo(const StepPosition& position, Side side) {
+    const int32_t runner = runnerOf(side);
+    int32_t pips = 0;
+    forEachPlayableCell([&](int32_t lane, int32_t square) {
+        if (position.board[lane][square] == runner) {
+            pips += side == Side::Human ? PLAY_SQUARES + 1 - square : square;
+        }
+    });
+    return pips;
+}
+
+// The specified computer at Expert for the computer's side and the Hint adviser for the human's:
+// the greedy evaluator, on a windowless game of its own. The values its searches carry from one
+// move to the next start afresh with every game.
+class GreedyPlayer {
+  public:
+    GreedyPlayer() {
+        view_.recording = false;
+        view_.level = ID_LEVEL_EXPERT;
+    }
+
+    void newGame() {
+        game_.state = GameState{};
+        game_.state.gameActive = 1;
+    }
+
+    Move choose(const StepPosition& position, int32_t die) {
+        copyBoard(position.board, game_.liveBoard);
+        GameState& state = game_.state;
+        state.humanHome = position.home[0];
+        state.computerHome = position.home[1];
+        state.die = die;
+        if (position.toMove == Side::Computer) {
+            state.turn = COMPUTER_TURN;
+            const Move move = opponent_.chooseComputerMove(die);
+            ++state.computerMoveCount;
+            return move;
+        }
+        state.turn = HUMAN_TURN;
+        return opponent_.adviseHumanMove(die);
+    }
+
+  private:
+    RecordingPresentation view_;
+    SimulatedClock clock_;
+    Game game_{view_, clock_};
+    Opponent opponent_{game_};
+};
+
+// One game of the frozen `net` against the greedy player, who takes the side drawn from the
+// game's seed, as does the side that moves first; its corrections go to `delta`.
+GameOutcome playTrainingGame(const WinNet& net, uint64_t seed, float learningRate,
+                             GreedyPlayer& greedy, WinNet& delta, WinNet& traces) {
+    Random random(seed);
+    StepPosition position =
+        startingPosition((random.next() & 1u) != 0 ? Side::Human : Side::Computer);
+    const Side greedySide = (random.next() & 1u) != 0 ? Side::Human : Side::Computer;
+    greedy.newGame();
+    delta = WinNet{};
+    traces = WinNet{};
+    GameOutcome outcome;
+    WinFeatures features;
+    std::array<float, WIN_HIDDEN> hidden{};
+    float previous = 0.0f; // the last estimate, as the chance that the human's side wins
+    for (int32_t ply = 0; ply < MAX_PLIES; ++ply) {
+        winFeatures(position, features);
+        const float output = winChanceOf(net, features, hidden.data());
+        const bool humanMoves = position.toMove == Side::Human;
+        const float humanChance = humanMoves ? output : 1.0f - output;
+        if (ply > 0) {
+            addScaled(delta, traces, learningRate * (humanChance - previous));
+        }
+        decayAndAddGradient(traces, net, features, hidden.data(), output, LAMBDA,
+                            humanMoves ? 1.0f : -1.0f);
+        previous = humanChance;
+        const Side mover = position.toMove;
+        const int32_t die = random.die();
+        const Move move = mover == greedySide ? greedy.choose(position, die)
+                                              : greedyWinChanceMove(position, die, net).move;
+        playMove(position, move);
+        ++outcome.moves;
+        if (hasWon(position, mover)) {
+            const float result = mover == Side::Human ? 1.0f : 0.0f;
+            addScaled(delta, traces, learningRate * (result - previous));
+            outcome.humanWon = mover == Side::Human;
+            outcome.finished = true;
+            return outcome;
+        }
+    }
+    const int32_t human = squaresToGo(position, Side::Human);
+    const int32_t computer = squaresToGo(position, Side::Computer);
+    const float result = human < computer ? 1.0f : human > computer ? 0.0f : 0.5f;
+    addScaled(delta, traces, learningRate * (result - previous));
+    return outcome;
+}
+
+} // namespace
+
+StepPosition startingPosition(Side first) {
+    Board board;
+    for (int32_t lane = FIRST_RUNNER_LANE; lane <= LAST_RUNNER_LANE; ++lane) {
+        board[lane][1] = HUMAN_RUNNER;
+        board[lane][2] = JAMMER;
+        board[lane][PLAY_SQUARES - 1] = JAMMER;
+        board[lane][PLAY_SQUARES] = COMPUTER_RUNNER;
+    }
+    return positionFromBoard(board, first);
+}
+
+TrainingResult trainWinNet(const TrainingOptions& options) {
+    TrainingResult result;
+    Random init(options.seed);
+    for (float& w : result.net.inputWeight) {
+        w = init.symmetric(INITIAL_WEIGHT_RANGE);
+    }
+    for (size_t h = 0; h < result.net.hiddenBias.size(); ++h) {
+        result.net.hiddenBias[h] = init.symmetric(INITIAL_WEIGHT_RANGE);
+        result.net.outputWeight[h] = init.symmetric(INITIAL_WEIGHT_RANGE);
+    }
+    // The first hidden unit starts as the specified evaluator's judgement: the difference of
+    // the two sides' totals. So the first games are played as the greedy levels play them,
+    // runners move and games end, and learning refines that judgement instead of starting from
+    // nothing (from random weights the sides shuffle jammers for thousands of moves and the
+    // results that teach everything else hardly ever come).
+    for (int32_t i = 0; i < WIN_FEATURES; ++i) {
+        result.net.inputWeight[static_cast<size_t>(i) * WIN_HIDDEN] = 0.0f;
+    }
+    result.net.inputWeight[static_cast<size_t>(MOVER_BURDEN_FEATURE) * WIN_HIDDEN] =
+        -PRIOR_INPUT_WEIGHT;
+    result.net.inputWeight[static_cast<size_t>(OPPONENT_BURDEN_FEATURE) * WIN_HIDDEN] =
+        PRIOR_INPUT_WEIGHT;
+    result.net.hiddenBias[0] = 0.0f;
+    result.net.outputWeight[0] = RACE_PRIOR_OUTPUT;
+    result.net.outputBias = -RACE_PRIOR_OUTPUT / 2.0f;
+    const int32_t batch = TRAINING_BATCH_GAMES;
+    const int32_t threads = std::max(1, options.threads);
+    std::vector<WinNet> deltas(static_cast<size_t>(batch));
+    std::vector<WinNet> traces(static_cast<size_t>(threads));
+    std::vector<std::unique_ptr<GreedyPlayer>> greedy;
+    for (int32_t t = 0; t < threads; ++t) {
+        greedy.push_back(std::make_unique<GreedyPlayer>());
+    }
+    std::vector<GameOutcome> outcomes(static_cast<size_t>(batch));
+    for (int64_t first = 0; first < options.games; first += batch) {
+        const int32_t count = static_cast<int32_t>(std::min<int64_t>(batch, options.games - first));
+        std::atomic<int32_t> next{0};
+        const float rate = LEARNING_RATE;
+        const auto work = [&](int32_t worker) {
+            for (int32_t i = next++; i < count; i = next++) {
+                outcomes[static_cast<size_t>(i)] = playTrainingGame(
+                    result.net, gameSeed(options.seed, first + i), rate,
+                    *greedy[static_cast<size_t>(worker)], deltas[static_cast<size_t>(i)],
+                    traces[static_cast<size_t>(worker)]);
+            }
+        };
+        std::vector<std::thread> pool;
+        for (int32_t t = 1; t < std::min(threads, count); ++t) {
+            pool.emplace_back(work, t);
+        }
+        work(0);
+        for (std::thread& thread : pool) {
+            thread.join();
+        }
+        for (int32_t i = 0; i < count; ++i) {
+            addScaled(result.net, deltas[static_cast<size_t>(i)], 1.0f);
+            const GameOutcome& outcome = outcomes[static_cast<size_t>(i)];
+            result.moves += outcome.moves;
+            result.humanWins += outcome.humanWon ? 1 : 0;
+            result.unfinished += outcome.finished ? 0 : 1;
+        }
+        result.games += count;
+        if (options.onBatch) {
+            options.onBatch(result);
+        }
+    }
+    return result;
+}
+
+namespace {
+
+std::string floatLiteral(float value) {
+    char buffer[32];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    std::string text(buffer, end);
+    if (text.find_first_of(".e") == std::string::npos) {
+        text += ".0";
+    }
+    return text + "f";
+}
+
+void appendList(std::string& out, const float* values, size_t count) {
+    out += "{{\n";
+    for (size_t i = 0; i < count; ++i) {
+        out += floatLiteral(values[i]);
+        out += (i + 1) % 8 == 0 || i + 1 == count ? ",\n" : ", ";
+    }
+    out += "}}";
+}
+
+} // namespace
+
+std::string weightsSource(const WinNet& net, const std::string& command) {
+    std::string out = "// The Master level's win-chance network, generated by\n//   " + command +
+                      "\n// Do not edit: train again instead.\n// clang-format off\n\n"
+                      "#include \"ai/win_chance.h\"\n\nnamespace vexlo {\n\n"
+                      "constexpr WinNet MASTER_WEIGHTS{\n";
+    appendList(out, net.inputWeight.data(), net.inputWeight.size());
+    out += ",\n";
+    appendList(out, net.hiddenBias.data(), net.hiddenBias.size());
+    out += ",\n";
+    appendList(out, net.outputWeight.data(), net.outputWeight.size());
+    out += ",\n" + floatLiteral(net.outputBias) + "};\n\n} // namespace vexlo\n";
+    return out;
+}
+
+} // namespace vexlo

@@ -1,0 +1,54 @@
+#pragma once
+// Learning the win-chance network by temporal differences, as the backgammon programs did: the
+// network plays one side, the move it likes best, and the specified greedy evaluator the other
+// (the Expert computer or the Hint adviser); after every move of either side the network's
+// estimate of the position before is pulled towards its estimate of the position after (towards
+// the result at the end), with eligibility traces that pass each correction back over the
+// earlier positions of the game. Against itself the network soon reaches standoffs in which
+// neither side will open a lane for the other and learns nothing from them; against the greedy
+// players the games end, and the positions are those Master will meet.
+//
+// Games are played in fixed batches against the network as it stood at the start of the batch;
+// each game's dice come from (seed, game number), and the corrections of a batch are added in
+// game order. So the same seed and game count give the same weights on any number of threads.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "ai/position_step.h"
+#include "ai/win_chance.h"
+
+namespace vexlo {
+
+// Games played against one state of the network; fixed, so the thread count changes nothing.
+constexpr int32_t TRAINING_BATCH_GAMES = 32;
+
+struct TrainingResult;
+
+struct TrainingOptions {
+    int64_t games = 1000;
+    uint64_t seed = 1;
+    int32_t threads = 1;
+    // Called after every batch with the totals so far. May be empty.
+    std::function<void(const TrainingResult& sofar)> onBatch;
+};
+
+struct TrainingResult {
+    WinNet net;
+    int64_t games = 0;
+    int64_t moves = 0;
+    int64_t humanWins = 0; // games the side that sits at the bottom won
+    int64_t unfinished = 0;
+};
+
+TrainingResult trainWinNet(const TrainingOptions& options);
+
+// The starting position of a game with `first` to move.
+StepPosition startingPosition(Side first);
+
+// The generated source file that defines MASTER_WEIGHTS as `net`; `command` is quoted in its
+// header comment.
+std::string weightsSource(const WinNet& net, const std::string& command);
+
+} // namespace vexlo

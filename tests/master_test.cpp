@@ -1,0 +1,202 @@
+// The Master level: its place in the table and the menu, the look-ahead's choice in the game,
+// the step of a position that the look-ahead walks forward with, and repeatable training.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "ai/master_move.h"
+#include "ai/win_chance_training.h"
+#include "ai_fixture.h"
+#include "core/levels.h"
+#include "core/menu.h"
+
+namespace vexlo {
+namespace {
+
+using testing::boardOf;
+using testing::START_POSITION;
+
+// Positions from played games: a crowded midgame and a race with few runners left.
+constexpr const char* MIDGAME =
+    ".B...B../......../.J.JJJ../...J..../JRBRRJJ./..J..R../.JJ...B./.......J/......../......R.";
+constexpr const char* RACE =
+    "......../..J....J/..B.J.../.J...J../....J.../..J.J.../.J...R../.....J../...R...J/........";
+
+bool sameNet(const WinNet& a, const WinNet& b) {
+    return a.inputWeight == b.inputWeight && a.hiddenBias == b.hiddenBias &&
+           a.outputWeight == b.outputWeight &&
+           std::memcmp(&a.outputBias, &b.outputBias, sizeof a.outputBias) == 0;
+}
+
+TEST(MasterLevel, IsAFifthLevelOutsideTheGamesRangeAfterASeparator) {
+    const LevelInfo* master = levelInfo(ID_LEVEL_MASTER);
+    ASSERT_NE(master, nullptr);
+    EXPECT_EQ(ID_LEVEL_MASTER, 40021);
+    EXPECT_STREQ(master->menuText, "&Master");
+    EXPECT_EQ(master->name, "master");
+    EXPECT_TRUE(isLookAheadLevel(ID_LEVEL_MASTER));
+    for (const int32_t id :
+         {ID_LEVEL_BEGINNER, ID_LEVEL_INTERMEDIATE, ID_LEVEL_ADVANCED, ID_LEVEL_EXPERT}) {
+        EXPECT_FALSE(isLookAheadLevel(id)) << id;
+    }
+
+    std::vector<int32_t> ids;
+    for (const MenuItem& item : LEVEL_MENU_ITEMS) {
+        ids.push_back(item.id);
+    }
+    EXPECT_EQ(ids,
+              (std::vector<int32_t>{ID_LEVEL_BEGINNER, ID_LEVEL_INTERMEDIATE, ID_LEVEL_ADVANCED,
+                                    ID_LEVEL_EXPERT, SEPARATOR, ID_LEVEL_MASTER}));
+    EXPECT_EQ(LEVEL_MENU_ITEMS[3].text, std::string("&Expert"));
+    EXPECT_EQ(LEVEL_MENU_ITEMS[5].text, std::string("&Master"));
+}
+
+class MasterMoveTest : public testing::OpponentFixture {
+  protected:
+    void computerToMove(const char* position, int32_t die) {
+        game.liveBoard = boardOf(position);
+        game.state = GameState{};
+        game.state.gameActive = 1;
+        game.state.turn = COMPUTER_TURN;
+        game.state.die = die;
+        int32_t onBoard = 0;
+        forEachPlayableCell([&](int32_t lane, int32_t square) {
+            onBoard += game.liveBoard[lane][square] == COMPUTER_RUNNER ? 1 : 0;
+        });
+        game.state.computerHome = RUNNERS_PER_SIDE - onBoard;
+    }
+};
+
+// The pruned search must choose exactly what the full, unpruned list puts first, and do so the
+// same way every time.
+TEST_F(MasterMoveTest, ThePrunedChoiceIsTheBestOfTheFullListAndRepeats) {
+    for (const char* board : {MIDGAME, RACE}) {
+        for (const Side side : {Side::Human, Side::Computer}) {
+            const StepPosition position = positionFromBoard(boardOf(board), side);
+            for (const int32_t die : {0, 3}) {
+                SCOPED_TRACE(std::string(board) + (side == Side::Human ? " human" : " computer") +
+                             " die " + std::to_string(die));
+                MasterCandidates all;
+                masterCandidates(position, die, MASTER_WEIGHTS, all);
+                ASSERT_GT(all.count, 0);
+                for (int32_t i = 1; i < all.count; ++i) {
+                    EXPECT_GE(all.list[i - 1].chance, all.list[i].chance);
+                }
+                const MasterCandidate chosen = masterMove(position, die, MASTER_WEIGHTS);
+                EXPECT_EQ(chosen.move, all.list[0].move);
+                EXPECT_FLOAT_EQ(chosen.chance, all.list[0].chance);
+                EXPECT_EQ(masterMove(position, die, MASTER_WEIGHTS).move, chosen.move);
+                EXPECT_GE(chosen.chance, 0.0f);
+                EXPECT_LE(chosen.chance, 1.0f);
+            }
+        }
+    }
+}
+
+TEST_F(MasterMoveTest, AtMasterTheComputerPlaysTheLookAheadsMoveAndTheLevelsBelowDoNot) {
+    computerToMove(MIDGAME, 2);
+    view.level = ID_LEVEL_MASTER;
+    const Move master = opponent.chooseComputerMove(2);
+    EXPECT_EQ(master, masterMoveInGame(game, Side::Computer, 2).move);
+    EXPECT_EQ(game.state.bestMove, master);
+    EXPECT_TRUE(recorder.calls.empty()) << "Master does not use the greedy evaluator";
+
+    // Expert still chooses with the greedy searches.
+    computerToMove(MIDGAME, 2);
+    view.level = ID_LEVEL_EXPERT;
+    opponent.chooseComputerMove(2);
+    EXPECT_FALSE(recorder.calls.empty());
+
+    // Hint stays the greedy advice at Master.
+    recorder.calls.clear();
+    game.liveBoard = boardOf(START_POSITION);
+    game.state.turn = HUMAN_TURN;
+    view.level = ID_LEVEL_MASTER;
+    EXPECT_EQ(opponent.adviseHumanMove(5), (Move{2, 2, 6, 8}));
+    EXPECT_FALSE(recorder.calls.empty());
+}
+
+// Whole exchanges on the real turn controller at Master: the computer's move at its tick is the
+// look-ahead's, and what the look-ahead's step predicts after each move and hand-over is the
+// board the game leaves when the other side's turn begins (markers set, old ones lifted, the
+// lane a jammer left closed), or it would judge positions that never arise.
+TEST_F(MasterMoveTest, AtMasterTheGamePlaysTheLookAheadAndItsStepMatchesTheGame) {
+    view.level = ID_LEVEL_MASTER;
+    game.liveBoard = boardOf(START_POSITION);
+    game.state = GameState{};
+    game.state.gameActive = 1;
+    game.state.boardShown = 1;
+    game.state.turn = HUMAN_TURN;
+    int32_t jammerMoves = 0;
+    int32_t runnerMoves = 0;
+    for (int32_t exchange = 0; exchange < 6 && game.state.gameActive == 1; ++exchange) {
+        ASSERT_EQ(game.state.turn, HUMAN_TURN);
+        StepPosition predicted = positionOfGame(game, Side::Human);
+        const Move human = masterMove(predicted, game.state.die, MASTER_WEIGHTS).move;
+        ASSERT_FALSE(human.isNone());
+        if (game.liveBoard[human.fromLane][human.fromSquare] == JAMMER) {
+            leftClick(human.fromLane, human.fromSquare);
+            leftClick(human.toLane, human.toSquare);
+        } else {
+            rightClick(human.fromLane, human.fromSquare);
+        }
+        ASSERT_EQ(game.state.turn, COMPUTER_TURN) << "the game refused the look-ahead's move";
+        playMove(predicted, human);
+        tick(); // the hand-over to the computer, which rolls its die
+        EXPECT_EQ(notationOf(game.liveBoard), notationOf(predicted.board));
+        EXPECT_EQ(game.state.humanHome, predicted.home[0]);
+
+        StepPosition before = positionOfGame(game, Side::Computer);
+        const Move computer = masterMove(before, game.state.die, MASTER_WEIGHTS).move;
+        (game.liveBoard[computer.fromLane][computer.fromSquare] == JAMMER ? jammerMoves
+                                                                          : runnerMoves)++;
+        while (game.state.turn == COMPUTER_TURN && game.state.gameActive == 1) {
+            tick();
+        }
+        EXPECT_EQ(game.state.bestMove, computer);
+        if (game.state.gameActive == 1) {
+            playMove(before, computer);
+            EXPECT_EQ(notationOf(game.liveBoard), notationOf(before.board));
+            EXPECT_EQ(game.state.computerHome, before.home[1]);
+        }
+    }
+    EXPECT_EQ(game.state.computerMoveCount, 6);
+    EXPECT_GT(jammerMoves + runnerMoves, 0);
+}
+
+TEST_F(MasterMoveTest, NoMoveIsAPass) {
+    computerToMove(testing::COMPUTER_STUCK, 0);
+    view.level = ID_LEVEL_MASTER;
+    EXPECT_TRUE(opponent.chooseComputerMove(0).isNone());
+    MasterCandidates all;
+    masterCandidates(positionOfGame(game, Side::Computer), 0, MASTER_WEIGHTS, all);
+    EXPECT_EQ(all.count, 0);
+}
+
+TEST(MasterTraining, TheSameSeedGivesTheSameWeightsOnAnyNumberOfThreads) {
+    // More than one batch, the last one short: the second batch learns from the first's sum.
+    TrainingOptions options;
+    options.games = TRAINING_BATCH_GAMES + 5;
+    options.seed = 7;
+    options.threads = 1;
+    const TrainingResult one = trainWinNet(options);
+    options.threads = 3;
+    const TrainingResult three = trainWinNet(options);
+    EXPECT_EQ(one.games, TRAINING_BATCH_GAMES + 5);
+    EXPECT_EQ(one.moves, three.moves);
+    EXPECT_TRUE(sameNet(one.net, three.net));
+
+    options.seed = 8;
+    EXPECT_FALSE(sameNet(one.net, trainWinNet(options).net));
+
+    // The generated source names the command and holds every weight.
+    const std::string source = weightsSource(one.net, "vexlo-engine train --games 6");
+    EXPECT_NE(source.find("vexlo-engine train --games 6"), std::string::npos);
+    EXPECT_NE(source.find("MASTER_WEIGHTS"), std::string::npos);
+}
+
+} // namespace
+} // namespace vexlo
