@@ -74,7 +74,7 @@ TEST(CommandLine, AMistakeIsOneLineNamingTheValidChoicesWithStatusTwo) {
         {{"-platform", "xcb"}, "'-platform'; the options are " + options},
         {{"--level"}, "--level needs a level, one of " + levels},
         {{"--level", "Expert"}, "unknown level 'Expert'; the levels are " + levels},
-        {{"--level", "master"}, "unknown level 'master'; the levels are " + levels},
+        {{"--level", "grandmaster"}, "unknown level 'grandmaster'; the levels are " + levels},
         {{"--level="}, "unknown level ''; the levels are " + levels},
         {{"--level", "expert", "--level", "beginner"}, "--level is given more than once"},
         {{"expert"}, "unexpected argument 'expert'; the options are " + options},

@@ -243,8 +243,8 @@ TEST_F(LocalisedFrameTest, InGermanTheMenusBoxesAboutAndHandbookAreGerman) {
     open("de_DE");
     EXPECT_EQ(menuTitles(), (QStringList{"&Spiel", "S&tufe", "&Hilfe"}));
     EXPECT_EQ(itemTexts(0), (QStringList{"&Neues Spiel", "&Tipp", "&Rückgängig", "&Beenden"}));
-    EXPECT_EQ(itemTexts(1),
-              (QStringList{"&Anfänger", "&Mittelstufe", "&Fortgeschritten", "&Experte"}));
+    EXPECT_EQ(itemTexts(1), (QStringList{"&Anfänger", "&Mittelstufe", "&Fortgeschritten",
+                                         "&Experte", "Mei&ster"}));
     EXPECT_EQ(itemTexts(2), (QStringList{"&Hilfethemen", "&Über Vexlo..."}));
     EXPECT_EQ(frame->action(ID_GAME_NEW)->shortcut(), QKeySequence(QStringLiteral("Ctrl+N")));
 

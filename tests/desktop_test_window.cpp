@@ -314,6 +314,9 @@ TEST_F(WindowManager, OnlyTheChosenLevelCarriesAMarkAndItIsAPlainCheckMark) {
         pixelsOtherThan(plain, checkColumn(plainChosen), background(plain, plainChosen));
 
     for (const MenuItem& item : LEVEL_MENU_ITEMS) {
+        if (item.id == SEPARATOR) {
+            continue;
+        }
         SCOPED_TRACE(item.text);
         QAction* action = frame->action(item.id);
         const QRect at = levels->actionGeometry(action);

@@ -19,7 +19,7 @@ namespace {
 std::set<std::string> helpCommands() {
     std::set<std::string> commands;
     std::istringstream lines{std::string(engineHelp())};
-    const std::regex usage(R"(^  vexlo-engine ([a-z]+(?: (?:computer|hint))?)\b)");
+    const std::regex usage(R"(^  vexlo-engine ([a-z]+(?: (?:computer|hint|master))?)\b)");
     for (std::string line; std::getline(lines, line);) {
         std::smatch match;
         if (std::regex_search(line, match, usage)) {
@@ -54,11 +54,21 @@ TEST(EngineManual, ListsExactlyTheCommandsAndOptionsOfTheProgram) {
 
     std::set<std::string> helpOptions = testing::manPageOptions(std::string(engineHelp()));
     EXPECT_EQ(testing::manPageOptions(page), helpOptions);
+    // Every option is one of the program's own or one of selfplay's or train's.
     for (const std::string& option : helpOptions) {
-        const bool selfplay = option != "--help" && option != "--version";
-        const std::string error =
-            selfplay ? errorFor({"selfplay", option, "x"}) : errorFor({option});
-        EXPECT_EQ(error.find("unknown"), std::string::npos) << option << ": " << error;
+        std::string errors;
+        bool known = false;
+        const std::vector<std::vector<std::string>> tries =
+            option == "--help" || option == "--version"
+                ? std::vector<std::vector<std::string>>{{option}}
+                : std::vector<std::vector<std::string>>{{"selfplay", option, "x"},
+                                                        {"train", option, "x"}};
+        for (const std::vector<std::string>& words : tries) {
+            const std::string error = errorFor(words);
+            known = known || error.find("unknown") == std::string::npos;
+            errors += error;
+        }
+        EXPECT_TRUE(known) << option << ": " << errors;
     }
 }
 

@@ -247,5 +247,9 @@ von Example Games.</translation>
 %1
 %2</translation>
     </message>
+    <message>
+        <source>&amp;Master</source>
+        <translation>Mei&amp;ster</translation>
+    </message>
 </context>
 </TS>

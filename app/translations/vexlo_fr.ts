@@ -247,5 +247,9 @@ d&apos;Example Games.</translation>
 %1
 %2</translation>
     </message>
+    <message>
+        <source>&amp;Master</source>
+        <translation>&amp;Maître</translation>
+    </message>
 </context>
 </TS>
