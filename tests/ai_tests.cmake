@@ -1,4 +1,4 @@
-set(VEXLO_TEST_LIBS vexlo_ai vexlo_core)
+set(VEXLO_TEST_LIBS vexlo_ai_training vexlo_ai vexlo_core)
 vexlo_test(ai_tests
   evaluator_test.cpp
   search_test.cpp
