@@ -94,7 +94,7 @@ Keys (defaults): die=0..5 (face 1..6, 0)
 The home counts follow from the runners on the board.
 
 Exit status: 0 done, 1 a self-play run broke a rule, 2 refused input (one line on stderr),
-3 the output file could not be written.
+3 the output (standard output, or train's file) could not be written.
 )";
 
 constexpr int32_t MAX_THREADS = 1024;

@@ -14,11 +14,14 @@ int main(int argc, char** argv) {
             args.emplace_back(argv[i]);
         }
         const vexlo::EngineOutput output = vexlo::runEngine(args);
-        std::fwrite(output.out.data(), 1, output.out.size(), stdout);
+        const bool written =
+            std::fwrite(output.out.data(), 1, output.out.size(), stdout) == output.out.size();
         std::fwrite(output.err.data(), 1, output.err.size(), stderr);
-        if (std::fflush(stdout) != 0) {
+        // Output that did not arrive (a full disk, a closed pipe) is a failure of its own, not a
+        // broken rule and not success.
+        if (std::fflush(stdout) != 0 || !written || std::ferror(stdout) != 0) {
             std::fputs("vexlo-engine: cannot write the output\n", stderr);
-            return vexlo::EXIT_VIOLATION;
+            return vexlo::EXIT_WRITE_FAILED;
         }
         return output.status;
     } catch (const std::exception& error) {

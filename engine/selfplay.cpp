@@ -17,6 +17,7 @@
 #include "core/invariants.h"
 #include "core/legal_moves.h"
 #include "engine/position.h"
+#include "engine/time_histogram.h"
 #include "ui/layout.h"
 #include "ui/recording_presentation.h"
 
@@ -99,12 +100,15 @@ struct GameRecord {
     int64_t computerPasses = 0;
 };
 
-// The games of a run, handed out in increasing order to the workers.
+// The games of one batch, first..end-1, handed out in increasing order to the workers.
 struct GameQueue {
     int32_t games = 0;
+    int32_t first = 0;
+    int32_t end = 0;
     std::atomic<int32_t> next{0};
     // The lowest game number that broke a rule, or `games` while none has.
     std::atomic<int32_t> firstFailure{0};
+    // One for each game of the batch.
     std::vector<GameRecord> records;
 };
 
@@ -127,9 +131,8 @@ class Driver {
     // Plays games from the queue until it is empty or a game numbered lower than the next one
     // has broken a rule. The violation, if any, and the move times stay in result_.
     void run(GameQueue& queue) {
-        for (int32_t g = queue.next++; g < queue.games && g < queue.firstFailure;
-             g = queue.next++) {
-            GameRecord& record = queue.records[static_cast<size_t>(g)];
+        for (int32_t g = queue.next++; g < queue.end && g < queue.firstFailure; g = queue.next++) {
+            GameRecord& record = queue.records[static_cast<size_t>(g - queue.first)];
             result_ = SelfPlayResult{};
             try {
                 playGame(g);
@@ -154,8 +157,8 @@ class Driver {
 
     // The run that broke a rule, with its report (empty when every game kept the rules).
     const SelfPlayResult& failure() const { return failed_; }
-    const std::vector<int64_t>& times() const { return times_; }
-    const std::vector<int64_t>& playerTimes() const { return playerTimes_; }
+    const TimeHistogram& times() const { return times_; }
+    const TimeHistogram& playerTimes() const { return playerTimes_; }
 
   private:
     void playGame(int32_t index) {
@@ -212,7 +215,7 @@ class Driver {
         if (options_.player == SelfPlayer::Master) {
             const auto start = std::chrono::steady_clock::now();
             move = masterMoveInGame(game_, Side::Human, state.die).move;
-            playerTimes_.push_back(microsSince(start));
+            playerTimes_.add(microsSince(start));
             source = "master";
         } else {
             game_.onHint();
@@ -277,7 +280,7 @@ class Driver {
             const auto start = std::chrono::steady_clock::now();
             game_.onTimer(id);
             if (searchTick) {
-                times_.push_back(microsSince(start));
+                times_.add(microsSince(start));
                 ++turns_;
                 if (state.computerMoveCount == movesBefore) {
                     ++result_.computerPasses;
@@ -361,24 +364,13 @@ class Driver {
     SelfPlayResult result_;
     SelfPlayResult failed_;
     EventRing events_;
-    std::vector<int64_t> times_;
-    std::vector<int64_t> playerTimes_;
+    TimeHistogram times_;
+    TimeHistogram playerTimes_;
     std::string lastMessage_;
     std::string unexpected_;
     int32_t gameNumber_ = 0;
     int32_t turns_ = 0;
 };
-
-// The median and the maximum of the times, 0 for none.
-void medianAndMax(std::vector<int64_t>& times, int64_t& median, int64_t& max) {
-    if (times.empty()) {
-        return;
-    }
-    std::sort(times.begin(), times.end());
-    const size_t n = times.size();
-    median = n % 2 == 1 ? times[n / 2] : (times[n / 2 - 1] + times[n / 2]) / 2;
-    max = times.back();
-}
 
 } // namespace
 
@@ -391,41 +383,52 @@ int32_t selfPlayThreads(int32_t requested) {
 }
 
 SelfPlayResult runSelfPlay(const SelfPlayOptions& options) {
-    GameQueue queue;
-    queue.games = std::max(0, options.games);
-    queue.firstFailure = queue.games;
-    queue.records.resize(static_cast<size_t>(queue.games));
-    const int32_t threads = std::max(1, std::min(selfPlayThreads(options.threads), queue.games));
+    const auto queue = std::make_unique<GameQueue>();
+    queue->games = std::max(0, options.games);
+    queue->firstFailure = queue->games;
+    // A batch long enough that its last games keep the workers idle only briefly.
+    const int32_t batch = std::max(1, options.batchGames);
+    queue->records.resize(static_cast<size_t>(std::min(batch, queue->games)));
+    const int32_t threads =
+        std::max(1, std::min({selfPlayThreads(options.threads), queue->games, batch}));
     std::vector<std::unique_ptr<Driver>> drivers;
     for (int32_t t = 0; t < threads; ++t) {
         drivers.push_back(std::make_unique<Driver>(options));
     }
-    std::vector<std::thread> pool;
-    for (int32_t t = 1; t < threads; ++t) {
-        pool.emplace_back(
-            [&queue, &driver = *drivers[static_cast<size_t>(t)]] { driver.run(queue); });
-    }
-    drivers.front()->run(queue);
-    for (std::thread& thread : pool) {
-        thread.join();
-    }
 
     SelfPlayResult result;
-    const int32_t played = queue.firstFailure;
-    for (int32_t g = 0; g < played; ++g) {
-        const GameRecord& record = queue.records[static_cast<size_t>(g)];
-        ++result.games;
-        ++(record.humanWon ? result.humanWins : result.computerWins);
-        result.moves += record.moves;
-        result.humanPasses += record.humanPasses;
-        result.computerPasses += record.computerPasses;
+    for (int32_t first = 0; first < queue->games && queue->firstFailure == queue->games;
+         first += batch) {
+        queue->first = first;
+        queue->end = first + std::min(batch, queue->games - first);
+        queue->next = first;
+        std::fill(queue->records.begin(), queue->records.end(), GameRecord{});
+        std::vector<std::thread> pool;
+        for (int32_t t = 1; t < std::min(threads, queue->end - first); ++t) {
+            pool.emplace_back(
+                [&queue, &driver = *drivers[static_cast<size_t>(t)]] { driver.run(*queue); });
+        }
+        drivers.front()->run(*queue);
+        for (std::thread& thread : pool) {
+            thread.join();
+        }
+        // The games before the first that broke a rule count, in game order.
+        const int32_t counted = std::min(queue->end, queue->firstFailure.load());
+        for (int32_t g = first; g < counted; ++g) {
+            const GameRecord& record = queue->records[static_cast<size_t>(g - first)];
+            ++result.games;
+            ++(record.humanWon ? result.humanWins : result.computerWins);
+            result.moves += record.moves;
+            result.humanPasses += record.humanPasses;
+            result.computerPasses += record.computerPasses;
+        }
     }
-    std::vector<int64_t> times;
-    std::vector<int64_t> playerTimes;
+    const int32_t played = queue->firstFailure;
+    TimeHistogram times;
+    TimeHistogram playerTimes;
     for (const std::unique_ptr<Driver>& driver : drivers) {
-        times.insert(times.end(), driver->times().begin(), driver->times().end());
-        playerTimes.insert(playerTimes.end(), driver->playerTimes().begin(),
-                           driver->playerTimes().end());
+        times.merge(driver->times());
+        playerTimes.merge(driver->playerTimes());
         const SelfPlayResult& failure = driver->failure();
         if (!failure.ok() &&
             failure.violation.rfind("game " + std::to_string(played + 1) + ":", 0) == 0) {
@@ -437,8 +440,10 @@ SelfPlayResult runSelfPlay(const SelfPlayOptions& options) {
             result.computerPasses += failure.computerPasses;
         }
     }
-    medianAndMax(times, result.medianComputerMoveMicros, result.maxComputerMoveMicros);
-    medianAndMax(playerTimes, result.medianPlayerMoveMicros, result.maxPlayerMoveMicros);
+    result.medianComputerMoveMicros = times.median();
+    result.maxComputerMoveMicros = times.max();
+    result.medianPlayerMoveMicros = playerTimes.median();
+    result.maxPlayerMoveMicros = playerTimes.max();
     return result;
 }
 

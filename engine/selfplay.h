@@ -24,6 +24,9 @@ struct SelfPlayOptions {
     // do not depend on it: game g (from 0) starts its clock at startTime + g * 100000 s and, with
     // a seed, draws from its own generator.
     int32_t threads = 1;
+    // The games are tallied in batches of this many, so a run of any length keeps the same
+    // memory; the totals do not depend on it.
+    int32_t batchGames = 1024;
     int32_t level = ID_LEVEL_ADVANCED;
     // The simulated calendar clock at the start of the run, in seconds.
     int32_t startTime = 0;

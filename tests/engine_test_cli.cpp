@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "core/notation.h"
+#include "engine/commands.h"
 #include "game_fixture.h"
 
 extern char** environ;
@@ -41,8 +42,9 @@ std::string slurp(const std::string& path) {
     return text.str();
 }
 
-// Runs the program with these arguments, its two streams caught in files.
-EngineRun engine(const std::vector<std::string>& args) {
+// Runs the program with these arguments, its two streams caught in files, or its standard
+// output sent to `stdoutTo` instead when given.
+EngineRun engine(const std::vector<std::string>& args, const char* stdoutTo = nullptr) {
     char outPath[] = "/tmp/vexlo-engine-test-out-XXXXXX";
     char errPath[] = "/tmp/vexlo-engine-test-err-XXXXXX";
     const int outFd = mkstemp(outPath);
@@ -54,7 +56,11 @@ EngineRun engine(const std::vector<std::string>& args) {
     }
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, outFd, 1);
+    if (stdoutTo != nullptr) {
+        posix_spawn_file_actions_addopen(&actions, 1, stdoutTo, O_WRONLY, 0);
+    } else {
+        posix_spawn_file_actions_adddup2(&actions, outFd, 1);
+    }
     posix_spawn_file_actions_adddup2(&actions, errFd, 2);
     std::vector<std::string> words = {VEXLO_ENGINE_PATH};
     words.insert(words.end(), args.begin(), args.end());
@@ -555,6 +561,22 @@ TEST(EngineCli, MalformedInputIsRefusedWithOneLineAndNoOutput) {
         EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
         EXPECT_EQ(run.err.rfind("vexlo-engine: ", 0), 0u) << run.err;
         EXPECT_NE(run.err.find(c.names), std::string::npos) << run.err;
+    }
+}
+
+TEST(EngineCli, OutputThatCannotBeWrittenHasAStatusOfItsOwn) {
+    // A full disk: the answer is lost, so the run is neither done (0) nor a broken rule (1).
+    const std::vector<std::vector<std::string>> commands = {
+        {"--help"},
+        {"--version"},
+        {"hint", std::string(START_POSITION), "die=2"},
+        {"selfplay", "--games", "1", "--level", "beginner"},
+    };
+    for (const std::vector<std::string>& command : commands) {
+        SCOPED_TRACE(command.front());
+        const EngineRun run = engine(command, "/dev/full");
+        EXPECT_EQ(run.status, EXIT_WRITE_FAILED);
+        EXPECT_EQ(run.err, "vexlo-engine: cannot write the output\n");
     }
 }
 

@@ -129,5 +129,58 @@ TEST(EngineSelfPlay, AFailureStopsTheRunWithThePositionAndTheLastEvents) {
         << result.violationEvents.back();
 }
 
+TEST(EngineSelfPlay, TheTotalsDoNotDependOnTheBatchOrTheThreads) {
+    // Tallied in batches so that a long run keeps the same memory: any batch length and any
+    // number of threads give the same totals, also when a rule breaks in a later batch.
+    struct Run {
+        int32_t batch;
+        int32_t threads;
+    };
+    const Run runs[] = {{1024, 1}, {7, 3}, {1, 2}, {20, 4}};
+    SelfPlayOptions options;
+    options.games = 20;
+    options.level = ID_LEVEL_BEGINNER;
+    options.startTime = 4242;
+    options.seed = 5;
+    SelfPlayResult reference;
+    for (const Run& run : runs) {
+        SCOPED_TRACE("batch " + std::to_string(run.batch) + ", " + std::to_string(run.threads) +
+                     " threads");
+        options.batchGames = run.batch;
+        options.threads = run.threads;
+        const SelfPlayResult result = runSelfPlay(options);
+        ASSERT_TRUE(result.ok()) << report(result);
+        if (run.batch == 1024) {
+            reference = result;
+        }
+        EXPECT_EQ(result.games, 20);
+        EXPECT_EQ(result.humanWins, reference.humanWins);
+        EXPECT_EQ(result.moves, reference.moves);
+        EXPECT_EQ(result.humanPasses, reference.humanPasses);
+        EXPECT_EQ(result.computerPasses, reference.computerPasses);
+    }
+
+    // A failure deep in the run: the games before it count, whatever the batch.
+    options.threads = 1;
+    int32_t failedGames = -1;
+    for (const int32_t batch : {1024, 3}) {
+        SCOPED_TRACE("failing, batch " + std::to_string(batch));
+        options.batchGames = batch;
+        int32_t calls = 0;
+        options.onPosition = [&](const std::string&, bool) {
+            if (++calls == 300) {
+                throw std::runtime_error("observer gave up");
+            }
+        };
+        const SelfPlayResult result = runSelfPlay(options);
+        ASSERT_FALSE(result.ok());
+        EXPECT_GT(result.games, 3) << "the failure is in a later batch";
+        if (failedGames < 0) {
+            failedGames = result.games;
+        }
+        EXPECT_EQ(result.games, failedGames);
+    }
+}
+
 } // namespace
 } // namespace vexlo
