@@ -62,7 +62,7 @@ float* sideFeatures(const Board& board, Side side, int32_t home, float* out) {
             }
         }
         const bool clear = freeRun < 0;
-        // The specified evaluator's burden of this runner (normal mode, full strength): what
+        // The greedy evaluator's burden of this runner (normal mode, full strength): what
         // it still has to overcome. The network starts from it and learns the rest.
         const int32_t runLength = clear ? pips - 1 : freeRun;
         burden += static_cast<float>(pips) + OPEN_RUN_WEIGHTS[static_cast<size_t>(runLength)] +

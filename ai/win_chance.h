@@ -18,7 +18,7 @@ namespace vexlo {
 // may move.
 constexpr int32_t LANE_FEATURES = 12;
 // Per side as a whole: runners home, squares to go, dice that move a runner, runners with a clear
-// way, and the specified evaluator's total for the side (divided by BURDEN_SCALE).
+// way, and the greedy evaluator's total for the side (divided by BURDEN_SCALE).
 constexpr int32_t SIDE_TOTAL_FEATURES = 5;
 constexpr int32_t SIDE_FEATURES = RUNNERS_PER_SIDE * LANE_FEATURES + SIDE_TOTAL_FEATURES;
 constexpr float BURDEN_SCALE = 100.0f;

@@ -112,7 +112,7 @@ int32_t squaresToGo(const StepPosition& position, Side side) {
     return pips;
 }
 
-// The specified computer at Expert for the computer's side and the Hint adviser for the human's:
+// The greedy computer at Expert for the computer's side and the Hint adviser for the human's:
 // the greedy evaluator, on a windowless game of its own. The values its searches carry from one
 // move to the next start afresh with every game.
 class GreedyPlayer {
@@ -220,7 +220,7 @@ TrainingResult trainWinNet(const TrainingOptions& options) {
         result.net.hiddenBias[h] = init.symmetric(INITIAL_WEIGHT_RANGE);
         result.net.outputWeight[h] = init.symmetric(INITIAL_WEIGHT_RANGE);
     }
-    // The first hidden unit starts as the specified evaluator's judgement: the difference of
+    // The first hidden unit starts as the greedy evaluator's judgement: the difference of
     // the two sides' totals. So the first games are played as the greedy levels play them,
     // runners move and games end, and learning refines that judgement instead of starting from
     // nothing (from random weights the sides shuffle jammers for thousands of moves and the

@@ -1,10 +1,10 @@
 #pragma once
 // Learning the win-chance network by temporal differences, as the backgammon programs did: the
-// network plays one side, the move it likes best, and the specified greedy evaluator the other
+// network plays one side, the move it likes best, and the greedy evaluator the other
 // (the Expert computer or the Hint adviser); after every move of either side the network's
 // estimate of the position before is pulled towards its estimate of the position after (towards
 // the result at the end), with eligibility traces that pass each correction back over the
-// earlier positions of the game. Against itself the network soon reaches standoffs in which
+// earlier positions of the game. Against itself the network can reach standoffs in which
 // neither side will open a lane for the other and learns nothing from them; against the greedy
 // players the games end, and the positions are those Master will meet.
 //
