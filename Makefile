@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Thin wrapper over CMake: `make run` builds and starts the game, `make test` builds and runs
 # every test. Both first install the Debian packages they need.
 

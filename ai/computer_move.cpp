@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The computer's choice: the level schedule decides whether this move is a weak one, both
 // searches feed the evaluator and the values the next searches need are recorded.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two position evaluators: one design applied to the two sides. Each call builds the position
 // a candidate would leave on evalBoard, totals weighted terms for both sides and keeps the
 // candidate when it beats the search's best score.

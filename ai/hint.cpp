@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Hint adviser: the player's twins of the computer's searches, always at full strength.
 
 #include "ai/opponent.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The jammer-move search: every walk end the move generator proposes is handed to the mover's
 // evaluator, which refuses the illegal ones. The order of the calls is the tie-break.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Master level in a game: the look-ahead's choice for either side on the live board.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Master level's choice: every distinct legal move of the side to move is judged by the
 // expected chance of winning over the six faces of the opponent's next die, the opponent

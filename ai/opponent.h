@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The computer opponent and the Hint adviser: the jammer and runner searches of both sides, the
 // two evaluators that score each candidate, the level schedule and the computer's move.

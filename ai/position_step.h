@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A position as the look-ahead and the training see it, and one move of it: the board and the
 // home counts, with the side to move. playMove does to the board what the game does from the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The runner-move search: every runner move the move generator gives the side is one candidate
 // for that side's evaluator.
 

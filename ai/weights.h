@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The evaluation weights, as single-precision constants: -0.6f and -0.8f are the nearest 32-bit
 // floats, and the scores depend on exactly those values.

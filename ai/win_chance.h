@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Master level's judgement of a position: the chance that the side to move wins, before its
 // die is rolled. The position is described by features seen from the mover's side (the board is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Learning the win-chance network by temporal differences, as the backgammon programs did: the
 // network plays one side, the move it likes best, and the greedy evaluator the other

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The About box. Its layout is given in dialog units of its own font, an 8-point sans-serif,
 // so the box has the same size whatever font the desktop gives its other windows, and its texts

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The keyboard's cell cursor: which cell of the board it is on and whether it is shown. It
 // starts hidden on the player's own row, stays inside the board, and knows the point a button

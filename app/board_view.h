@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The drawing area of the main window. It shows the window's surface, keeps a copy scaled to
 // the screen's pixel density, and reports button releases in layout pixels. The keyboard's cell

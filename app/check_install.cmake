@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build tree into PREFIX and checks that everything the desktop needs is in place.
 # Run with -DBUILD_DIR=... -DPREFIX=... [-DENGINE=1].
 

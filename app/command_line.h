@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's command line: --level chooses the level the window starts at; --help and
 // --version answer on the terminal. It is read before the window system is opened, so those

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // With no display to open the window on (none set, or one that does not answer), the window
 // system's library would print several lines and abort the program. The program says so in one

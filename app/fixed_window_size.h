@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Keeps a window that may not be resized at its size. Window managers honour the fixed size
 // the window asks for, but with none running any program can resize the window directly, which

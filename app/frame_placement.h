@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Puts a top-level window's outer frame, caption and border included, at a point of the screen.
 // A window manager frames the window only after it is shown, so until then the frame's size is

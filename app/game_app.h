@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The application object: it lives for the whole run, opens the one main window and runs the
 // event loop until that window is gone.

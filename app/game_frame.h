@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window. It owns the game, its picture, the computer opponent, the artwork and the
 // level setting; it provides the window services the game asks for (two timers, message boxes,

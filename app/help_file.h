@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the help lies and how it is opened: a local HTML page shown by the desktop's default
 // viewer. The program looks beside its executable first (a build tree), then in the data

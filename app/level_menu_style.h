@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How the Level menu draws its items: the chosen level carries the ordinary check mark and the
 // others nothing, where a desktop style would draw an empty check box beside each. The items stay

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The desktop's usual keys for the menu commands that have one. The menu shows each beside its
 // item, whose text stays as it is.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The modal boxes of the main window behind one small interface, so tests answer them without
 // putting anything on screen. The real implementation runs each box modally: its nested event

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window's picture at the resolution of the screen it is on. Each device pixel takes the
 // colour of the layout pixel under its centre (nearest neighbour), so at a ratio of 2 every

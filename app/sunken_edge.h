@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The drawing area's surround: the desktop style's standard sunken edge, and black inside it
 // wherever the picture does not reach. The picture keeps its fixed size at the top left, so its

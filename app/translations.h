@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window's texts in the player's language. Every text the window shows is looked up by its
 // English wording in the one context below, at the moment it is shown, so core/ keeps its texts

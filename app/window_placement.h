@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the main window's outer frame opens: in the corner of a 640-pixel-wide screen, where
 // nothing else fits, and a little in from the corner on any other.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Master level's look-ahead: one move in the starting and a crowded midgame position, and
 // the slowest move over every bench position, die and side (the budget is 50 ms on one core).
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A full repaint of the window's surface in the starting position.
 
 #include <benchmark/benchmark.h>

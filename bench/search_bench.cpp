@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The computer's and Hint's searches and one evaluator call, in the starting position and in a
 // crowded midgame position taken from a played game.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One whole self-play game through the turn controller, each with its own start time.
 
 #include <benchmark/benchmark.h>

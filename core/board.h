@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The board grid: 10 lanes by 12 squares of cell codes, of which lanes 1..8 and squares 1..10 are
 // played on; the rest is a fixed border whose codes let the jammer walk find the edge by reading

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The calendar clock that seeds the dice, behind an interface so tests and self-play fix it.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The dice: a small linear congruential generator reseeded from the clock at every roll, so a
 // given clock reading gives the same die on every platform.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One game of Vexlo: the state record, the six boards and every rule operation. It reaches the
 // screen, the timers and the message boxes only through the presentation, and the calendar only

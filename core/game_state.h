@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one record of everything the game remembers between two events. The fields are grouped
 // by what they are for; the groups say which survive what, so a reader (or a saved game) knows

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rules every position and every quiet moment of a game keep. Self-play, the random input
 // test and the fuzzers check them after every event.

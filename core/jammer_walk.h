@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The diagonal walk of a jammer: exactly N steps, straight on through free cells, turning at
 // jammers, reversing at corners and bouncing off edges. The legality test, the path recorder and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one move generator: every move a side may make with a die, in the fixed order of
 // generation. The searches hand its candidates to the evaluators in this order and keep only a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one table of the computer's levels: the command id the Level menu sends and the window
 // stores, the menu text, the name the engine takes, and the level schedule. A level is added

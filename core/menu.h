@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The command ids of the menu bar and the menu's layout: three pull-downs, each a list of items
 // in order, where an item with id 0 is a separator. Every frontend builds its menu from this.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The board in text: 10 rows joined by '/', square 10 first, each row lanes 1..8 left to right,
 // one character per cell (. 1 2 3 4 J R B). Used by the command-line engine, self-play reports

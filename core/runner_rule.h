@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where a runner goes for a die: the same rule for both sides, mirrored.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The engine's benchmark: a fixed set of positions from self-play, searched at every level for
 // both sides and every die, with a signature over every choice so a change of behaviour shows

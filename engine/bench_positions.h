@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Positions met in self-play games (16 games, four at each level, taken at evenly spaced moments
 // of the computer's and the human's turns), as engine words without die and level: the benchmark

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The engine's commands on a list of words (the program's arguments without its name). Each
 // builds its whole output before returning, so a refusal never leaves a partial result behind.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One JSON object on one line, built field by field in the order they are added. Scores are
 // written as the shortest decimal that reads back as the same 32-bit float.

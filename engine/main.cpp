@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vexlo-engine: the engine's commands on the program's arguments.
 
 #include <cstdio>

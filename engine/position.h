@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A position on the command line: one BOARD word in the board notation followed by KEY=VALUE
 // words, read into the board and the state fields the searches read. Every refusal names the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Whole games played windowless through the real turn controller: the computer plays itself, the
 // human's side clicks the Hint adviser's move as a person would, and the position rules are

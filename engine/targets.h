@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the human's jammer may go with the die: every empty cell the game's legality walk
 // reaches, with the number of walks that arrive and the cells of the first of them as the path

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Move times of a self-play run, in microseconds, counted in a fixed number of buckets so a run
 // of any length keeps the same memory. Times below 1024 µs each have a bucket of their own and

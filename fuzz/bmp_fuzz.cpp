@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary bytes to the BMP reader: it must either decode an image of the size it claims
 // or refuse with a message, and never read outside the data.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the position reader and the engine's position commands. The input is a list of words
 // separated by newlines: the first names the command (computer, hint, targets, candidates, or
 // "position" for the reader alone), the rest are its arguments. Every input must end in a clean

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Measures the web edition for the README: the size of what a first visit downloads, compressed
 // with gzip, and the time from navigation to the first picture on the canvas in headless
 // Chromium on 127.0.0.1 (each visit in a fresh profile, so nothing comes from a cache).

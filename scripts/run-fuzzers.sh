@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs each fuzz target for a bounded time on a scratch copy of its seed corpus, so the committed
 # corpus stays as it is. Any crash, leak, hang or sanitizer report fails the run.
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's command line: what each form chooses or answers, and that the built program
 // answers --help, --version and a refusal with no display at all.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window driven as a player drives it: menu commands through the menu's own actions,
 // mouse buttons through the window system, the computer's turn on the real timers, and every
 // message box answered through the frame's box seam.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window on a screen of twice the density: the picture is scaled with sharp pixels and
 // mouse positions still land on the cells they point at.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop icons as the desktop reads them: Qt's own PNG decoder, not the writer that made
 // them, opens each file of the icon theme at its size; the large ones have a transparent
 // surround and an opaque tile, and the small ones show the window's 32-pixel emblem.

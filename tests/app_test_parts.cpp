@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's parts on their own: the density scaling of the picture, the placement rule, the
 // message boxes as built, the About box's layout, and finding the help.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window in German and French: every text it can show has a translation in each shipped
 // language, the window shows them when the locale asks for one, and with no translation (the
 // C locale, a language not shipped) every text stays exactly the English one.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Tests of the desktop window. They run the real widgets on Qt's offscreen platform, so they need
 # no display; each program's main picks that platform when none is set.
 

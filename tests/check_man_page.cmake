@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Renders a manual page as a terminal shows it and fails on any warning groff gives.
 # Run with -DGROFF=... -DPAGE=...
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Asks Qt's lupdate which texts the window's sources hold and fails when a translation file
 # lacks one (unfinished) or keeps one the sources no longer have (vanished). The files in the
 # source tree are left as they are: lupdate works on copies.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program started where there is no display: no DISPLAY at all, or one that nobody answers.
 // It must say so in one line and end with status 1, not abort with the window system's pages of
 // advice. Runs the built program, with no X server.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window on a real X server, where the offscreen platform shows nothing of the desktop: with
 // the openbox window manager (its frame, caption and placement), on a 640-pixel-wide screen, and
 // with no window manager at all. tests/with_display.sh starts the server and the manager; each

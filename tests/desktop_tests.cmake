@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The window on a real X server (Xvfb) with the openbox window manager, on a 640-pixel-wide
 # screen, and with no window manager; and the program with no display at all. These are what
 # the offscreen platform cannot show. tests/with_display.sh starts a private server (and the

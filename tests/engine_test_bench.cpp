@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The benchmark's fixed positions and its signature.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The vexlo-engine program itself: what each command prints on known positions, and that every
 // malformed input is refused with status 2, one line on standard error and nothing on standard
 // output.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The manual page of vexlo-engine against the program: every command and option it lists is one
 // the program takes, and every one the program's own help lists is on the page.
 

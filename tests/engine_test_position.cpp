@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading positions and numbers for the engine, and writing them back.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole games through the real turn controller with the human's side playing the advice.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The human jammer's destinations as the engine lists them, on the walk's known cases.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The move-time histogram of self-play: exact where the times are short, close where they are
 // long, and the same whether the times were counted in one place or merged from several.
 

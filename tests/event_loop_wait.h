@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Waiting on Qt's event loop in the window's tests: timers fire and the window system answers
 // while the test waits for what it expects.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A fresh game on the windowless presentation and a simulated clock, with helpers to set a
 // position from the board notation and to click cells the way a player does.

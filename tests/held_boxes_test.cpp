@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Boxes and waits answered late and in any order, as a browser answers them: the game goes on
 // behind an open box exactly as it does behind a modal one, and an answer meant for a game that
 // has been replaced since changes nothing.

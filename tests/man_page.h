@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reads what a manual page lists from its roff source: the options it names anywhere and the
 // words of its tagged paragraphs in one section, so tests can hold a page against the program.

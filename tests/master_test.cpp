@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Master level: its place in the table and the menu, the look-ahead's choice in the game,
 // the step of a position that the look-ahead walks forward with, and repeatable training.
 

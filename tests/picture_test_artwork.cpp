@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The committed artwork: sizes, the stored format, and the conventions the masked drawing relies
 // on (black backgrounds, masks that are exactly the non-black pixels), the exact shapes and
 // colours of the board, its templates, the marks, the dice, the digits, the title and the icon.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The raster layer: the four block-copy operations and their clipping to both bitmaps.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The BMP decoder: the kinds of file it reads, and damaged or truncated data it refuses with a
 // message instead of reading past the bytes it was given.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cell painters, the whole board and the full repaint, each compared pixel by pixel with a
 // picture composed straight from the artwork.
 

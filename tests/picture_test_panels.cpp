@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The panels beside the board: the dice, the home columns with their shared sixth slot, and the
 // race-count glyphs.
 

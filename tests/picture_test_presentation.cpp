@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The windowed presentation as the rules drive it: the window services it forwards, the change
 // rectangles it reports, and whole games whose picture, after every hand-over, is exactly what a
 // full repaint of the state shows.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Helpers of the picture tests: the artwork loaded once, a canvas over a client-sized surface
 // that records what it reports, and reference drawing done pixel by pixel straight from the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Move trails: the dots of jammer and runner moves, and the two erasers that leave nothing but
 // clean board colour behind.
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Tests of everything the player sees: the raster layer, the BMP reader, the committed artwork,
 # the painters and the windowed presentation. None needs a window.
 set(VEXLO_TEST_LIBS vexlo_ui vexlo_core)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drives whole programs' worth of games with long random sequences of events: releases of both
 // buttons anywhere in and around the client area, every menu command the menu would allow in the
 // state at hand, ticks of both timers, and random answers to every message box, with ticks still

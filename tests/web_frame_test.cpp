@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The browser's main window without a browser: the web frame on a page that only records what it
 // is asked. Boxes are answered late and in any order, the board takes no click while one is
 // open, the computer plays on behind them, Exit shows the title picture again, and the picture

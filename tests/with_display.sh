@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a program on a private virtual X display, with or without a window manager, and ends
 # both afterwards; the program's exit status is the script's.
 #

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The drawing primitives of the artwork generator: a floating-point picture and the shapes of the
 // game's pieces (shaded balls with their flat shadow, die faces), all computed by supersampling so

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Lettering for the artwork: glyph outlines read straight from a font file (no hinting, no font
 // substitution) and filled with antialiasing, so the same font file gives the same pixels.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws every bitmap of the game and writes them to a folder as palettised BMP files, plus the
 // desktop icons as PNG at the sizes of the icon theme. Run through the `artwork` build target,
 // which writes into res/; the same fonts give the same bytes on every run.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Redraws the artwork into OUT_DIR and compares every file with the committed one in RES_DIR.
 #   cmake -DGENERATOR=<vexlo-artwork> -DRES_DIR=<res> -DOUT_DIR=<scratch> -P check_artwork.cmake
 file(REMOVE_RECURSE "${OUT_DIR}")

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The screenshots the software-centre description names are committed in res/screenshots and are
 # what vexlo-snapshot takes, byte for byte.
 #   cmake -DSNAPSHOT=<vexlo-snapshot> -DRES_DIR=<res> -DOUT_DIR=<scratch> -P check_screenshots.cmake

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Turns files into a C++ source of byte arrays with a lookup by file name, so the program carries
 # its artwork inside it. Run with cmake -P:
 #   -DOUTPUT=<file.cpp> -DINPUT_DIR=<dir> -DFILES=<name;name;...> -DHEADER=<include path>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Writers for the file formats the tools produce: palettised BMP for the game's artwork and PNG
 // for pictures a person looks at. Both write the same bytes for the same picture every time.

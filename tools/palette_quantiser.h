@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reduces a true-colour picture to a palette of at most 256 colours, deterministically: the same
 // pixels give the same palette and indices on every run. Two promises keep the game's masked

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes what the game shows as PNG files, for a person to look at: the window before the first
 // game, the opening roll, the starting position, positions during play with their trails, a
 // busy position with every kind of mark, and a sheet of the artwork itself.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's bitmaps, decoded from the BMP files built into the program, and the positions of the
 // pictures inside them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A plain pixel buffer and the one block-copy operation the painters use, with the four raster
 // operations of the original drawing surfaces. Every copy is clipped to both bitmaps.

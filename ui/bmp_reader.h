@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Decodes Windows BMP files: uncompressed 1-, 4- and 8-bit palettised and 24- and 32-bit images,
 // stored bottom-up or top-down. Anything damaged, truncated or of another kind is refused with a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The board and everything on its cells: the three drawing steps (a sprite through the ball
 // mask, a 5 x 5 mark through its mask, a clean square from the board picture), one painter per

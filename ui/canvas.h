@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the painters draw: the window's surface together with the artwork, the three kinds of
 // copy they make (plain, black, masked) and the report of every rectangle they change, so the

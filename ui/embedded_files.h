@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The resource files built into the program (the artwork BMPs), looked up by file name.
 

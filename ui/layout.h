@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The fixed geometry of the client area: where the board, its cells, the dice, the home
 // columns, the count lines and the title lie, and the hit test that turns a point into a cell.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The panels beside the board: the two dice, the two home columns of runners borne off, and the
 // two race-count lines.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The only way the game logic reaches the screen and the window: the drawing operations (which
 // draw at once and return nothing) and the window services (timers, message boxes, the level).

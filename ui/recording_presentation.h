@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The windowless presentation: it records every call in order as one line of text, runs the two
 // timers only when told to tick, and answers the Yes/No boxes from a queue that its user fills.

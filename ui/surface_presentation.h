@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The windowed presentation: every drawing operation paints at once onto the window's surface
 // (a Bitmap the size of the client area) and reports the rectangle it changed, so the window can

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Move trails: the dotted line a move leaves on the board until the next hand-over, and the two
 // erasers that take it away again with clean board colour.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The entry points the page's script calls: one web frame on a browser page, started once the
 // module has loaded. Every other entry reports one event of the page to the frame.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Page of a browser tab: each call goes to the page's script (web/site/*.js) through the
 // object it sets up as Module.page before the module loads.

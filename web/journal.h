@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The events a page reports to its web frame, one a line, as the browser page writes them to
 // its journal: "start CLOCK", "timer ID", "left X Y", "right X Y", "command ID",

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the web frame asks of the page around it: the two interval timers, the in-page boxes, a
 // one-shot wait, the About box and the handbook, and showing a changed part of the picture. The

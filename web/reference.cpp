@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reference for the browser test: replays a page's journal (standard input, one event a
 // line, the first "start CLOCK") on a web frame built natively, over the same game, opponent and
 // painters as the desktop program, and writes the surface it ends with to standard output as

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A Page held in memory: it shows nothing and keeps no timer, because the reference program
 // reports every tick, answer and wait from its journal rather than from a clock.

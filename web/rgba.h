@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The surface's pixels as a browser canvas takes them: four bytes a pixel, red, green, blue and
 // an opaque alpha.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Serves the static site on 127.0.0.1 for playing and for the browser test.
 //   node web/serve.js SITE_DIR [PORT]     (port 0 or none: any free port)
 // Prints the address once it listens. Only files inside SITE_DIR are served.

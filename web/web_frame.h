@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window of the web edition. It owns the game, its picture, the computer opponent and
 // the level setting, provides the window services the game asks for on top of a Page, and takes

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Writes the static site into SITE_DIR: the page's files from SOURCE_DIR, the program from
 # PROGRAM_DIR, the handbook and the icons from RES_DIR, and the service worker with the list of
 # files it caches and a cache name taken from their contents.

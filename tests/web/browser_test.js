@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The web edition in a real browser: serves the site on 127.0.0.1, drives headless Chromium
 // through the HTML menu, the boxes, the mouse, the keyboard and touch as a person would, and after
 // every step compares the canvas with the native build's picture of the same moment (the

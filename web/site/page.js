@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page around the game: the canvas, the menu bar, the boxes, the timers and the input. The
 // WebAssembly module (vexlo.js) holds the game and calls Module.page; the page calls the
 // module's vexlo_* entries. With ?clock=SECONDS in the address the calendar clock is fixed at

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keeps the whole site in a cache named after its contents, so the game installs as an app and
 // plays with no network; a new build brings a new cache and the old one is deleted.
 const CACHE = 'vexlo-@VEXLO_CACHE_VERSION@';
