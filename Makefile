@@ -96,6 +96,9 @@ format:
 
 format-check:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
+	@missing=$$(git ls-files '*.cpp' '*.h' '*.js' '*.sh' '*.cmake' CMakeLists.txt '*/CMakeLists.txt' \
+		Makefile .ci/run | xargs grep -L 'SPDX-License-Identifier: GPL-3.0-or-later'); \
+		if [ -n "$$missing" ]; then echo "no SPDX licence line in:" $$missing; exit 1; fi
 	@echo "format check passed"
 
 clean:
