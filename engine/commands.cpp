@@ -2,6 +2,7 @@
 #include "engine/commands.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -530,6 +531,21 @@ EngineOutput benchCommand(std::span<const std::string_view> words) {
                        .line());
 }
 
+// The commands by the word that names them.
+struct CommandEntry {
+    std::string_view name;
+    EngineOutput (*run)(std::span<const std::string_view> words);
+};
+constexpr std::array<CommandEntry, 7> COMMANDS{{
+    {"computer", computerCommand},
+    {"hint", hintCommand},
+    {"targets", targetsCommand},
+    {"candidates", candidatesCommand},
+    {"selfplay", selfplayCommand},
+    {"train", trainCommand},
+    {"bench", benchCommand},
+}};
+
 } // namespace
 
 std::string_view engineHelp() {
@@ -554,26 +570,10 @@ EngineOutput runEngine(std::span<const std::string_view> args) {
         }
         return printed("vexlo-engine " VEXLO_VERSION "\n");
     }
-    if (command == "computer") {
-        return computerCommand(rest);
-    }
-    if (command == "hint") {
-        return hintCommand(rest);
-    }
-    if (command == "targets") {
-        return targetsCommand(rest);
-    }
-    if (command == "candidates") {
-        return candidatesCommand(rest);
-    }
-    if (command == "selfplay") {
-        return selfplayCommand(rest);
-    }
-    if (command == "train") {
-        return trainCommand(rest);
-    }
-    if (command == "bench") {
-        return benchCommand(rest);
+    for (const CommandEntry& entry : COMMANDS) {
+        if (command == entry.name) {
+            return entry.run(rest);
+        }
     }
     if (!command.empty() && command.front() == '-') {
         return refused("unknown option " + quoted(command) + "; see vexlo-engine --help");
