@@ -32,6 +32,53 @@ bool sameNet(const WinNet& a, const WinNet& b) {
            std::memcmp(&a.outputBias, &b.outputBias, sizeof a.outputBias) == 0;
 }
 
+// The board seen from the other side: rows turned over and every piece and mark given to the
+// other side.
+Board mirrored(const Board& board) {
+    Board out;
+    copyBoard(board, out);
+    const auto swapped = [](int32_t code) {
+        switch (code) {
+        case HUMAN_RUNNER:
+            return COMPUTER_RUNNER;
+        case COMPUTER_RUNNER:
+            return HUMAN_RUNNER;
+        case HUMAN_MOVED_JAMMER:
+            return COMPUTER_MOVED_JAMMER;
+        case COMPUTER_MOVED_JAMMER:
+            return HUMAN_MOVED_JAMMER;
+        case CLOSED_TO_COMPUTER:
+            return CLOSED_TO_HUMAN;
+        case CLOSED_TO_HUMAN:
+            return CLOSED_TO_COMPUTER;
+        default:
+            return code;
+        }
+    };
+    forEachPlayableCell([&](int32_t lane, int32_t square) {
+        out[lane][PLAY_SQUARES + 1 - square] = swapped(board[lane][square]);
+    });
+    return out;
+}
+
+TEST(WinChance, APositionAndItsMirrorImageAreTheSameToTheirMovers) {
+    // The features are taken from the mover's side, so the network cannot favour a seat.
+    for (const char* position : {START_POSITION, MIDGAME, RACE}) {
+        for (const Side mover : {Side::Human, Side::Computer}) {
+            SCOPED_TRACE(std::string(position) + (mover == Side::Human ? " human" : " computer"));
+            const Board board = boardOf(position);
+            const StepPosition here = positionFromBoard(board, mover);
+            const StepPosition there = positionFromBoard(mirrored(board), opponentOf(mover));
+            WinFeatures a;
+            WinFeatures b;
+            winFeatures(here, a);
+            winFeatures(there, b);
+            EXPECT_EQ(a, b);
+            EXPECT_EQ(winChance(MASTER_WEIGHTS, here), winChance(MASTER_WEIGHTS, there));
+        }
+    }
+}
+
 TEST(MasterLevel, IsAFifthLevelOutsideTheGamesRangeAfterASeparator) {
     const LevelInfo* master = levelInfo(ID_LEVEL_MASTER);
     ASSERT_NE(master, nullptr);
