@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QCoreApplication>
+#include <csignal>
 #include <cstdio>
 
 #include "app/command_line.h"
@@ -19,6 +20,8 @@ int main(int argc, char** argv) {
         const vexlo::CommandLineChoice choice =
             vexlo::parseCommandLine(QCoreApplication::arguments());
         if (choice.finished) {
+            // A reader that has gone away fails the write below instead of ending the program.
+            std::signal(SIGPIPE, SIG_IGN);
             const QByteArray out = choice.output.toLocal8Bit();
             const QByteArray err = choice.error.toLocal8Bit();
             std::fwrite(out.constData(), 1, size_t(out.size()), stdout);

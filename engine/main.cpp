@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // vexlo-engine: the engine's commands on the program's arguments.
 
+#include <csignal>
 #include <cstdio>
 #include <exception>
 #include <string_view>
@@ -9,6 +10,9 @@
 #include "engine/commands.h"
 
 int main(int argc, char** argv) {
+    // A reader that has gone away (`vexlo-engine ... | head -c0`) makes the write fail, and the
+    // program say so with its own status, instead of the signal ending it unannounced.
+    std::signal(SIGPIPE, SIG_IGN);
     try {
         std::vector<std::string_view> args;
         for (int i = 1; i < argc; ++i) {

@@ -43,9 +43,16 @@ std::string slurp(const std::string& path) {
     return text.str();
 }
 
-// Runs the program with these arguments, its two streams caught in files, or its standard
-// output sent to `stdoutTo` instead when given.
-EngineRun engine(const std::vector<std::string>& args, const char* stdoutTo = nullptr) {
+// Where the program's standard output goes: a file the test reads, a file it names, or a pipe
+// nobody reads.
+struct Output {
+    const char* path = nullptr; // a file to open instead of the caught one
+    bool closedPipe = false;
+};
+
+// Runs the program with these arguments, its two streams caught in files unless `output` says
+// otherwise.
+EngineRun engine(const std::vector<std::string>& args, Output output = {}) {
     char outPath[] = "/tmp/vexlo-engine-test-out-XXXXXX";
     char errPath[] = "/tmp/vexlo-engine-test-err-XXXXXX";
     const int outFd = mkstemp(outPath);
@@ -57,8 +64,12 @@ EngineRun engine(const std::vector<std::string>& args, const char* stdoutTo = nu
     }
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    if (stdoutTo != nullptr) {
-        posix_spawn_file_actions_addopen(&actions, 1, stdoutTo, O_WRONLY, 0);
+    int pipeEnds[2] = {-1, -1};
+    if (output.closedPipe && pipe(pipeEnds) == 0) {
+        close(pipeEnds[0]);
+        posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], 1);
+    } else if (output.path != nullptr) {
+        posix_spawn_file_actions_addopen(&actions, 1, output.path, O_WRONLY, 0);
     } else {
         posix_spawn_file_actions_adddup2(&actions, outFd, 1);
     }
@@ -79,6 +90,9 @@ EngineRun engine(const std::vector<std::string>& args, const char* stdoutTo = nu
         ADD_FAILURE() << "cannot start " << VEXLO_ENGINE_PATH;
     }
     posix_spawn_file_actions_destroy(&actions);
+    if (pipeEnds[1] >= 0) {
+        close(pipeEnds[1]);
+    }
     close(outFd);
     close(errFd);
     run.out = slurp(outPath);
@@ -566,7 +580,8 @@ TEST(EngineCli, MalformedInputIsRefusedWithOneLineAndNoOutput) {
 }
 
 TEST(EngineCli, OutputThatCannotBeWrittenHasAStatusOfItsOwn) {
-    // A full disk: the answer is lost, so the run is neither done (0) nor a broken rule (1).
+    // A full disk or a reader gone: the answer is lost, so the run is neither done (0) nor a
+    // broken rule (1), and the program is not ended by a signal.
     const std::vector<std::vector<std::string>> commands = {
         {"--help"},
         {"--version"},
@@ -574,10 +589,13 @@ TEST(EngineCli, OutputThatCannotBeWrittenHasAStatusOfItsOwn) {
         {"selfplay", "--games", "1", "--level", "beginner"},
     };
     for (const std::vector<std::string>& command : commands) {
-        SCOPED_TRACE(command.front());
-        const EngineRun run = engine(command, "/dev/full");
-        EXPECT_EQ(run.status, EXIT_WRITE_FAILED);
-        EXPECT_EQ(run.err, "vexlo-engine: cannot write the output\n");
+        for (const Output output : {Output{"/dev/full", false}, Output{nullptr, true}}) {
+            SCOPED_TRACE(command.front() +
+                         (output.closedPipe ? " to a closed pipe" : " to a full disk"));
+            const EngineRun run = engine(command, output);
+            EXPECT_EQ(run.status, EXIT_WRITE_FAILED);
+            EXPECT_EQ(run.err, "vexlo-engine: cannot write the output\n");
+        }
     }
 }
 
