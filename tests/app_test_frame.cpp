@@ -29,11 +29,14 @@
 #include "core/clock.h"
 #include "core/menu.h"
 #include "core/notation.h"
-#include "tests/event_loop_wait.h"
+#include "opening_seconds.h"
+#include "qt_test_support.h"
 #include "ui/recording_presentation.h"
 
 namespace vexlo {
 namespace {
+
+using testing::secondWhereOpeningGoesTo;
 
 // Records every box and answers the questions from a queue; a question nobody expected fails the
 // test and is answered No.
@@ -89,38 +92,8 @@ class NoWindow final : public WindowServices {
     void closeWindow() override {}
 };
 
-// The first clock second from 1000 on at which the opening roll goes to `turn`.
-int32_t secondWhereOpeningGoesTo(int32_t turn) {
-    for (int32_t t = 1000;; ++t) {
-        RecordingPresentation view;
-        SimulatedClock clock(t);
-        view.passSecond = [&] { clock.waitForNextSecond(); };
-        Game game(view, clock);
-        game.onNewGame();
-        if (game.state.turn == turn) {
-            return t;
-        }
-    }
-}
-
 QString qs(const std::string& text) {
     return QString::fromStdString(text);
-}
-
-// Number of pixels in which two pictures differ (all of them when the sizes differ).
-int64_t differingPixels(const QImage& a, const QImage& b) {
-    if (a.size() != b.size()) {
-        return int64_t{std::max(a.width() * a.height(), b.width() * b.height())};
-    }
-    const QImage x = a.convertToFormat(QImage::Format_RGB32);
-    const QImage y = b.convertToFormat(QImage::Format_RGB32);
-    int64_t count = 0;
-    for (int row = 0; row < x.height(); ++row) {
-        for (int col = 0; col < x.width(); ++col) {
-            count += x.pixel(col, row) != y.pixel(col, row) ? 1 : 0;
-        }
-    }
-    return count;
 }
 
 class FrameTest : public ::testing::Test {

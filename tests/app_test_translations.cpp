@@ -27,6 +27,7 @@
 #include "app/window_texts.h"
 #include "core/clock.h"
 #include "core/menu.h"
+#include "opening_seconds.h"
 #include "ui/recording_presentation.h"
 
 namespace vexlo {
@@ -174,24 +175,10 @@ class RecordedBoxes final : public MessageBoxes {
     }
 };
 
-// The first clock second from 1000 on at which the opening roll goes to the human.
-int32_t secondWhereTheHumanOpens() {
-    for (int32_t t = 1000;; ++t) {
-        RecordingPresentation view;
-        SimulatedClock clock(t);
-        view.passSecond = [&] { clock.waitForNextSecond(); };
-        Game game(view, clock);
-        game.onNewGame();
-        if (game.state.turn == HUMAN_TURN) {
-            return t;
-        }
-    }
-}
-
 // A window opened in a locale, with that locale's translation installed as the program does.
 class LocalisedFrameTest : public ::testing::Test {
   protected:
-    SimulatedClock clock{secondWhereTheHumanOpens()};
+    SimulatedClock clock{testing::secondWhereOpeningGoesTo(HUMAN_TURN)};
     RecordedBoxes boxes;
     Translations translations;
     std::unique_ptr<CGameFrame> frame;

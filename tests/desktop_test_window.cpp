@@ -38,7 +38,7 @@
 #include "app/sunken_edge.h"
 #include "core/clock.h"
 #include "core/menu.h"
-#include "tests/event_loop_wait.h"
+#include "qt_test_support.h"
 #include "ui/artwork.h"
 
 namespace vexlo {
@@ -112,21 +112,6 @@ ServerWindow serverWindow(WId window) {
 
 QSize serverSize(WId window) {
     return serverWindow(window).size;
-}
-
-int64_t differingPixels(const QImage& a, const QImage& b) {
-    if (a.size() != b.size()) {
-        return int64_t{std::max(a.width() * a.height(), b.width() * b.height())};
-    }
-    const QImage x = a.convertToFormat(QImage::Format_RGB32);
-    const QImage y = b.convertToFormat(QImage::Format_RGB32);
-    int64_t count = 0;
-    for (int row = 0; row < x.height(); ++row) {
-        for (int col = 0; col < x.width(); ++col) {
-            count += x.pixel(col, row) != y.pixel(col, row) ? 1 : 0;
-        }
-    }
-    return count;
 }
 
 // Pixels of `rect` in `image` that differ from `colour`.

@@ -8,23 +8,14 @@
 #include <algorithm>
 
 #include "ai_fixture.h"
-#include "core/dice.h"
+#include "opening_seconds.h"
 
 namespace vexlo {
 namespace {
 
 using testing::boardWith;
+using testing::secondWhereRollsTie;
 using testing::START_POSITION;
-
-// The first clock second from `from` on whose two rolls tie (or differ).
-int32_t secondWhereRollsTie(bool tie, int32_t from) {
-    for (int32_t t = from;; ++t) {
-        SimulatedClock probe(t);
-        if ((rollDieTimeSeed(probe) == rollDieSquaredSeed(probe)) == tie) {
-            return t;
-        }
-    }
-}
 
 int64_t countOf(const std::vector<std::string>& calls, const std::string& prefix) {
     return std::count_if(calls.begin(), calls.end(),

@@ -3,24 +3,14 @@
 
 #include "core/dice.h"
 #include "game_fixture.h"
+#include "opening_seconds.h"
 
 namespace vexlo {
 namespace {
 
 using testing::START_POSITION;
 
-class NewGameTest : public testing::GameFixture {
-  protected:
-    // A clock second at which the two opening dice are (tie == true) or are not equal.
-    static int32_t secondWhere(bool tie, int32_t from) {
-        for (int32_t t = from;; ++t) {
-            SimulatedClock probe(t);
-            if ((rollDieTimeSeed(probe) == rollDieSquaredSeed(probe)) == tie) {
-                return t;
-            }
-        }
-    }
-};
+class NewGameTest : public testing::GameFixture {};
 
 TEST_F(NewGameTest, FirstNewGameSetsUpAndOpens) {
     game.onNewGame();
@@ -50,7 +40,7 @@ TEST_F(NewGameTest, FixedClockGivesTheSameOpeningEveryRun) {
 }
 
 TEST_F(NewGameTest, TieIsNeverShownAndTheHigherDieMovesFirst) {
-    const int32_t tie = secondWhere(true, 1000);
+    const int32_t tie = testing::secondWhereRollsTie(true, 1000);
     clock.set(tie);
     game.onNewGame();
     EXPECT_GT(clock.now(), tie) << "the roll waited for the clock instead of showing the tie";
