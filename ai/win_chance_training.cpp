@@ -13,6 +13,7 @@
 #include "ai/opponent.h"
 #include "core/clock.h"
 #include "core/game.h"
+#include "core/split_mix.h"
 #include "ui/recording_presentation.h"
 
 namespace vexlo {
@@ -30,16 +31,11 @@ constexpr float INITIAL_WEIGHT_RANGE = 0.1f;
 constexpr float PRIOR_INPUT_WEIGHT = 5.0f;
 constexpr float RACE_PRIOR_OUTPUT = 4.4f;
 
-// SplitMix64: small, fast and the same on every platform.
+// The dice and the starting weights.
 class Random {
   public:
     explicit Random(uint64_t seed) : state_(seed) {}
-    uint64_t next() {
-        uint64_t z = (state_ += 0x9e3779b97f4a7c15ull);
-        z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
-        z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
-        return z ^ (z >> 31);
-    }
+    uint64_t next() { return splitMix(state_ += SPLIT_MIX_STEP); }
     int32_t die() { return static_cast<int32_t>((next() >> 32) % 6u); }
     // Uniform in [-range, range].
     float symmetric(float range) {
@@ -202,12 +198,8 @@ GameOutcome playTrainingGame(const WinNet& net, uint64_t seed, float learningRat
 
 StepPosition startingPosition(Side first) {
     Board board;
-    for (int32_t lane = FIRST_RUNNER_LANE; lane <= LAST_RUNNER_LANE; ++lane) {
-        board[lane][1] = HUMAN_RUNNER;
-        board[lane][2] = JAMMER;
-        board[lane][PLAY_SQUARES - 1] = JAMMER;
-        board[lane][PLAY_SQUARES] = COMPUTER_RUNNER;
-    }
+    forEachPlayableCell(
+        [&](int32_t lane, int32_t square) { board[lane][square] = startingCode(lane, square); });
     return positionFromBoard(board, first);
 }
 

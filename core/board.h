@@ -81,6 +81,21 @@ constexpr void copyBoard(const Board& from, Board& to) {
         [&](int32_t lane, int32_t square) { to.cell[lane][square] = from.cell[lane][square]; });
 }
 
+// What a playable cell holds when a game begins: in each runner lane the player's runner on
+// square 1 and the computer's on the last square, each behind a jammer; every other cell empty.
+constexpr int32_t startingCode(int32_t lane, int32_t square) {
+    if (lane < FIRST_RUNNER_LANE || lane > LAST_RUNNER_LANE) {
+        return EMPTY;
+    }
+    if (square == 1) {
+        return HUMAN_RUNNER;
+    }
+    if (square == 2 || square == PLAY_SQUARES - 1) {
+        return JAMMER;
+    }
+    return square == PLAY_SQUARES ? COMPUTER_RUNNER : EMPTY;
+}
+
 struct Move {
     int32_t fromLane = 0;
     int32_t fromSquare = 0;

@@ -28,17 +28,7 @@ Game::Game(Presentation& presentation, Clock& clock) : view_(presentation), cloc
 
 void Game::setUpBoard() {
     forEachPlayableCell([this](int32_t lane, int32_t square) {
-        int32_t code = EMPTY;
-        if (lane >= FIRST_RUNNER_LANE && lane <= LAST_RUNNER_LANE) {
-            if (square == 1) {
-                code = HUMAN_RUNNER;
-            } else if (square == 2 || square == PLAY_SQUARES - 1) {
-                code = JAMMER;
-            } else if (square == PLAY_SQUARES) {
-                code = COMPUTER_RUNNER;
-            }
-        }
-        liveBoard[lane][square] = code;
+        liveBoard[lane][square] = startingCode(lane, square);
     });
 }
 

@@ -17,6 +17,7 @@
 #include "core/game.h"
 #include "core/invariants.h"
 #include "core/legal_moves.h"
+#include "core/split_mix.h"
 #include "engine/position.h"
 #include "engine/time_histogram.h"
 #include "ui/layout.h"
@@ -86,10 +87,7 @@ int32_t gameStartTime(int32_t startTime, int32_t game) {
 }
 
 uint64_t gameSeed(uint64_t seed, int32_t game) {
-    uint64_t z = seed + static_cast<uint64_t>(game) * 0x9e3779b97f4a7c15ull;
-    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
-    z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
-    return z ^ (z >> 31);
+    return splitMix(seed + static_cast<uint64_t>(game) * SPLIT_MIX_STEP);
 }
 
 // What one game left, kept by game number so the totals do not depend on who played it.
