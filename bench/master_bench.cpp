@@ -10,6 +10,7 @@
 #include <string>
 
 #include "ai/master_search.h"
+#include "bench/bench_boards.h"
 #include "core/notation.h"
 #include "engine/bench_positions.h"
 #include "engine/position.h"
@@ -17,10 +18,8 @@
 namespace vexlo {
 namespace {
 
-constexpr const char* START =
-    ".BBBBBB./.JJJJJJ./......../......../......../......../......../......../.JJJJJJ./.RRRRRR.";
-constexpr const char* MIDGAME =
-    ".B...B../......../.J.JJJ../...J..../JRBRRJJ./..J..R../.JJ...B./.......J/......../......R.";
+using bench::MIDGAME;
+using bench::START;
 
 void masterMoveIn(benchmark::State& run, const char* board) {
     std::string error;

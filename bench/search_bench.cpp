@@ -7,16 +7,15 @@
 #include <string>
 
 #include "ai/opponent.h"
+#include "bench/bench_boards.h"
 #include "core/notation.h"
 #include "ui/recording_presentation.h"
 
 namespace vexlo {
 namespace {
 
-constexpr const char* START =
-    ".BBBBBB./.JJJJJJ./......../......../......../......../......../......../.JJJJJJ./.RRRRRR.";
-constexpr const char* MIDGAME =
-    ".B...B../......../.J.JJJ../...J..../JRBRRJJ./..J..R../.JJ...B./.......J/......../......R.";
+using bench::MIDGAME;
+using bench::START;
 
 struct Bench {
     RecordingPresentation view;

@@ -8,7 +8,7 @@
 const fs = require('fs');
 const path = require('path');
 const zlib = require('zlib');
-const puppeteer = require(path.join(__dirname, '..', 'tests', 'web', 'node_modules', 'puppeteer-core'));
+const { launchHeadless } = require(path.join(__dirname, '..', 'tests', 'web', 'headless_chromium.js'));
 const { serve } = require(path.join(__dirname, '..', 'web', 'serve.js'));
 
 const [siteDir, visitsArg = '15', chromium = '/usr/bin/chromium'] = process.argv.slice(2);
@@ -35,12 +35,7 @@ async function main() {
 
   const server = await serve(siteDir, 0);
   const address = `http://127.0.0.1:${server.address().port}/`;
-  const root = typeof process.getuid === 'function' && process.getuid() === 0;
-  const browser = await puppeteer.launch({
-    executablePath: chromium,
-    headless: true,
-    args: ['--disable-dev-shm-usage', ...(root ? ['--no-sandbox'] : [])],
-  });
+  const browser = await launchHeadless(chromium);
   const times = [];
   try {
     const visits = Number(visitsArg);

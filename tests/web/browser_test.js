@@ -10,7 +10,7 @@
 
 const path = require('path');
 const { spawnSync } = require('child_process');
-const puppeteer = require('puppeteer-core');
+const { launchHeadless } = require('./headless_chromium.js');
 const { serve } = require(path.join(__dirname, '..', '..', 'web', 'serve.js'));
 
 const [siteDir, referenceProgram, chromium = '/usr/bin/chromium'] = process.argv.slice(2);
@@ -194,12 +194,7 @@ async function journalLength() {
 async function main() {
   const server = await serve(siteDir, 0);
   const address = `http://127.0.0.1:${server.address().port}/`;
-  const root = typeof process.getuid === 'function' && process.getuid() === 0;
-  const browser = await puppeteer.launch({
-    executablePath: chromium,
-    headless: true,
-    args: ['--disable-dev-shm-usage', ...(root ? ['--no-sandbox'] : [])],
-  });
+  const browser = await launchHeadless(chromium);
   try {
     page = await browser.newPage();
     // Room for the picture at twice its size: the clicks go through the scaling.
