@@ -6,9 +6,13 @@
 #include <QProcessEnvironment>
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "app/command_line.h"
 #include "core/levels.h"
 #include "man_page.h"
+#include "spawned_program.h"
 
 namespace vexlo {
 namespace {
@@ -138,6 +142,29 @@ TEST(CommandLine, TheBuiltProgramAnswersOnATerminalWithNoDisplay) {
     EXPECT_EQ(wrong.status, 2);
     EXPECT_EQ(wrong.out, QString());
     EXPECT_EQ(wrong.err.count('\n'), 1) << wrong.err.toStdString();
+}
+
+// The exit status of the built program, with no display, when its standard output cannot be
+// written.
+int statusWritingTo(const char* argument, testing::StandardOutput output) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+        environment.remove(QString::fromUtf8(name));
+    }
+    std::vector<std::string> variables;
+    for (const QString& variable : environment.toStringList()) {
+        variables.push_back(variable.toStdString());
+    }
+    return testing::runProgram(VEXLO_BUILT_PROGRAM, {argument}, output, variables).status;
+}
+
+TEST(CommandLine, AnAnswerThatCannotBeWrittenExitsThree) {
+    // Lost output is neither success nor a refusal, and no signal ends the program unannounced.
+    for (const char* argument : {"--help", "--version"}) {
+        SCOPED_TRACE(argument);
+        EXPECT_EQ(statusWritingTo(argument, testing::StandardOutput::FullDisk), 3);
+        EXPECT_EQ(statusWritingTo(argument, testing::StandardOutput::ClosedPipe), 3);
+    }
 }
 
 TEST(CommandLine, TheManualPageListsExactlyTheOptionsAndLevelsTheProgramTakes) {

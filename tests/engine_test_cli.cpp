@@ -5,9 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -21,8 +18,7 @@
 #include "core/notation.h"
 #include "engine/commands.h"
 #include "game_fixture.h"
-
-extern char** environ;
+#include "spawned_program.h"
 
 namespace vexlo {
 namespace {
@@ -30,76 +26,14 @@ namespace {
 using testing::boardWith;
 using testing::START_POSITION;
 
-struct EngineRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
+using EngineRun = testing::ProgramRun;
+using testing::slurp;
+using testing::StandardOutput;
 
-std::string slurp(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// Where the program's standard output goes: a file the test reads, a file it names, or a pipe
-// nobody reads.
-struct Output {
-    const char* path = nullptr; // a file to open instead of the caught one
-    bool closedPipe = false;
-};
-
-// Runs the program with these arguments, its two streams caught in files unless `output` says
-// otherwise.
-EngineRun engine(const std::vector<std::string>& args, Output output = {}) {
-    char outPath[] = "/tmp/vexlo-engine-test-out-XXXXXX";
-    char errPath[] = "/tmp/vexlo-engine-test-err-XXXXXX";
-    const int outFd = mkstemp(outPath);
-    const int errFd = mkstemp(errPath);
-    EngineRun run;
-    if (outFd < 0 || errFd < 0) {
-        ADD_FAILURE() << "cannot create temporary files";
-        return run;
-    }
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    int pipeEnds[2] = {-1, -1};
-    if (output.closedPipe && pipe(pipeEnds) == 0) {
-        close(pipeEnds[0]);
-        posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], 1);
-    } else if (output.path != nullptr) {
-        posix_spawn_file_actions_addopen(&actions, 1, output.path, O_WRONLY, 0);
-    } else {
-        posix_spawn_file_actions_adddup2(&actions, outFd, 1);
-    }
-    posix_spawn_file_actions_adddup2(&actions, errFd, 2);
-    std::vector<std::string> words = {VEXLO_ENGINE_PATH};
-    words.insert(words.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (std::string& word : words) {
-        argv.push_back(word.data());
-    }
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    if (posix_spawn(&pid, VEXLO_ENGINE_PATH, &actions, nullptr, argv.data(), environ) == 0) {
-        int status = 0;
-        waitpid(pid, &status, 0);
-        run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    } else {
-        ADD_FAILURE() << "cannot start " << VEXLO_ENGINE_PATH;
-    }
-    posix_spawn_file_actions_destroy(&actions);
-    if (pipeEnds[1] >= 0) {
-        close(pipeEnds[1]);
-    }
-    close(outFd);
-    close(errFd);
-    run.out = slurp(outPath);
-    run.err = slurp(errPath);
-    unlink(outPath);
-    unlink(errPath);
-    return run;
+// Runs the program with these arguments, its two streams caught unless `output` says otherwise.
+EngineRun engine(const std::vector<std::string>& args,
+                 StandardOutput output = StandardOutput::Caught) {
+    return testing::runProgram(VEXLO_ENGINE_PATH, args, output);
 }
 
 // The start position with one cell changed.
@@ -589,9 +523,11 @@ TEST(EngineCli, OutputThatCannotBeWrittenHasAStatusOfItsOwn) {
         {"selfplay", "--games", "1", "--level", "beginner"},
     };
     for (const std::vector<std::string>& command : commands) {
-        for (const Output output : {Output{"/dev/full", false}, Output{nullptr, true}}) {
-            SCOPED_TRACE(command.front() +
-                         (output.closedPipe ? " to a closed pipe" : " to a full disk"));
+        for (const StandardOutput output : {StandardOutput::FullDisk, StandardOutput::ClosedPipe}) {
+            SCOPED_TRACE(command.front() + (output == StandardOutput::ClosedPipe
+                                                ? " to a closed pipe"
+                                                : " to a full disk"));
+
             const EngineRun run = engine(command, output);
             EXPECT_EQ(run.status, EXIT_WRITE_FAILED);
             EXPECT_EQ(run.err, "vexlo-engine: cannot write the output\n");
