@@ -72,7 +72,7 @@ template <Side mover> void Opponent::evaluate(const Move& move) {
 
     ++evaluations_;
     GameState& state = game_.state;
-    const Board& live = game_.liveBoard;
+    const Board& live = game_.state.board;
     Board& board = game_.evalBoard;
 
     // 1. The scratch copy: the opponent's moved jammer is a plain jammer to the mover, and the

@@ -8,7 +8,7 @@
 namespace vexlo {
 
 template <Side mover> void Opponent::searchJammerMoves(int32_t die) {
-    forEachJammerCandidate(game_.liveBoard, mover, die, game_.searchBoard,
+    forEachJammerCandidate(game_.state.board, mover, die, game_.searchBoard,
                            [this](const Move& move, bool) { evaluate<mover>(move); });
 }
 

@@ -3,11 +3,9 @@
 
 namespace vexlo {
 
-StepPosition positionOfGame(const Game& game, Side side) {
-    StepPosition position;
-    copyBoard(game.liveBoard, position.board);
-    position.home = {game.state.humanHome, game.state.computerHome};
-    position.toMove = side;
+Position positionOfGame(const Game& game, Side side) {
+    Position position = game.state;
+    position.turn = turnOf(side);
     return position;
 }
 

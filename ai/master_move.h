@@ -10,7 +10,7 @@
 namespace vexlo {
 
 // The game's position with `side` to move, as the look-ahead sees it.
-StepPosition positionOfGame(const Game& game, Side side);
+Position positionOfGame(const Game& game, Side side);
 
 // Master's move for `side` with the die in the game's position, with its expected win chance
 // (all zeros when the side has no move).

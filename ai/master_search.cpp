@@ -7,8 +7,6 @@ namespace vexlo {
 
 namespace {
 
-constexpr int32_t DIE_FACES = 6;
-
 // A candidate in generation order, with the quick estimate that decides the order of the full
 // look-ahead.
 struct Ranked {
@@ -21,19 +19,19 @@ struct Ranked {
 // The mover's chance after the opponent's best answer to `die` in `after` (the opponent to move
 // there). Stops as soon as hopeless(chance so far) holds: the caller needs no exact value then.
 template <class Hopeless>
-float chanceAfterReply(const StepPosition& after, int32_t die, const WinNet& net, Board& scratch,
+float chanceAfterReply(const Position& after, int32_t die, const WinNet& net, Board& scratch,
                        Hopeless&& hopeless) {
     float worst = 1.0f;
     bool any = false;
     forEachDistinctMove(after, die, scratch, [&](const Move& reply) {
         any = true;
-        StepPosition next = after;
+        Position next = after;
         playMove(next, reply);
         worst = std::min(worst, winChance(net, next));
         return !hopeless(worst);
     });
     if (!any) {
-        StepPosition next = after;
+        Position next = after;
         playMove(next, Move{});
         worst = winChance(net, next);
     }
@@ -52,11 +50,11 @@ float boundWith(float sum, float partial, int32_t facesLeft) {
 // The expected chance of `move` over the opponent's dice, or, when `beats` rejects an upper
 // bound on the way, that bound (which then does not beat the best either).
 template <class Beats>
-float expectedChance(const StepPosition& position, const Move& move, const WinNet& net,
-                     Board& scratch, Beats&& beats) {
-    StepPosition after = position;
+float expectedChance(const Position& position, const Move& move, const WinNet& net, Board& scratch,
+                     Beats&& beats) {
+    Position after = position;
     playMove(after, move);
-    if (hasWon(after, position.toMove)) {
+    if (hasWon(after, sideToMove(position))) {
         return 1.0f;
     }
     float sum = 0.0f;
@@ -76,14 +74,14 @@ float expectedChance(const StepPosition& position, const Move& move, const WinNe
 }
 
 // The distinct legal moves in generation order with their one-move estimates.
-int32_t rankedMoves(const StepPosition& position, int32_t die, const WinNet& net, Board& scratch,
+int32_t rankedMoves(const Position& position, int32_t die, const WinNet& net, Board& scratch,
                     std::array<Ranked, MAX_MASTER_CANDIDATES>& out) {
     int32_t count = 0;
     forEachDistinctMove(position, die, scratch, [&](const Move& move) {
         if (count == MAX_MASTER_CANDIDATES) {
             return false;
         }
-        StepPosition after = position;
+        Position after = position;
         playMove(after, move);
         Ranked& ranked = out[static_cast<size_t>(count)];
         ranked.move = move;
@@ -95,15 +93,15 @@ int32_t rankedMoves(const StepPosition& position, int32_t die, const WinNet& net
     return count;
 }
 
-MasterCandidate passChance(const StepPosition& position, const WinNet& net) {
-    StepPosition after = position;
+MasterCandidate passChance(const Position& position, const WinNet& net) {
+    Position after = position;
     playMove(after, Move{});
     return MasterCandidate{Move{}, 1.0f - winChance(net, after)};
 }
 
 } // namespace
 
-void masterCandidates(const StepPosition& position, int32_t die, const WinNet& net,
+void masterCandidates(const Position& position, int32_t die, const WinNet& net,
                       MasterCandidates& out) {
     Board scratch;
     std::array<Ranked, MAX_MASTER_CANDIDATES> ranked;
@@ -122,7 +120,7 @@ void masterCandidates(const StepPosition& position, int32_t die, const WinNet& n
     }
 }
 
-MasterCandidate masterMove(const StepPosition& position, int32_t die, const WinNet& net) {
+MasterCandidate masterMove(const Position& position, int32_t die, const WinNet& net) {
     Board scratch;
     std::array<Ranked, MAX_MASTER_CANDIDATES> ranked;
     const int32_t count = rankedMoves(position, die, net, scratch, ranked);
@@ -151,12 +149,12 @@ MasterCandidate masterMove(const StepPosition& position, int32_t die, const WinN
     return MasterCandidate{bestMove, best};
 }
 
-MasterCandidate greedyWinChanceMove(const StepPosition& position, int32_t die, const WinNet& net) {
+MasterCandidate greedyWinChanceMove(const Position& position, int32_t die, const WinNet& net) {
     Board scratch;
     MasterCandidate best;
     bool any = false;
     forEachDistinctMove(position, die, scratch, [&](const Move& move) {
-        StepPosition after = position;
+        Position after = position;
         playMove(after, move);
         const float chance = 1.0f - winChance(net, after);
         if (!any || chance > best.chance) {

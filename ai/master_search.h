@@ -11,8 +11,9 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "ai/position_step.h"
 #include "ai/win_chance.h"
+#include "core/legal_moves.h"
+#include "core/step.h"
 
 namespace vexlo {
 
@@ -36,28 +37,28 @@ struct MasterCandidates {
 // (a destination reached along several walks is visited at its first walk), until visit returns
 // false.
 template <class Visit>
-void forEachDistinctMove(const StepPosition& position, int32_t die, Board& scratch, Visit&& visit);
+void forEachDistinctMove(const Position& position, int32_t die, Board& scratch, Visit&& visit);
 
 // Every distinct legal move with its expected win chance, best first (equal chances in the
 // generator's order). No move: count 0.
-void masterCandidates(const StepPosition& position, int32_t die, const WinNet& net,
+void masterCandidates(const Position& position, int32_t die, const WinNet& net,
                       MasterCandidates& out);
 
 // The Master move with its expected win chance; a Move of all zeros (chance of the pass) when the
 // side has no move. Prunes candidates that cannot beat the best so far; the result is the first
 // best candidate of masterCandidates.
-MasterCandidate masterMove(const StepPosition& position, int32_t die, const WinNet& net);
+MasterCandidate masterMove(const Position& position, int32_t die, const WinNet& net);
 
 // The greedy choice of the trainer: the move whose resulting position leaves the opponent the
 // least chance, without looking at the opponent's dice.
-MasterCandidate greedyWinChanceMove(const StepPosition& position, int32_t die, const WinNet& net);
+MasterCandidate greedyWinChanceMove(const Position& position, int32_t die, const WinNet& net);
 
 template <class Visit>
-void forEachDistinctMove(const StepPosition& position, int32_t die, Board& scratch, Visit&& visit) {
+void forEachDistinctMove(const Position& position, int32_t die, Board& scratch, Visit&& visit) {
     int32_t originLane = 0;
     int32_t originSquare = 0;
     std::array<bool, BOARD_LANES * BOARD_SQUARES> seen{};
-    forEachLegalMove(position.board, position.toMove, die, scratch, [&](const Move& move) {
+    forEachLegalMove(position.board, sideToMove(position), die, scratch, [&](const Move& move) {
         if (move.fromLane != originLane || move.fromSquare != originSquare) {
             originLane = move.fromLane;
             originSquare = move.fromSquare;

@@ -8,7 +8,7 @@
 namespace vexlo {
 
 template <Side mover> void Opponent::searchRunnerMoves(int32_t die) {
-    forEachRunnerMove(game_.liveBoard, mover, die,
+    forEachRunnerMove(game_.state.board, mover, die,
                       [this](const Move& move) { evaluate<mover>(move); });
 }
 

@@ -10,8 +10,6 @@ namespace vexlo {
 
 namespace {
 
-constexpr int32_t DIE_FACES = 6;
-
 // The mover's rows: its runners go from row 1 to row 10 and beyond.
 constexpr int32_t rowOf(Side viewer, int32_t square) {
     return viewer == Side::Human ? square : PLAY_SQUARES + 1 - square;
@@ -104,14 +102,13 @@ float* sideFeatures(const Board& board, Side side, int32_t home, float* out) {
 
 } // namespace
 
-void winFeatures(const StepPosition& position, WinFeatures& features) {
-    const Side mover = position.toMove;
+void winFeatures(const Position& position, WinFeatures& features) {
+    const Side mover = sideToMove(position);
     const Side opponent = opponentOf(mover);
     const Board& board = position.board;
     float* out = features.data();
-    out = sideFeatures(board, mover, position.home[static_cast<size_t>(sideIndex(mover))], out);
-    out =
-        sideFeatures(board, opponent, position.home[static_cast<size_t>(sideIndex(opponent))], out);
+    out = sideFeatures(board, mover, homeOf(position, mover), out);
+    out = sideFeatures(board, opponent, homeOf(position, opponent), out);
     bool heldJammer = false;
     bool closedLane = false;
     for (int32_t lane = 1; lane <= PLAY_LANES; ++lane) {
@@ -149,11 +146,11 @@ float winChanceOf(const WinNet& net, const WinFeatures& features, float* hidden)
     return sigmoid(output);
 }
 
-float winChance(const WinNet& net, const StepPosition& position) {
-    if (hasWon(position, position.toMove)) {
+float winChance(const WinNet& net, const Position& position) {
+    if (hasWon(position, sideToMove(position))) {
         return 1.0f;
     }
-    if (hasWon(position, opponentOf(position.toMove))) {
+    if (hasWon(position, opponentOf(sideToMove(position)))) {
         return 0.0f;
     }
     WinFeatures features;

@@ -10,7 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "ai/position_step.h"
+#include "core/step.h"
 
 namespace vexlo {
 
@@ -46,13 +46,13 @@ struct WinNet {
 extern const WinNet MASTER_WEIGHTS;
 
 // The features of the position from the view of its side to move.
-void winFeatures(const StepPosition& position, WinFeatures& features);
+void winFeatures(const Position& position, WinFeatures& features);
 
 // The network's output for the features, 0..1; `hidden` receives the hidden activations when
 // given (the trainer needs them for the gradient).
 float winChanceOf(const WinNet& net, const WinFeatures& features, float* hidden = nullptr);
 
 // The chance that the side to move wins; 1 or 0 when a side already has every runner home.
-float winChance(const WinNet& net, const StepPosition& position);
+float winChance(const WinNet& net, const Position& position);
 
 } // namespace vexlo

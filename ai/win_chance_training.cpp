@@ -36,7 +36,7 @@ class Random {
   public:
     explicit Random(uint64_t seed) : state_(seed) {}
     uint64_t next() { return splitMix(state_ += SPLIT_MIX_STEP); }
-    int32_t die() { return static_cast<int32_t>((next() >> 32) % 6u); }
+    int32_t die() { return static_cast<int32_t>((next() >> 32) % DIE_FACES); }
     // Uniform in [-range, range].
     float symmetric(float range) {
         const float unit = static_cast<float>(next() >> 40) / static_cast<float>(1ull << 24);
@@ -98,7 +98,7 @@ struct GameOutcome {
     bool finished = false;
 };
 
-int32_t squaresToGo(const StepPosition& position, Side side) {
+int32_t squaresToGo(const Position& position, Side side) {
     const int32_t runner = runnerOf(side);
     int32_t pips = 0;
     forEachPlayableCell([&](int32_t lane, int32_t square) {
@@ -124,13 +124,13 @@ class GreedyPlayer {
         game_.state.gameActive = 1;
     }
 
-    Move choose(const StepPosition& position, int32_t die) {
-        copyBoard(position.board, game_.liveBoard);
+    Move choose(const Position& position, int32_t die) {
+        copyBoard(position.board, game_.state.board);
         GameState& state = game_.state;
-        state.humanHome = position.home[0];
-        state.computerHome = position.home[1];
+        state.humanHome = position.humanHome;
+        state.computerHome = position.computerHome;
         state.die = die;
-        if (position.toMove == Side::Computer) {
+        if (sideToMove(position) == Side::Computer) {
             state.turn = COMPUTER_TURN;
             const Move move = opponent_.chooseComputerMove(die);
             ++state.computerMoveCount;
@@ -152,8 +152,7 @@ class GreedyPlayer {
 GameOutcome playTrainingGame(const WinNet& net, uint64_t seed, float learningRate,
                              GreedyPlayer& greedy, WinNet& delta, WinNet& traces) {
     Random random(seed);
-    StepPosition position =
-        startingPosition((random.next() & 1u) != 0 ? Side::Human : Side::Computer);
+    Position position = startingPosition((random.next() & 1u) != 0 ? Side::Human : Side::Computer);
     const Side greedySide = (random.next() & 1u) != 0 ? Side::Human : Side::Computer;
     greedy.newGame();
     delta = WinNet{};
@@ -165,7 +164,7 @@ GameOutcome playTrainingGame(const WinNet& net, uint64_t seed, float learningRat
     for (int32_t ply = 0; ply < MAX_PLIES; ++ply) {
         winFeatures(position, features);
         const float output = winChanceOf(net, features, hidden.data());
-        const bool humanMoves = position.toMove == Side::Human;
+        const bool humanMoves = sideToMove(position) == Side::Human;
         const float humanChance = humanMoves ? output : 1.0f - output;
         if (ply > 0) {
             addScaled(delta, traces, learningRate * (humanChance - previous));
@@ -173,7 +172,7 @@ GameOutcome playTrainingGame(const WinNet& net, uint64_t seed, float learningRat
         decayAndAddGradient(traces, net, features, hidden.data(), output, LAMBDA,
                             humanMoves ? 1.0f : -1.0f);
         previous = humanChance;
-        const Side mover = position.toMove;
+        const Side mover = sideToMove(position);
         const int32_t die = random.die();
         const Move move = mover == greedySide ? greedy.choose(position, die)
                                               : greedyWinChanceMove(position, die, net).move;
@@ -195,13 +194,6 @@ GameOutcome playTrainingGame(const WinNet& net, uint64_t seed, float learningRat
 }
 
 } // namespace
-
-StepPosition startingPosition(Side first) {
-    Board board;
-    forEachPlayableCell(
-        [&](int32_t lane, int32_t square) { board[lane][square] = startingCode(lane, square); });
-    return positionFromBoard(board, first);
-}
 
 TrainingResult trainWinNet(const TrainingOptions& options) {
     TrainingResult result;

@@ -17,8 +17,8 @@
 #include <functional>
 #include <string>
 
-#include "ai/position_step.h"
 #include "ai/win_chance.h"
+#include "core/step.h"
 
 namespace vexlo {
 
@@ -44,9 +44,6 @@ struct TrainingResult {
 };
 
 TrainingResult trainWinNet(const TrainingOptions& options);
-
-// The starting position of a game with `first` to move.
-StepPosition startingPosition(Side first);
 
 // The generated source file that defines MASTER_WEIGHTS as `net`; `command` is quoted in its
 // header comment.

@@ -25,6 +25,7 @@
 #include "app/translations.h"
 #include "app/window_placement.h"
 #include "core/menu.h"
+#include "ui/layout.h"
 
 namespace vexlo {
 
@@ -33,7 +34,7 @@ CGameFrame::CGameFrame() : CGameFrame(systemClock_, modalBoxes_) {}
 CGameFrame::CGameFrame(Clock& clock, MessageBoxes& boxes)
     : clock_(clock), boxes_(boxes), artwork_(loadArtwork()), logo_(loadLogo()),
       surface_(CLIENT_WIDTH, CLIENT_HEIGHT, 0), game_(presentation_, clock_),
-      presentation_(artwork_, surface_, game_.state, game_.liveBoard, *this), opponent_(game_),
+      presentation_(artwork_, surface_, game_.state, game_.state.board, *this), opponent_(game_),
       executablePath_(QCoreApplication::applicationFilePath()), openUrl_(desktopUrlOpener()) {
     setWindowTitle(QStringLiteral("Vexlo"));
     setWindowIcon(QIcon(QPixmap::fromImage(toImage(loadIcon()))));
@@ -197,9 +198,9 @@ void CGameFrame::onHelpTopics() {
 
 void CGameFrame::onButtonUp(Qt::MouseButton button, Point at) {
     if (button == Qt::LeftButton) {
-        game_.onLeftButtonUp(at.x, at.y);
+        game_.onLeftClick(cellAt(at.x, at.y));
     } else if (button == Qt::RightButton) {
-        game_.onRightButtonUp(at.x, at.y);
+        game_.onRightClick(cellAt(at.x, at.y));
     }
 }
 

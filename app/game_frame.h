@@ -14,9 +14,9 @@
 #include "app/message_boxes.h"
 #include "core/clock.h"
 #include "core/game.h"
+#include "core/presentation.h"
 #include "ui/artwork.h"
 #include "ui/bitmap.h"
-#include "ui/presentation.h"
 #include "ui/surface_presentation.h"
 
 class QAction;

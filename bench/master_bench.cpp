@@ -23,8 +23,7 @@ using bench::START;
 
 void masterMoveIn(benchmark::State& run, const char* board) {
     std::string error;
-    const StepPosition position =
-        positionFromBoard(*boardFromNotation(board, error), Side::Computer);
+    const Position position = positionFromBoard(*boardFromNotation(board, error), Side::Computer);
     int32_t die = 0;
     for (auto _ : run) {
         benchmark::DoNotOptimize(masterMove(position, die, MASTER_WEIGHTS));
@@ -63,7 +62,7 @@ void BM_MasterMoveOverBenchPositions(benchmark::State& run) {
                 if (held) {
                     continue; // that side never chooses with the other's markers on the board
                 }
-                const StepPosition position = positionFromBoard(board, side);
+                const Position position = positionFromBoard(board, side);
                 for (int32_t die = 0; die < 6; ++die) {
                     const auto start = std::chrono::steady_clock::now();
                     benchmark::DoNotOptimize(masterMove(position, die, MASTER_WEIGHTS));

@@ -23,7 +23,7 @@ void BM_FullRepaint(benchmark::State& run) {
     game.state.boardShown = 1;
     game.state.turn = HUMAN_TURN;
     game.state.die = 4;
-    SurfacePresentation view(artwork, surface, game.state, game.liveBoard, services);
+    SurfacePresentation view(artwork, surface, game.state, game.state.board, services);
     for (auto _ : run) {
         view.onPaint();
         benchmark::DoNotOptimize(surface.data());

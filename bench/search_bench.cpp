@@ -26,7 +26,7 @@ struct Bench {
     explicit Bench(const char* position) {
         view.recording = false;
         std::string error;
-        game.liveBoard = *boardFromNotation(position, error);
+        game.state.board = *boardFromNotation(position, error);
         game.state.gameActive = 1;
     }
 };

@@ -108,11 +108,62 @@ struct Move {
     friend constexpr bool operator==(const Move&, const Move&) = default;
 };
 
+// The die shows faces 0..5 and moves a piece face + 1 steps.
+constexpr int32_t DIE_FACES = 6;
+constexpr bool isDieFace(int32_t die) {
+    return die >= 0 && die < DIE_FACES;
+}
+
 constexpr int32_t NO_TURN = 0;
 constexpr int32_t HUMAN_TURN = 111;
 constexpr int32_t COMPUTER_TURN = 444;
 
 // Which side a runner belongs to; the rule of moving is the same for both, mirrored.
 enum class Side { Human, Computer };
+
+constexpr Side opponentOf(Side side) {
+    return side == Side::Human ? Side::Computer : Side::Human;
+}
+// The side's slot in anything kept per side.
+constexpr int32_t sideIndex(Side side) {
+    return side == Side::Human ? 0 : 1;
+}
+constexpr int32_t turnOf(Side side) {
+    return side == Side::Human ? HUMAN_TURN : COMPUTER_TURN;
+}
+constexpr int32_t runnerOf(Side side) {
+    return side == Side::Human ? HUMAN_RUNNER : COMPUTER_RUNNER;
+}
+// The code of the cells closed to the side: the opponent has just moved a jammer out of them.
+constexpr int32_t closedTo(Side side) {
+    return side == Side::Human ? CLOSED_TO_HUMAN : CLOSED_TO_COMPUTER;
+}
+// The jammer a side has just moved, which the opponent may not move in its next turn.
+constexpr int32_t movedJammerOf(Side side) {
+    return side == Side::Human ? HUMAN_MOVED_JAMMER : COMPUTER_MOVED_JAMMER;
+}
+constexpr int32_t bearOffSquareOf(Side side) {
+    return side == Side::Human ? HUMAN_BEAR_OFF_SQUARE : COMPUTER_BEAR_OFF_SQUARE;
+}
+
+// The playable cells by number, lane fastest, as the hit test and the trail records name them;
+// NO_CELL stands for a point outside every cell.
+constexpr int32_t LANES = PLAY_LANES;
+constexpr int32_t SQUARES = PLAY_SQUARES;
+constexpr int32_t CELL_COUNT = LANES * SQUARES;
+constexpr int32_t NO_CELL = -1;
+
+constexpr int32_t cellIndex(int32_t lane, int32_t square) {
+    return (square - 1) * LANES + (lane - 1);
+}
+constexpr int32_t laneOfIndex(int32_t index) {
+    return index % LANES + 1;
+}
+constexpr int32_t squareOfIndex(int32_t index) {
+    return index / LANES + 1;
+}
+constexpr bool isPlayable(int32_t lane, int32_t square) {
+    return lane >= 1 && lane <= LANES && square >= 1 && square <= SQUARES;
+}
 
 } // namespace vexlo

@@ -6,7 +6,7 @@ namespace vexlo {
 int32_t rollDieTimeSeed(Clock& clock) {
     Generator generator;
     generator.seed(static_cast<uint32_t>(clock.now()));
-    return generator.draw() % 6;
+    return generator.draw() % DIE_FACES;
 }
 
 int32_t rollDieSquaredSeed(Clock& clock) {
@@ -17,7 +17,7 @@ int32_t rollDieSquaredSeed(Clock& clock) {
     const uint32_t product = static_cast<uint32_t>(first) * static_cast<uint32_t>(second);
     Generator generator;
     generator.seed(product);
-    return generator.draw() % 6;
+    return generator.draw() % DIE_FACES;
 }
 
 } // namespace vexlo

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "core/board.h"
 #include "core/clock.h"
 
 namespace vexlo {

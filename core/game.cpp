@@ -4,20 +4,79 @@
 #include "core/dice.h"
 #include "core/jammer_walk.h"
 #include "core/legal_moves.h"
-#include "ui/layout.h"
+#include "core/step.h"
 
 namespace vexlo {
 
 namespace {
 
-int32_t sign(int32_t value) {
-    return value > 0 ? 1 : value < 0 ? -1 : 0;
-}
+// Paints each change of the step as it is reported: the live game's listener.
+class PaintedStep final : public StepReport {
+  public:
+    PaintedStep(Game& game, Presentation& view) : game_(game), view_(view) {}
 
-Point cellCorner(int32_t lane, int32_t square) {
-    const Rect& rect = cellRects[cellIndex(lane, square)];
-    return Point{rect.left, rect.top};
-}
+    void jammerLeft(Side mover, int32_t lane, int32_t square) {
+        if (mover == Side::Human) {
+            view_.paintClosedToComputerOrigin(lane, square);
+        } else {
+            view_.paintClosedToHumanOrigin(lane, square);
+        }
+    }
+    void jammerArrived(Side mover, int32_t lane, int32_t square) {
+        if (mover == Side::Human) {
+            view_.paintHumanMovedJammer(lane, square);
+        } else {
+            view_.paintComputerMovedJammer(lane, square);
+        }
+    }
+    void jammerMoved(Side mover, const Move&) {
+        if (mover == Side::Human) {
+            view_.traceHumanJammerMove(game_.state.die);
+        } else {
+            view_.traceComputerJammerMove(game_.state.die);
+        }
+    }
+    void runnerLeft(Side, int32_t lane, int32_t square) { view_.eraseCell(lane, square); }
+    void runnerArrived(Side mover, int32_t lane, int32_t square) {
+        if (mover == Side::Human) {
+            view_.paintHumanRunner(lane, square);
+        } else {
+            view_.paintComputerRunner(lane, square);
+        }
+    }
+    void runnerMoved(Side mover, const Move& move) { game_.traceRunnerMove(mover, move); }
+    void runnerHome(Side mover) {
+        if (mover == Side::Human) {
+            view_.paintHumanHome();
+        } else {
+            view_.paintComputerHome();
+        }
+    }
+    void markerLifted(int32_t lane, int32_t square) { view_.eraseCell(lane, square); }
+    void jammerReleased(int32_t lane, int32_t square) { view_.paintJammer(lane, square); }
+    void jammerSettled(Side mover, const Move& move) {
+        paintClosed(mover, move.fromLane, move.fromSquare);
+        if (mover == Side::Human) {
+            view_.paintHumanMovedJammer(move.toLane, move.toSquare);
+        } else {
+            view_.paintComputerMovedJammer(move.toLane, move.toSquare);
+        }
+    }
+    void laneClosed(Side mover, int32_t lane, int32_t square) { paintClosed(mover, lane, square); }
+
+  private:
+    // A cell the mover's jammer move closed to the opponent.
+    void paintClosed(Side mover, int32_t lane, int32_t square) {
+        if (mover == Side::Human) {
+            view_.paintClosedToComputer(lane, square);
+        } else {
+            view_.paintClosedToHuman(lane, square);
+        }
+    }
+
+    Game& game_;
+    Presentation& view_;
+};
 
 } // namespace
 
@@ -28,7 +87,7 @@ Game::Game(Presentation& presentation, Clock& clock) : view_(presentation), cloc
 
 void Game::setUpBoard() {
     forEachPlayableCell([this](int32_t lane, int32_t square) {
-        liveBoard[lane][square] = startingCode(lane, square);
+        state.board[lane][square] = startingCode(lane, square);
     });
 }
 
@@ -167,7 +226,7 @@ void Game::beginTurn() {
 void Game::checkJammerMove(int32_t fromLane, int32_t fromSquare, int32_t toLane, int32_t toSquare,
                            int32_t die) {
     state.jammerMoveLegal = 0;
-    copyBoard(liveBoard, legalityBoard);
+    copyBoard(state.board, legalityBoard);
     legalityBoard[fromLane][fromSquare] = EMPTY;
     auto arrive = [&](int32_t lane, int32_t square, const WalkPath&) {
         if (lane == toLane && square == toSquare) {
@@ -180,7 +239,7 @@ void Game::checkJammerMove(int32_t fromLane, int32_t fromSquare, int32_t toLane,
 void Game::recordJammerPath(int32_t fromLane, int32_t fromSquare, int32_t toLane, int32_t toSquare,
                             int32_t die) {
     state.pathsFound = 0;
-    copyBoard(liveBoard, pathBoard);
+    copyBoard(state.board, pathBoard);
     pathBoard[fromLane][fromSquare] = EMPTY;
     const int32_t steps = die + 1;
     auto arrive = [&](int32_t lane, int32_t square, const WalkPath& path) {
@@ -190,14 +249,8 @@ void Game::recordJammerPath(int32_t fromLane, int32_t fromSquare, int32_t toLane
         if (++state.pathsFound != 1) {
             return;
         }
-        for (int32_t k = 0; k < steps; ++k) {
-            const Point from = cellCorner(path[k].lane, path[k].square);
-            const Point to = cellCorner(path[k + 1].lane, path[k + 1].square);
-            const int32_t ux = sign(to.x - from.x);
-            const int32_t uy = sign(to.y - from.y);
-            state.jammerPath[3 * k] = Point{from.x + 14 * ux, from.y + 14 * uy};
-            state.jammerPath[3 * k + 1] = Point{from.x + 28 * ux, from.y + 28 * uy};
-            state.jammerPath[3 * k + 2] = to;
+        for (int32_t k = 0; k <= steps; ++k) {
+            state.jammerTrail[static_cast<size_t>(k)] = path[static_cast<size_t>(k)];
         }
     };
     walkJammerFrom(pathBoard, fromLane, fromSquare, steps, arrive);
@@ -206,36 +259,19 @@ void Game::recordJammerPath(int32_t fromLane, int32_t fromSquare, int32_t toLane
 void Game::applyHumanJammerMove(int32_t fromLane, int32_t fromSquare, int32_t toLane,
                                 int32_t toSquare, int32_t die) {
     recordJammerPath(fromLane, fromSquare, toLane, toSquare, die);
-    state.lastMoveWasJammer = 1;
-    liveBoard[fromLane][fromSquare] = CLOSED_TO_COMPUTER;
-    view_.paintClosedToComputerOrigin(fromLane, fromSquare);
-    state.humanJammerMove = Move{fromLane, fromSquare, toLane, toSquare};
-    view_.paintHumanMovedJammer(toLane, toSquare);
-    liveBoard[toLane][toSquare] = HUMAN_MOVED_JAMMER;
-    view_.traceHumanJammerMove(die);
+    makeMove(Side::Human, Move{fromLane, fromSquare, toLane, toSquare});
 }
 
-void Game::applyComputerJammerMove(const Move& move, int32_t die) {
-    state.lastMoveWasJammer = 1;
-    recordJammerPath(move.fromLane, move.fromSquare, move.toLane, move.toSquare, die);
-    liveBoard[move.fromLane][move.fromSquare] = CLOSED_TO_HUMAN;
-    view_.paintClosedToHumanOrigin(move.fromLane, move.fromSquare);
-    state.computerJammerMove.fromLane = move.fromLane;
-    state.computerJammerMove.fromSquare = move.fromSquare;
-    liveBoard[move.toLane][move.toSquare] = COMPUTER_MOVED_JAMMER;
-    view_.paintComputerMovedJammer(move.toLane, move.toSquare);
-    state.computerJammerMove.toLane = move.toLane;
-    state.computerJammerMove.toSquare = move.toSquare;
-    view_.traceComputerJammerMove(die);
-    state.undoComputerHome = state.computerHome;
-    ++state.computerMoveCount;
+void Game::makeMove(Side mover, const Move& move) {
+    PaintedStep painted(*this, view_);
+    vexlo::makeMove(state, state.undo, mover, move, painted);
 }
 
 // ---------------------------------------------------------------------------------------------
 // Runner moves
 
 RunnerMoveResult Game::moveHumanRunner(int32_t lane, int32_t square) {
-    const int32_t code = liveBoard[lane][square];
+    const int32_t code = state.board[lane][square];
     if (code == JAMMER) {
         if (state.jammerSelected == 1) {
             view_.paintJammer(laneOfIndex(state.selectedJammerCell),
@@ -256,47 +292,15 @@ RunnerMoveResult Game::moveHumanRunner(int32_t lane, int32_t square) {
     eraseHintDestination();
     state.hintMove = Move{};
 
-    const RunnerTarget target = runnerTarget(liveBoard, lane, square, Side::Human, state.die);
+    const RunnerTarget target = runnerTarget(state.board, lane, square, Side::Human, state.die);
     if (target.outcome == RunnerOutcome::Blocked) {
         tell(RUNNER_BLOCKED);
         return RunnerMoveResult::BLOCKED;
     }
-    takeUndoSnapshot();
-    liveBoard[lane][square] = EMPTY;
-    view_.eraseCell(lane, square);
-    if (target.outcome == RunnerOutcome::Lands) {
-        liveBoard[lane][target.square] = HUMAN_RUNNER;
-        view_.paintHumanRunner(lane, target.square);
-        traceHumanRunnerMove(lane, square, target.square);
-    } else {
-        traceHumanRunnerMove(lane, square, HUMAN_BEAR_OFF_SQUARE);
-        ++state.humanHome;
-        view_.paintHumanHome();
-    }
-    state.lastMoveWasJammer = 0;
-    return state.humanHome == RUNNERS_PER_SIDE ? RunnerMoveResult::WON : RunnerMoveResult::MOVED;
-}
-
-void Game::applyComputerRunnerMove(const Move& move) {
-    const int32_t lane = move.fromLane;
-    const int32_t from = move.fromSquare;
-    state.lastMoveWasJammer = 0;
-    state.undoComputerHome = state.computerHome;
-    ++state.computerMoveCount;
-    liveBoard[lane][from] = EMPTY;
-    view_.eraseCell(lane, from);
-    if (move.toSquare == COMPUTER_BEAR_OFF_SQUARE) {
-        traceComputerRunnerMove(lane, from, COMPUTER_BEAR_OFF_SQUARE);
-        ++state.computerHome;
-        view_.paintComputerHome();
-        if (state.computerHome == RUNNERS_PER_SIDE) {
-            state.computerWon = 1;
-        }
-    } else {
-        liveBoard[lane][move.toSquare] = COMPUTER_RUNNER;
-        view_.paintComputerRunner(lane, move.toSquare);
-        traceComputerRunnerMove(lane, from, move.toSquare);
-    }
+    const int32_t to =
+        target.outcome == RunnerOutcome::Lands ? target.square : HUMAN_BEAR_OFF_SQUARE;
+    makeMove(Side::Human, Move{lane, square, lane, to});
+    return hasWon(state, Side::Human) ? RunnerMoveResult::WON : RunnerMoveResult::MOVED;
 }
 
 void Game::playComputerMove(int32_t die) {
@@ -305,21 +309,15 @@ void Game::playComputerMove(int32_t die) {
 
 void Game::applyComputerMove(const Move& move, int32_t die) {
     if (move.isNone()) {
-        passComputerMove();
-    } else if (liveBoard[move.fromLane][move.fromSquare] == JAMMER) {
-        applyComputerJammerMove(move, die);
-    } else {
-        applyComputerRunnerMove(move);
+        // The hand-over must find no trail to erase.
+        clearRunnerTrailRecord();
+    } else if (state.board[move.fromLane][move.fromSquare] == JAMMER) {
+        recordJammerPath(move.fromLane, move.fromSquare, move.toLane, move.toSquare, die);
     }
-    state.undoUsed = 0;
-}
-
-void Game::passComputerMove() {
-    // Undo must not be able to change the home count through a stale value, and the hand-over
-    // must find nothing to erase.
-    state.undoComputerHome = state.computerHome;
-    state.lastMoveWasJammer = 0;
-    clearRunnerTrailRecord();
+    makeMove(Side::Computer, move);
+    if (hasWon(state, Side::Computer)) {
+        state.computerWon = 1;
+    }
 }
 
 void Game::clearRunnerTrailRecord() {
@@ -328,18 +326,15 @@ void Game::clearRunnerTrailRecord() {
     state.runnerTrailTo = 0;
 }
 
-void Game::traceHumanRunnerMove(int32_t lane, int32_t fromSquare, int32_t toSquare) {
-    state.runnerTrailLane = lane;
-    state.runnerTrailFrom = fromSquare;
-    state.runnerTrailTo = toSquare;
-    view_.traceHumanRunnerMove(lane, fromSquare, toSquare);
-}
-
-void Game::traceComputerRunnerMove(int32_t lane, int32_t fromSquare, int32_t toSquare) {
-    state.runnerTrailLane = lane;
-    state.runnerTrailFrom = fromSquare;
-    state.runnerTrailTo = toSquare;
-    view_.traceComputerRunnerMove(lane, fromSquare, toSquare);
+void Game::traceRunnerMove(Side mover, const Move& move) {
+    state.runnerTrailLane = move.fromLane;
+    state.runnerTrailFrom = move.fromSquare;
+    state.runnerTrailTo = move.toSquare;
+    if (mover == Side::Human) {
+        view_.traceHumanRunnerMove(move.fromLane, move.fromSquare, move.toSquare);
+    } else {
+        view_.traceComputerRunnerMove(move.fromLane, move.fromSquare, move.toSquare);
+    }
 }
 
 void Game::computeRaceCounts() {
@@ -348,16 +343,16 @@ void Game::computeRaceCounts() {
     state.computerPips = 0;
     state.computerJammersAhead = 0;
     forEachPlayableCell([this](int32_t lane, int32_t square) {
-        const int32_t code = liveBoard[lane][square];
+        const int32_t code = state.board[lane][square];
         if (code == HUMAN_RUNNER) {
             state.humanPips += HUMAN_BEAR_OFF_SQUARE - square;
             for (int32_t ahead = square + 1; ahead <= PLAY_SQUARES; ++ahead) {
-                state.humanJammersAhead += isJammer(liveBoard[lane][ahead]) ? 1 : 0;
+                state.humanJammersAhead += isJammer(state.board[lane][ahead]) ? 1 : 0;
             }
         } else if (code == COMPUTER_RUNNER) {
             state.computerPips += square - COMPUTER_BEAR_OFF_SQUARE;
             for (int32_t ahead = square - 1; ahead >= 1; --ahead) {
-                state.computerJammersAhead += isJammer(liveBoard[lane][ahead]) ? 1 : 0;
+                state.computerJammersAhead += isJammer(state.board[lane][ahead]) ? 1 : 0;
             }
         }
     });
@@ -384,7 +379,6 @@ void Game::onTimer(int32_t id) {
     } else if (id == HAND_BACK_TIMER) {
         ++state.timer2Ticks;
         if (state.timer2Ticks == HAND_BACK_TICK && state.gameActive == 1) {
-            state.turn = HUMAN_TURN;
             handOver(Side::Computer);
             view_.stopTimer(HAND_BACK_TIMER);
             if (!humanHasLegalMove()) {
@@ -394,72 +388,25 @@ void Game::onTimer(int32_t id) {
     }
 }
 
-namespace {
-
-// What a hand-over does differently for the side whose move has just been on screen.
-struct HandOverSide {
-    int32_t liftedClosed; // the other side's closed cells, lifted to EMPTY
-    int32_t liftedMoved;  // the other side's moved jammer, lifted to JAMMER
-    Move GameState::*jammerMove;
-    void (Presentation::*paintClosed)(int32_t, int32_t);
-    void (Presentation::*paintMoved)(int32_t, int32_t);
-    int32_t closing; // what the rest of the lane the mover's jammer left becomes
-    void (Presentation::*paintDie)(int32_t);
-};
-
-constexpr HandOverSide AFTER_HUMAN{CLOSED_TO_HUMAN,
-                                   COMPUTER_MOVED_JAMMER,
-                                   &GameState::humanJammerMove,
-                                   &Presentation::paintClosedToComputer,
-                                   &Presentation::paintHumanMovedJammer,
-                                   CLOSED_TO_COMPUTER,
-                                   &Presentation::paintComputerDie};
-constexpr HandOverSide AFTER_COMPUTER{CLOSED_TO_COMPUTER,
-                                      HUMAN_MOVED_JAMMER,
-                                      &GameState::computerJammerMove,
-                                      &Presentation::paintClosedToHuman,
-                                      &Presentation::paintComputerMovedJammer,
-                                      CLOSED_TO_HUMAN,
-                                      &Presentation::paintHumanDie};
-
-} // namespace
-
-// The move of `mover` has been shown: its trail goes, the other side's markers are lifted, the
-// lane the mover's jammer left closes to the other side, the counts are updated and the other
-// side's die is rolled (the computer's from one clock reading, the player's from two).
+// The move of `mover` has been shown: its trail goes, the step lifts the other side's markers
+// and closes the lane the mover's jammer left, the counts are updated and the other side's die is
+// shown (the computer's rolled from one clock reading, the player's from two).
 void Game::handOver(Side mover) {
-    const HandOverSide& side = mover == Side::Human ? AFTER_HUMAN : AFTER_COMPUTER;
     if (state.lastMoveWasJammer == 1) {
         view_.eraseJammerTrail(state.die);
     } else {
         view_.eraseRunnerTrail();
     }
-    forEachPlayableCell([&](int32_t lane, int32_t square) {
-        int32_t& cell = liveBoard[lane][square];
-        if (cell == side.liftedClosed) {
-            cell = EMPTY;
-            view_.eraseCell(lane, square);
-        } else if (cell == side.liftedMoved) {
-            cell = JAMMER;
-            view_.paintJammer(lane, square);
-        }
-    });
-    if (state.lastMoveWasJammer == 1) {
-        const Move& move = state.*side.jammerMove;
-        (view_.*side.paintClosed)(move.fromLane, move.fromSquare);
-        (view_.*side.paintMoved)(move.toLane, move.toSquare);
-        for (int32_t square = 1; square <= PLAY_SQUARES; ++square) {
-            int32_t& cell = liveBoard[move.fromLane][square];
-            if (cell == EMPTY || cell == side.liftedClosed) {
-                cell = side.closing;
-                (view_.*side.paintClosed)(move.fromLane, square);
-            }
-        }
-    }
+    const int32_t nextDie = mover == Side::Human ? rollDieTimeSeed() : rollDieSquaredSeed();
+    PaintedStep painted(*this, view_);
+    vexlo::handOver(state, mover, nextDie, painted);
     computeRaceCounts();
     view_.paintRaceCounts();
-    state.die = mover == Side::Human ? rollDieTimeSeed() : rollDieSquaredSeed();
-    (view_.*side.paintDie)(state.die);
+    if (mover == Side::Human) {
+        view_.paintComputerDie(state.die);
+    } else {
+        view_.paintHumanDie(state.die);
+    }
 }
 
 void Game::humanWins() {
@@ -519,12 +466,11 @@ void Game::eraseHintDestination() {
     state.hintMove.toSquare = 0;
 }
 
-void Game::onRightButtonUp(int32_t x, int32_t y) {
+void Game::onRightClick(int32_t index) {
     if (state.turn != HUMAN_TURN || state.gameActive != 1) {
         return;
     }
-    const int32_t index = cellAt(x, y);
-    if (index < 0) {
+    if (index < 0 || index >= CELL_COUNT) {
         return;
     }
     switch (moveHumanRunner(laneOfIndex(index), squareOfIndex(index))) {
@@ -541,28 +487,25 @@ void Game::onRightButtonUp(int32_t x, int32_t y) {
     }
 }
 
-void Game::onLeftButtonUp(int32_t x, int32_t y) {
+void Game::onLeftClick(int32_t index) {
     if (state.turn != HUMAN_TURN || state.gameActive != 1) {
         return;
     }
+    const bool onCell = index >= 0 && index < CELL_COUNT;
     if (state.jammerSelected == 0) {
         eraseHintOrigin();
-        const int32_t index = cellAt(x, y);
-        if (index >= 0) {
+        if (onCell) {
             leftClickNothingPicked(index);
         }
-    } else {
-        const int32_t index = cellAt(x, y);
-        if (index >= 0) {
-            leftClickWithPick(index);
-        }
+    } else if (onCell) {
+        leftClickWithPick(index);
     }
 }
 
 void Game::leftClickNothingPicked(int32_t index) {
     const int32_t lane = laneOfIndex(index);
     const int32_t square = squareOfIndex(index);
-    switch (liveBoard[lane][square]) {
+    switch (state.board[lane][square]) {
     case JAMMER:
         state.selectedJammerCell = index;
         view_.paintHumanMovedJammer(lane, square);
@@ -590,7 +533,7 @@ void Game::leftClickWithPick(int32_t index) {
     const int32_t square = squareOfIndex(index);
     const int32_t pickedLane = laneOfIndex(state.selectedJammerCell);
     const int32_t pickedSquare = squareOfIndex(state.selectedJammerCell);
-    const int32_t code = liveBoard[lane][square];
+    const int32_t code = state.board[lane][square];
     if (index == state.selectedJammerCell) {
         view_.paintJammer(lane, square);
         state.jammerSelected = 0;
@@ -603,7 +546,6 @@ void Game::leftClickWithPick(int32_t index) {
     } else if (code == EMPTY) {
         checkJammerMove(pickedLane, pickedSquare, lane, square, state.die);
         if (state.jammerMoveLegal == 1) {
-            takeUndoSnapshot();
             eraseHintDestination();
             applyHumanJammerMove(pickedLane, pickedSquare, lane, square, state.die);
             state.jammerSelected = 0;
@@ -616,16 +558,7 @@ void Game::leftClickWithPick(int32_t index) {
 }
 
 bool Game::humanHasLegalMove() {
-    return hasLegalMove(liveBoard, Side::Human, state.die, legalityBoard);
-}
-
-// The player's move is about to change the board: what Undo will restore.
-void Game::takeUndoSnapshot() {
-    copyBoard(liveBoard, undoBoard);
-    state.undoDie = state.die;
-    state.undoHumanHome = state.humanHome;
-    state.undoUsed = 0;
-    ++state.humanMoveCount;
+    return hasLegalMove(state.board, Side::Human, state.die, legalityBoard);
 }
 
 void Game::passHumanTurn() {
@@ -639,8 +572,7 @@ void Game::passHumanTurn() {
 
 // A pass counts as the player's move: Undo can take it back with the computer's reply.
 void Game::humanTurnPassed() {
-    takeUndoSnapshot();
-    state.lastMoveWasJammer = 0;
+    makeMove(Side::Human, Move{});
     clearRunnerTrailRecord();
     state.turn = COMPUTER_TURN;
     beginTurn();
@@ -656,7 +588,7 @@ void Game::onHint() {
 
 void Game::markHint(const Move& move) {
     state.hintMove = move;
-    const int32_t originCode = liveBoard[move.fromLane][move.fromSquare];
+    const int32_t originCode = state.board[move.fromLane][move.fromSquare];
     if (originCode == JAMMER) {
         view_.paintHintMark(move.fromLane, move.fromSquare);
         view_.paintHintMark(move.toLane, move.toSquare);
@@ -672,18 +604,14 @@ void Game::onUndo() {
     if (!undoEnabled()) {
         return;
     }
-    copyBoard(undoBoard, liveBoard);
-    state.die = state.undoDie;
+    vexlo::undo(state, state.undo);
     view_.paintHumanDie(state.die);
-    state.computerHome = state.undoComputerHome;
-    state.humanHome = state.undoHumanHome;
     state.jammerSelected = 0;
     view_.paintBoard();
     view_.paintHumanHome();
     view_.paintComputerHome();
     computeRaceCounts();
     view_.paintRaceCounts();
-    state.undoUsed = 1;
     // Taking back a pass restores a position with no move for this die: pass it again rather
     // than leave the player stuck with Undo spent.
     if (!humanHasLegalMove()) {
@@ -693,7 +621,7 @@ void Game::onUndo() {
 
 bool Game::undoEnabled() const {
     return state.turn == HUMAN_TURN && state.humanMoveCount > 0 && state.gameActive == 1 &&
-           state.undoUsed == 0;
+           state.undo.used == 0;
 }
 
 bool Game::hintEnabled() const {

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// One game of Vexlo: the state record, the six boards and every rule operation. It reaches the
-// screen, the timers and the message boxes only through the presentation, and the calendar only
-// through the clock, so a test or a second program can run a fresh game without a window.
+// One game of Vexlo: the state record, the scratch boards and the turn controller. Every move is
+// made by the rules' one step (step.h) on the state's position, and each change it reports is
+// painted at once. It reaches the screen, the timers and the message boxes only through the
+// presentation, and the calendar only through the clock, so a test or a second program can run a
+// fresh game without a window. Clicks arrive as cells: the frontend's hit test finds them.
 
 #include <array>
 #include <cstdint>
@@ -12,8 +14,8 @@
 #include "core/board.h"
 #include "core/clock.h"
 #include "core/game_state.h"
+#include "core/presentation.h"
 #include "core/runner_rule.h"
-#include "ui/presentation.h"
 
 namespace vexlo {
 
@@ -85,12 +87,11 @@ class Game {
     Presentation& presentation() { return view_; }
     Clock& clock() { return clock_; }
 
+    // The live position is the state's base; the boards below are scratch.
     GameState state;
-    Board liveBoard;
     Board searchBoard;
     Board evalBoard;
     Board legalityBoard;
-    Board undoBoard;
     Board pathBoard;
 
     // New game, dice and the opening roll.
@@ -106,23 +107,23 @@ class Game {
     // Jammer moves.
     void checkJammerMove(int32_t fromLane, int32_t fromSquare, int32_t toLane, int32_t toSquare,
                          int32_t die);
+    // Keeps the cells of the first walk from the origin to the destination as the trail.
     void recordJammerPath(int32_t fromLane, int32_t fromSquare, int32_t toLane, int32_t toSquare,
                           int32_t die);
     void applyHumanJammerMove(int32_t fromLane, int32_t fromSquare, int32_t toLane,
                               int32_t toSquare, int32_t die);
-    void applyComputerJammerMove(const Move& move, int32_t die);
 
     // Runner moves.
     RunnerMoveResult moveHumanRunner(int32_t lane, int32_t square);
-    void applyComputerRunnerMove(const Move& move);
 
     // The computer's move at its move tick: its choice, applied.
     void playComputerMove(int32_t die);
+    // Makes a move or pass (all zeros) of `mover` through the step, with the Undo bookkeeping,
+    // and paints what it reports. The caller has checked that the move is legal.
+    void makeMove(Side mover, const Move& move);
     // The one place a computer move is made: a jammer or runner move, or a pass (all zeros),
     // with its bookkeeping.
     void applyComputerMove(const Move& move, int32_t die);
-    // The computer found no move it may make: nothing on the board changes.
-    void passComputerMove();
 
     // Turn controller.
     void onTimer(int32_t id);
@@ -131,9 +132,9 @@ class Game {
     // The Exit command: asks while a game runs, then stops the timers and closes the window.
     void onExit();
 
-    // Human input, Hint and Undo.
-    void onLeftButtonUp(int32_t x, int32_t y);
-    void onRightButtonUp(int32_t x, int32_t y);
+    // Human input, Hint and Undo. A click names the cell under the pointer, or NO_CELL.
+    void onLeftClick(int32_t cell);
+    void onRightClick(int32_t cell);
     void onHint();
     void onUndo();
     bool undoEnabled() const;
@@ -142,11 +143,10 @@ class Game {
     // rules the mouse handlers apply.
     bool humanHasLegalMove();
 
-    // Race counts: recomputed here from liveBoard, then reported to the presentation.
+    // Race counts: recomputed here from the board, then reported to the presentation.
     void computeRaceCounts();
     // Runner trails: the record is stored here, then the trail is drawn.
-    void traceHumanRunnerMove(int32_t lane, int32_t fromSquare, int32_t toSquare);
-    void traceComputerRunnerMove(int32_t lane, int32_t fromSquare, int32_t toSquare);
+    void traceRunnerMove(Side mover, const Move& move);
 
     // How many steps of this kind wait for the frontend.
     int32_t awaiting(Awaiting kind) const { return awaiting_[static_cast<size_t>(kind)]; }
@@ -161,7 +161,6 @@ class Game {
     void openingRollShown();
     void passHumanTurn();
     void humanTurnPassed();
-    void takeUndoSnapshot();
     void handOver(Side mover);
     void gameOver(const std::string& text);
     void replay();

@@ -8,31 +8,16 @@
 #include <cstdint>
 
 #include "core/board.h"
-#include "ui/geometry.h"
+#include "core/jammer_walk.h"
+#include "core/position.h"
 
 namespace vexlo {
 
-constexpr int32_t JAMMER_PATH_SLOTS = 18;
-
-struct GameState {
-    // --- The position: with liveBoard, what a saved game must hold. -------------------------
-    int32_t turn = NO_TURN;        // NO_TURN until the opening roll decides, then whose turn
-    int32_t die = 0;               // the die last rolled, 0..5: the mover's once its turn began
-    int32_t gameActive = 0;        // 1 while a game is in progress
-    int32_t humanHome = 0;         // human runners borne off, 0..6
-    int32_t computerHome = 0;      // computer runners borne off, 0..6
-    int32_t lastMoveWasJammer = 0; // 1 if the last move of either side moved a jammer
-    Move humanJammerMove{};        // the human's last jammer move (its lane closes at tick 1)
-    Move computerJammerMove{};     // the computer's last jammer move (its lane closes at tick 5)
-    int32_t humanMoveCount = 0;    // human moves (passes included) in this game
-    int32_t computerMoveCount = 0; // computer moves in this game; the first is never weak
-    int32_t levelCycle = 1;        // place 1..6 in the level schedule
-
-    // --- The Undo snapshot: taken at each human move, with undoBoard. ------------------------
-    int32_t undoDie = 0;          // the human's die when the last human move was made
-    int32_t undoHumanHome = 0;    // humanHome before the human's last move
-    int32_t undoComputerHome = 0; // computerHome before the computer's last move
-    int32_t undoUsed = 0;         // 1 after Undo until the next move of either side
+struct GameState : Position {
+    // --- The position (the base): with `undo`, what a saved game must hold. -----------------
+    int32_t gameActive = 0; // 1 while a game is in progress
+    int32_t levelCycle = 1; // place 1..6 in the level schedule
+    UndoSnapshot undo;
 
     // --- The computer's turn: the tick counts of its two timers. ----------------------------
     int32_t timer1Ticks = 0; // ticks of timer 1 in this computer turn
@@ -52,8 +37,9 @@ struct GameState {
     int32_t computerJammersAhead = 0;
     int32_t openingRollActive = 0; // 1 while the opening roll is on screen (no die repainted)
     int32_t boardShown = 0;        // 0 until the first New Game: the title picture shows
-    // The dotted trail of the last jammer move: two halves of nine points, walked as one.
-    std::array<Point, JAMMER_PATH_SLOTS> jammerPath{};
+    // The cells the last jammer move walked through, its origin first; the trail painter draws
+    // its dots between them.
+    WalkPath jammerTrail{};
 
     // --- Search scratch: meaningful only inside one search or between two computer searches. --
     Move bestMove{};             // the best candidate of the last search
@@ -68,14 +54,15 @@ struct GameState {
     int32_t jammerMoveLegal = 0; // result of the last checkJammerMove: 1 legal
     int32_t pathsFound = 0;      // paths the last recordJammerPath found
 
-    // Writes the reset column in one step. gameActive becomes 1; openingRollActive, boardShown and
-    // jammerPath keep their values; computerWon is cleared only by New Game.
+    // Writes the reset column in one step. gameActive becomes 1; the board, openingRollActive,
+    // boardShown and jammerTrail keep their values; computerWon is cleared only by New Game.
     void reset(bool clearComputerWon) {
         GameState fresh;
+        fresh.board = board;
         fresh.gameActive = 1;
         fresh.openingRollActive = openingRollActive;
         fresh.boardShown = boardShown;
-        fresh.jammerPath = jammerPath;
+        fresh.jammerTrail = jammerTrail;
         fresh.computerWon = clearComputerWon ? 0 : computerWon;
         *this = fresh;
     }

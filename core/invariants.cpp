@@ -7,7 +7,7 @@ namespace vexlo {
 
 std::string gameInvariantFault(const Game& game, bool timer1Running, bool timer2Running) {
     const GameState& state = game.state;
-    const Board& board = game.liveBoard;
+    const Board& board = game.state.board;
     const bool started = state.boardShown == 1;
     if (started) {
         if (std::string fault = positionFault(board); !fault.empty()) {

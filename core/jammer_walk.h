@@ -36,6 +36,7 @@ constexpr int32_t mirroredInSquare(int32_t direction) {
 struct WalkCell {
     int32_t lane = 0;
     int32_t square = 0;
+    friend constexpr bool operator==(const WalkCell&, const WalkCell&) = default;
 };
 
 // The cells entered so far by one branch: entry k is where the walker stands after k steps.

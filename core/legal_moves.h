@@ -14,16 +14,6 @@
 
 namespace vexlo {
 
-constexpr int32_t closedTo(Side side) {
-    return side == Side::Human ? CLOSED_TO_HUMAN : CLOSED_TO_COMPUTER;
-}
-constexpr int32_t runnerOf(Side side) {
-    return side == Side::Human ? HUMAN_RUNNER : COMPUTER_RUNNER;
-}
-constexpr Side opponentOf(Side side) {
-    return side == Side::Human ? Side::Computer : Side::Human;
-}
-
 // Whether a jammer of `mover` may end its walk on (toLane, toSquare) of `board`. A walk only
 // ever ends on a free cell; of those it may not end where it started (that is no move), nor on
 // a cell of the lane the opponent has just closed to the mover. On the mover's turn the only

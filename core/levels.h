@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "ui/presentation.h"
+#include "core/presentation.h"
 
 namespace vexlo {
 

@@ -82,7 +82,7 @@ BenchResult runBench() {
                 if (computer ? !computerMayChoose : !humanMayChoose) {
                     continue;
                 }
-                for (int32_t die = 0; die <= 5; ++die) {
+                for (int32_t die = 0; die < DIE_FACES; ++die) {
                     EnginePosition position = *parsed;
                     position.die = die;
                     position.level = level;

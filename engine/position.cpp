@@ -291,7 +291,7 @@ void loadPosition(const EnginePosition& position, Game& game) {
     // The state's start values, as after a reset, then what the position says.
     GameState& state = game.state;
     state = GameState{};
-    copyBoard(position.board, game.liveBoard);
+    copyBoard(position.board, game.state.board);
     state.gameActive = 1;
     state.boardShown = 1;
     state.die = position.die;
@@ -310,7 +310,7 @@ void loadPosition(const EnginePosition& position, Game& game) {
 
 std::string positionText(const Game& game, int32_t level) {
     const GameState& state = game.state;
-    return notationOf(game.liveBoard) + " die=" + intText(state.die) +
+    return notationOf(game.state.board) + " die=" + intText(state.die) +
            " level=" + std::string(levelName(level)) + " scoreA=" + floatText(state.scoreA) +
            " scoreB=" + floatText(state.scoreB) + " scoreC=" + floatText(state.scoreC) +
            " scoreD=" + floatText(state.scoreD) + " lastContact=" + intText(state.lastContact) +

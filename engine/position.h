@@ -13,7 +13,7 @@
 
 #include "core/board.h"
 #include "core/game.h"
-#include "ui/presentation.h"
+#include "core/presentation.h"
 
 namespace vexlo {
 

@@ -70,11 +70,6 @@ int64_t microsSince(std::chrono::steady_clock::time_point start) {
                                     .count());
 }
 
-Point centreOf(int32_t lane, int32_t square) {
-    const Rect& rect = cellRects[cellIndex(lane, square)];
-    return Point{rect.left + rect.width() / 2, rect.top + rect.height() / 2};
-}
-
 // Each game starts its own clock this many seconds after the one before it, far beyond the
 // length of any game, so a game's dice depend only on its number and the start time, and the
 // games can be played in any order on any number of threads.
@@ -234,7 +229,7 @@ class Driver {
         const int32_t die = state.die;
         event("human die " + std::to_string(die + 1) + " plays " + moveText(move) + " (" + source +
               ")");
-        if (game_.liveBoard[move.fromLane][move.fromSquare] == JAMMER) {
+        if (game_.state.board[move.fromLane][move.fromSquare] == JAMMER) {
             if (!click(true, move.fromLane, move.fromSquare) ||
                 !click(true, move.toLane, move.toSquare)) {
                 return false;
@@ -254,12 +249,11 @@ class Driver {
     }
 
     bool click(bool left, int32_t lane, int32_t square) {
-        const Point p = centreOf(lane, square);
         lastMessage_.clear();
         if (left) {
-            game_.onLeftButtonUp(p.x, p.y);
+            game_.onLeftClick(cellIndex(lane, square));
         } else {
-            game_.onRightButtonUp(p.x, p.y);
+            game_.onRightClick(cellIndex(lane, square));
         }
         return check(std::string(left ? "left" : "right") + " click " + cellText(lane, square));
     }
@@ -310,12 +304,13 @@ class Driver {
     // Every move the mouse handlers accept with the current die, in generation order, each once.
     std::vector<Move> legalHumanMoves() {
         std::vector<Move> moves;
-        forEachLegalMove(game_.liveBoard, Side::Human, game_.state.die, [&moves](const Move& move) {
-            if (std::find(moves.begin(), moves.end(), move) == moves.end()) {
-                moves.push_back(move);
-            }
-            return true;
-        });
+        forEachLegalMove(game_.state.board, Side::Human, game_.state.die,
+                         [&moves](const Move& move) {
+                             if (std::find(moves.begin(), moves.end(), move) == moves.end()) {
+                                 moves.push_back(move);
+                             }
+                             return true;
+                         });
         return moves;
     }
 

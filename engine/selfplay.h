@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/presentation.h"
+#include "core/presentation.h"
 
 namespace vexlo {
 

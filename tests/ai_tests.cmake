@@ -1,5 +1,5 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-set(VEXLO_TEST_LIBS vexlo_ai_training vexlo_ai vexlo_core)
+set(VEXLO_TEST_LIBS vexlo_ai_training vexlo_ai vexlo_ui_base vexlo_core)
 vexlo_test(ai_tests
   evaluator_test.cpp
   search_test.cpp

@@ -151,7 +151,7 @@ class FrameTest : public ::testing::Test {
     std::pair<int32_t, int32_t> jammerDestination(int32_t lane, int32_t square) {
         for (int32_t toSquare = 1; toSquare <= SQUARES; ++toSquare) {
             for (int32_t toLane = 1; toLane <= LANES; ++toLane) {
-                if (game().liveBoard[toLane][toSquare] != EMPTY) {
+                if (game().state.board[toLane][toSquare] != EMPTY) {
                     continue;
                 }
                 game().checkJammerMove(lane, square, toLane, toSquare, game().state.die);
@@ -167,7 +167,7 @@ class FrameTest : public ::testing::Test {
     void humanMovesJammer() {
         for (int32_t square = 1; square <= SQUARES; ++square) {
             for (int32_t lane = 1; lane <= LANES; ++lane) {
-                if (game().liveBoard[lane][square] != JAMMER) {
+                if (game().state.board[lane][square] != JAMMER) {
                     continue;
                 }
                 const auto [toLane, toSquare] = jammerDestination(lane, square);
@@ -219,7 +219,7 @@ class FrameTest : public ::testing::Test {
         const Artwork artwork = loadArtwork();
         Bitmap surface(CLIENT_WIDTH, CLIENT_HEIGHT, 0);
         const GameState state = game().state;
-        const Board board = game().liveBoard;
+        const Board board = game().state.board;
         NoWindow window;
         SurfacePresentation picture(artwork, surface, state, board, window);
         picture.onPaint();
@@ -390,8 +390,8 @@ TEST_F(FrameTest, HintAndUndoFollowTheTurnThroughAGame) {
     check("after Undo", {true, false});
 
     // The human bears off the last runner and declines another game.
-    game().liveBoard = Board{};
-    game().liveBoard[1][10] = HUMAN_RUNNER;
+    game().state.board = Board{};
+    game().state.board[1][10] = HUMAN_RUNNER;
     game().state.humanHome = 5;
     boxes.answers.push_back(false);
     click(Qt::RightButton, 1, 10);
@@ -408,13 +408,13 @@ TEST_F(FrameTest, ADisabledCommandDoesNotRunEvenFromAMenuOpenedEarlier) {
     runComputerTurn();
     humanMovesJammer();
     // ...and are chosen during the computer's turn.
-    const std::string before = notationOf(game().liveBoard);
+    const std::string before = notationOf(game().state.board);
     const Bitmap picture = frame->surface();
     for (const int32_t id : {ID_GAME_HINT, ID_GAME_UNDO}) {
         frame->action(id)->setEnabled(true);
         frame->action(id)->trigger();
     }
-    EXPECT_EQ(notationOf(game().liveBoard), before);
+    EXPECT_EQ(notationOf(game().state.board), before);
     EXPECT_TRUE(game().state.hintMove.isNone());
     EXPECT_EQ(game().state.turn, COMPUTER_TURN);
     EXPECT_TRUE(frame->surface() == picture);
@@ -520,7 +520,7 @@ TEST_F(FrameTest, OneExchangeByMouseWithTheComputersReplyOnTheRealTimers) {
     // Every runner stands behind a jammer at the start.
     click(Qt::RightButton, 3, 1);
     EXPECT_EQ(boxes.shown.back().text, qs(RUNNER_BLOCKED));
-    EXPECT_EQ(game().liveBoard[3][1], HUMAN_RUNNER);
+    EXPECT_EQ(game().state.board[3][1], HUMAN_RUNNER);
 
     // Pick a jammer: the pick shows on screen at once.
     const auto [toLane, toSquare] = jammerDestination(2, 2);
@@ -530,18 +530,18 @@ TEST_F(FrameTest, OneExchangeByMouseWithTheComputersReplyOnTheRealTimers) {
     EXPECT_EQ(differingPixels(screen(), toImage(frame->surface())), 0);
 
     click(Qt::LeftButton, toLane, toSquare);
-    EXPECT_EQ(game().liveBoard[toLane][toSquare], HUMAN_MOVED_JAMMER);
+    EXPECT_EQ(game().state.board[toLane][toSquare], HUMAN_MOVED_JAMMER);
     EXPECT_EQ(game().state.turn, COMPUTER_TURN);
     EXPECT_TRUE(frame->timerRunning(1));
     EXPECT_TRUE(frame->timerRunning(2));
 
     // Clicks during the computer's turn change nothing.
-    const std::string duringReply = notationOf(game().liveBoard);
+    const std::string duringReply = notationOf(game().state.board);
     click(Qt::LeftButton, 3, 2);
     EXPECT_EQ(game().state.jammerSelected, 0);
 
     ASSERT_TRUE(waitUntil([this] { return game().state.computerMoveCount == 1; }));
-    EXPECT_NE(notationOf(game().liveBoard), duringReply);
+    EXPECT_NE(notationOf(game().state.board), duringReply);
     ASSERT_TRUE(waitUntil([this] { return game().state.turn == HUMAN_TURN; }));
     EXPECT_FALSE(frame->timerRunning(1));
     EXPECT_FALSE(frame->timerRunning(2));
@@ -664,7 +664,7 @@ TEST_F(FrameTest, SpaceAndReturnActAsTheLeftAndRightButtonOnTheCursorsCell) {
     EXPECT_EQ(game().state.selectedJammerCell, cellIndex(2, 2));
     cursorTo(toLane, toSquare);
     key(Qt::Key_Space);
-    EXPECT_EQ(game().liveBoard[toLane][toSquare], HUMAN_MOVED_JAMMER);
+    EXPECT_EQ(game().state.board[toLane][toSquare], HUMAN_MOVED_JAMMER);
     EXPECT_EQ(game().state.turn, COMPUTER_TURN);
 }
 
@@ -690,7 +690,7 @@ TEST_F(FrameTest, AWholeGameCanBePlayedWithTheKeyboardAlone) {
         // The move the Hint adviser gives, as a player following the hints would make it.
         const Move move = frame->opponent().adviseHumanMove(game().state.die);
         ASSERT_NE(move.fromLane, 0) << "the turn would have passed";
-        const int32_t piece = game().liveBoard[move.fromLane][move.fromSquare];
+        const int32_t piece = game().state.board[move.fromLane][move.fromSquare];
         cursorTo(move.fromLane, move.fromSquare);
         if (piece == HUMAN_RUNNER) {
             key(Qt::Key_Return);
@@ -727,9 +727,9 @@ TEST_F(FrameTest, ShortcutsRunTheirCommandsUnderTheItemsEnablingRules) {
     EXPECT_FALSE(game().state.hintMove.isNone());
 
     humanMovesJammer();
-    const std::string moved = notationOf(game().liveBoard);
+    const std::string moved = notationOf(game().state.board);
     key(Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(notationOf(game().liveBoard), moved) << "no Undo during the computer's turn";
+    EXPECT_EQ(notationOf(game().state.board), moved) << "no Undo during the computer's turn";
     ASSERT_TRUE(waitUntil([this] { return game().state.turn == HUMAN_TURN; }));
     key(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(game().state.turn, HUMAN_TURN);

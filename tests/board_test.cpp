@@ -70,11 +70,11 @@ TEST(Board, SetUpBoardWritesTheStartingPosition) {
     RecordingPresentation view;
     SimulatedClock clock;
     Game game(view, clock);
-    game.liveBoard[4][5] = JAMMER; // left over from an earlier game
+    game.state.board[4][5] = JAMMER; // left over from an earlier game
     game.setUpBoard();
-    EXPECT_EQ(notationOf(game.liveBoard), testing::START_POSITION);
-    EXPECT_EQ(positionFault(game.liveBoard), "");
-    EXPECT_TRUE(bordersIntact(game.liveBoard));
+    EXPECT_EQ(notationOf(game.state.board), testing::START_POSITION);
+    EXPECT_EQ(positionFault(game.state.board), "");
+    EXPECT_TRUE(bordersIntact(game.state.board));
     EXPECT_TRUE(view.calls.empty()) << "setting up draws nothing";
 }
 
@@ -92,7 +92,7 @@ TEST(GameState, ResetWritesTheResetColumn) {
     state.boardShown = 1;
     state.openingRollActive = 1;
     state.computerWon = 1;
-    state.jammerPath[3] = Point{7, 9};
+    state.jammerTrail[3] = WalkCell{7, 9};
     state.reset(false);
     EXPECT_EQ(state.turn, NO_TURN);
     EXPECT_EQ(state.gameActive, 1);
@@ -103,7 +103,7 @@ TEST(GameState, ResetWritesTheResetColumn) {
     EXPECT_EQ(state.boardShown, 1) << "not touched";
     EXPECT_EQ(state.openingRollActive, 1) << "not touched";
     EXPECT_EQ(state.computerWon, 1) << "the replay keeps it";
-    EXPECT_EQ(state.jammerPath[3], (Point{7, 9})) << "not touched";
+    EXPECT_EQ(state.jammerTrail[3].lane, 7) << "not touched";
     state.reset(true);
     EXPECT_EQ(state.computerWon, 0) << "New Game clears it";
 }

@@ -29,7 +29,7 @@ TEST_F(ComputerMoveTest, LevelScheduleOverFourteenMoves) {
         view.level = c.level;
         std::string seen;
         for (int32_t move = 0; move < 14; ++move) {
-            game.liveBoard = boardOf(START_POSITION);
+            game.state.board = boardOf(START_POSITION);
             game.state.computerMoveCount = move;
             opponent.chooseComputerMove(0);
             seen += game.state.weakMove == 1 ? 'w' : '.';
@@ -43,7 +43,7 @@ TEST_F(ComputerMoveTest, LevelChangeTakesEffectAtTheNextMove) {
     view.level = ID_LEVEL_EXPERT;
     game.state.levelCycle = 5;
     game.state.computerMoveCount = 8;
-    game.liveBoard = boardOf(START_POSITION);
+    game.state.board = boardOf(START_POSITION);
     opponent.chooseComputerMove(0);
     EXPECT_EQ(game.state.weakMove, 0);
     view.level = ID_LEVEL_ADVANCED; // cycle is now 6
@@ -53,7 +53,7 @@ TEST_F(ComputerMoveTest, LevelChangeTakesEffectAtTheNextMove) {
 }
 
 TEST_F(ComputerMoveTest, RecordsForTheNextSearch) {
-    game.liveBoard = boardWith({{4, 3, COMPUTER_RUNNER}, {5, 4, HUMAN_RUNNER}, {6, 6, JAMMER}});
+    game.state.board = boardWith({{4, 3, COMPUTER_RUNNER}, {5, 4, HUMAN_RUNNER}, {6, 6, JAMMER}});
     opponent.chooseComputerMove(2);
     EXPECT_EQ(game.state.bestMove, (Move{4, 3, 4, 0}));
     EXPECT_EQ(game.state.scoreC, game.state.scoreA);
@@ -66,48 +66,48 @@ TEST_F(ComputerMoveTest, RecordsForTheNextSearch) {
 TEST_F(ComputerMoveTest, PlaysTheChosenMoveThroughTheApplyOperations) {
     humanToMove(START_POSITION, 0);
     game.state.turn = COMPUTER_TURN;
-    game.state.undoUsed = 1;
+    game.state.undo.used = 1;
     game.playComputerMove(0);
-    EXPECT_EQ(game.liveBoard[2][9], CLOSED_TO_HUMAN);
-    EXPECT_EQ(game.liveBoard[1][8], COMPUTER_MOVED_JAMMER);
+    EXPECT_EQ(game.state.board[2][9], CLOSED_TO_HUMAN);
+    EXPECT_EQ(game.state.board[1][8], COMPUTER_MOVED_JAMMER);
     EXPECT_EQ(game.state.lastMoveWasJammer, 1);
     EXPECT_EQ(game.state.computerMoveCount, 1);
-    EXPECT_EQ(game.state.undoUsed, 0);
+    EXPECT_EQ(game.state.undo.used, 0);
     EXPECT_EQ(view.joined(), "paintClosedToHumanOrigin 2 9|paintComputerMovedJammer 1 8|"
                              "traceComputerJammerMove 0");
 }
 
 TEST_F(ComputerMoveTest, SixthRunnerHomeSetsComputerWon) {
     humanToMove(START_POSITION, 0);
-    game.liveBoard = boardWith({{4, 1, COMPUTER_RUNNER}, {5, 4, HUMAN_RUNNER}});
+    game.state.board = boardWith({{4, 1, COMPUTER_RUNNER}, {5, 4, HUMAN_RUNNER}});
     game.state.computerHome = 5;
-    game.state.undoUsed = 1;
+    game.state.undo.used = 1;
     game.playComputerMove(3);
     EXPECT_EQ(game.state.computerWon, 1);
     EXPECT_EQ(game.state.computerHome, 6);
-    EXPECT_EQ(game.state.undoUsed, 0);
+    EXPECT_EQ(game.state.undo.used, 0);
 }
 
 TEST_F(ComputerMoveTest, NoAcceptedCandidateMeansAPass) {
     humanToMove(testing::COMPUTER_STUCK, 0);
     game.state.turn = COMPUTER_TURN;
     game.state.computerHome = 5;
-    game.state.undoComputerHome = 3;
+    game.state.undo.computerHome = 3;
     game.state.lastMoveWasJammer = 1;
     game.state.runnerTrailLane = 3;
     game.state.runnerTrailFrom = 9;
     game.state.runnerTrailTo = 7;
-    game.state.undoUsed = 1;
-    const Board before = game.liveBoard;
+    game.state.undo.used = 1;
+    const Board before = game.state.board;
     game.playComputerMove(0);
     EXPECT_TRUE(game.state.bestMove.isNone());
-    EXPECT_EQ(notationOf(game.liveBoard), notationOf(before));
-    EXPECT_EQ(game.liveBoard[0][0], CORNER);
-    EXPECT_EQ(game.state.undoComputerHome, 5);
+    EXPECT_EQ(notationOf(game.state.board), notationOf(before));
+    EXPECT_EQ(game.state.board[0][0], CORNER);
+    EXPECT_EQ(game.state.undo.computerHome, 5);
     EXPECT_EQ(game.state.computerMoveCount, 0);
     EXPECT_EQ(game.state.lastMoveWasJammer, 0);
     EXPECT_EQ(game.state.runnerTrailFrom, game.state.runnerTrailTo);
-    EXPECT_EQ(game.state.undoUsed, 0);
+    EXPECT_EQ(game.state.undo.used, 0);
     EXPECT_TRUE(view.calls.empty()) << view.joined();
 }
 

@@ -136,15 +136,15 @@ TEST(EnginePosition, LoadingDerivesTheHomeCountsAndLeavesTheRestAtStartValues) {
     EXPECT_EQ(game.state.humanMoveCount, 0);
     EXPECT_EQ(game.state.turn, NO_TURN);
     EXPECT_EQ(game.state.gameActive, 1);
-    EXPECT_EQ(notationOf(game.liveBoard), board);
-    EXPECT_EQ(positionFault(game.liveBoard), "");
+    EXPECT_EQ(notationOf(game.state.board), board);
+    EXPECT_EQ(positionFault(game.state.board), "");
 }
 
 TEST(EnginePosition, TheWrittenPositionReadsBackUnchanged) {
     RecordingPresentation view;
     SimulatedClock clock;
     Game game(view, clock);
-    game.liveBoard = testing::boardOf(
+    game.state.board = testing::boardOf(
         ".B....../.JJJJ2J./......4./..R...4./......4./......4./.....B4./......4./.JJJJJJ./"
         "...RRR..");
     game.state.die = 4;
@@ -160,7 +160,7 @@ TEST(EnginePosition, TheWrittenPositionReadsBackUnchanged) {
     std::string error;
     const std::optional<EnginePosition> position = parsePosition(positionWords(text), error);
     ASSERT_TRUE(position.has_value()) << error << "\n" << text;
-    EXPECT_EQ(notationOf(position->board), notationOf(game.liveBoard));
+    EXPECT_EQ(notationOf(position->board), notationOf(game.state.board));
     EXPECT_EQ(position->die, 4);
     EXPECT_EQ(position->level, ID_LEVEL_EXPERT);
     EXPECT_EQ(std::bit_cast<uint32_t>(position->scoreA), std::bit_cast<uint32_t>(0.1f));

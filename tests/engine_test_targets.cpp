@@ -28,7 +28,7 @@ class EngineTargets : public GameFixture {
   protected:
     std::vector<JammerTarget> targetsOf(const Board& board, int32_t lane, int32_t square,
                                         int32_t die) {
-        game.liveBoard = board;
+        game.state.board = board;
         game.state.turn = HUMAN_TURN;
         return jammerTargets(game, lane, square, die);
     }

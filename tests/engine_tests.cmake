@@ -1,5 +1,5 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-set(VEXLO_TEST_LIBS vexlo_engine_cli vexlo_position vexlo_selfplay vexlo_ai vexlo_core)
+set(VEXLO_TEST_LIBS vexlo_engine_cli vexlo_position vexlo_selfplay vexlo_ai vexlo_ui_base vexlo_core)
 vexlo_test(engine_tests
   engine_test_position.cpp
   engine_test_targets.cpp

@@ -9,7 +9,6 @@
 
 #include "core/game.h"
 #include "core/notation.h"
-#include "ui/layout.h"
 #include "ui/recording_presentation.h"
 
 namespace vexlo::testing {
@@ -51,8 +50,8 @@ class GameFixture : public ::testing::Test {
 
     // A game in progress with the human to move on `position` and the given die.
     void humanToMove(const std::string& position, int32_t die) {
-        game.liveBoard = boardOf(position);
         game.state = GameState{};
+        game.state.board = boardOf(position);
         game.state.gameActive = 1;
         game.state.boardShown = 1;
         game.state.turn = HUMAN_TURN;
@@ -60,24 +59,14 @@ class GameFixture : public ::testing::Test {
         view.clear();
     }
 
-    static Point centreOf(int32_t lane, int32_t square) {
-        const Rect& r = cellRects[cellIndex(lane, square)];
-        return Point{r.left + 20, r.top + 20};
-    }
-    void leftClick(int32_t lane, int32_t square) {
-        const Point p = centreOf(lane, square);
-        game.onLeftButtonUp(p.x, p.y);
-    }
-    void rightClick(int32_t lane, int32_t square) {
-        const Point p = centreOf(lane, square);
-        game.onRightButtonUp(p.x, p.y);
-    }
+    void leftClick(int32_t lane, int32_t square) { game.onLeftClick(cellIndex(lane, square)); }
+    void rightClick(int32_t lane, int32_t square) { game.onRightClick(cellIndex(lane, square)); }
     // One timer period: both running timers tick.
     void tick() {
         view.tick([this](int32_t id) { game.onTimer(id); });
         clock.advance(TIMER_PERIOD_MS);
     }
-    std::string cells() const { return notationOf(game.liveBoard); }
+    std::string cells() const { return notationOf(game.state.board); }
 };
 
 } // namespace vexlo::testing

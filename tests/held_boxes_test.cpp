@@ -34,7 +34,7 @@ class HeldBoxesTest : public testing::OpponentFixture {
     // The computer to move with one runner left, on square 1: its move at tick 3 wins.
     void computerAboutToWin() {
         humanToMove(START_POSITION, 0);
-        game.liveBoard = boardWith({{4, 1, COMPUTER_RUNNER}, {5, 5, HUMAN_RUNNER}});
+        game.state.board = boardWith({{4, 1, COMPUTER_RUNNER}, {5, 5, HUMAN_RUNNER}});
         game.state.computerHome = 5;
         game.state.turn = COMPUTER_TURN;
         game.beginTurn();
@@ -53,7 +53,7 @@ TEST_F(HeldBoxesTest, TheTurnBehindAQuitQuestionIsTheSameAnsweredAtOnceOrLate) {
     game.onNewGame();
     ticks(5);
     const std::vector<std::string> atOnce = view.calls;
-    const Board boardAtOnce = game.liveBoard;
+    const Board boardAtOnce = game.state.board;
 
     // The same turn with the question held open all the while and answered No afterwards.
     clock.set(1000);
@@ -67,7 +67,7 @@ TEST_F(HeldBoxesTest, TheTurnBehindAQuitQuestionIsTheSameAnsweredAtOnceOrLate) {
     EXPECT_EQ(game.state.computerMoveCount, 1);
     view.answer(0, false);
     EXPECT_EQ(view.calls, atOnce);
-    EXPECT_EQ(notationOf(game.liveBoard), notationOf(boardAtOnce));
+    EXPECT_EQ(notationOf(game.state.board), notationOf(boardAtOnce));
     EXPECT_FALSE(game.awaitingAnything());
     EXPECT_EQ(game.state.gameActive, 1) << "No leaves the game running";
 }

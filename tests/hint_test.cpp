@@ -39,7 +39,7 @@ TEST_F(HintTest, RunnerAdviceMarksTheRunnerOnly) {
     };
     for (const Case& c : cases) {
         humanToMove(START_POSITION, c.die);
-        game.liveBoard = c.board;
+        game.state.board = c.board;
         game.onHint();
         EXPECT_EQ(game.state.hintMove, c.hint) << c.name;
         EXPECT_EQ(view.joined(), "paintHintMark " + std::to_string(c.hint.fromLane) + " " +
@@ -48,7 +48,7 @@ TEST_F(HintTest, RunnerAdviceMarksTheRunnerOnly) {
     }
     // The hop case is evaluated as landing on square 6.
     humanToMove(START_POSITION, 0);
-    game.liveBoard = boardWith({{4, 4, HUMAN_RUNNER}, {4, 5, COMPUTER_RUNNER}});
+    game.state.board = boardWith({{4, 4, HUMAN_RUNNER}, {4, 5, COMPUTER_RUNNER}});
     opponent.adviseHumanMove(0);
     EXPECT_EQ(game.state.bestMove, (Move{4, 4, 4, 6}));
 }
@@ -57,10 +57,10 @@ TEST_F(HintTest, RespectsTheComputersMarkers) {
     // The computer just moved the jammer at (3, 3) and closed lane 2. Advice never moves the
     // marked jammer and never ends on a cross.
     humanToMove(START_POSITION, 0);
-    game.liveBoard[2][2] = CLOSED_TO_HUMAN;
-    game.liveBoard[3][3] = COMPUTER_MOVED_JAMMER;
+    game.state.board[2][2] = CLOSED_TO_HUMAN;
+    game.state.board[3][3] = COMPUTER_MOVED_JAMMER;
     for (int32_t square = 3; square <= 8; ++square) {
-        game.liveBoard[2][square] = CLOSED_TO_HUMAN;
+        game.state.board[2][square] = CLOSED_TO_HUMAN;
     }
     for (int32_t die = 0; die <= 5; ++die) {
         game.state.die = die;
@@ -68,7 +68,7 @@ TEST_F(HintTest, RespectsTheComputersMarkers) {
         const Move& m = game.state.hintMove;
         EXPECT_FALSE(m.fromLane == 3 && m.fromSquare == 3) << "die " << die;
         if (m.toLane != 0) {
-            EXPECT_NE(game.liveBoard[m.toLane][m.toSquare], CLOSED_TO_HUMAN) << "die " << die;
+            EXPECT_NE(game.state.board[m.toLane][m.toSquare], CLOSED_TO_HUMAN) << "die " << die;
         }
     }
 }
@@ -81,7 +81,7 @@ TEST_F(HintTest, NothingOutsideTheHumansTurnAndNothingWhenNoMove) {
     EXPECT_TRUE(game.state.hintMove.isNone());
 
     humanToMove(START_POSITION, 0);
-    game.liveBoard = boardWith({{4, 4, HUMAN_RUNNER}, {4, 5, COMPUTER_MOVED_JAMMER}});
+    game.state.board = boardWith({{4, 4, HUMAN_RUNNER}, {4, 5, COMPUTER_MOVED_JAMMER}});
     game.onHint();
     EXPECT_TRUE(game.state.hintMove.isNone());
     EXPECT_TRUE(view.calls.empty());

@@ -17,9 +17,9 @@ class InputTest : public testing::OpponentFixture {
     // The start, with a jammer the computer just moved at (3, 3) and a cross at (6, 5).
     void markedStart(int32_t die) {
         humanToMove(START_POSITION, die);
-        game.liveBoard[3][2] = EMPTY;
-        game.liveBoard[3][3] = COMPUTER_MOVED_JAMMER;
-        game.liveBoard[6][5] = CLOSED_TO_HUMAN;
+        game.state.board[3][2] = EMPTY;
+        game.state.board[3][3] = COMPUTER_MOVED_JAMMER;
+        game.state.board[6][5] = CLOSED_TO_HUMAN;
     }
     std::optional<std::string> onlyMessage() {
         std::optional<std::string> message;
@@ -67,7 +67,7 @@ TEST_F(InputTest, Messages) {
         const std::string before = cells();
         view.clear();
         if (c.lane == 0) {
-            game.onLeftButtonUp(10, 10);
+            game.onLeftClick(NO_CELL);
         } else if (c.right) {
             rightClick(c.lane, c.square);
         } else {
@@ -108,8 +108,9 @@ TEST_F(InputTest, LegalJammerMoveTakesTheSnapshotAndHandsOver) {
     EXPECT_EQ(game.state.turn, COMPUTER_TURN);
     EXPECT_EQ(game.state.jammerSelected, 0);
     EXPECT_EQ(game.state.humanMoveCount, 1);
-    EXPECT_EQ(game.undoBoard[4][2], JAMMER) << "the snapshot is from before the move";
-    EXPECT_EQ(game.undoBoard[3][3], COMPUTER_MOVED_JAMMER) << "with the markers of that moment";
+    EXPECT_EQ(game.state.undo.board[4][2], JAMMER) << "the snapshot is from before the move";
+    EXPECT_EQ(game.state.undo.board[3][3], COMPUTER_MOVED_JAMMER)
+        << "with the markers of that moment";
     EXPECT_TRUE(view.timerRunning(1) && view.timerRunning(2));
 }
 
@@ -138,7 +139,7 @@ TEST_F(InputTest, UndoTakesBackBothBearOffsWithTheirHomes) {
     }
     ASSERT_EQ(game.state.turn, HUMAN_TURN);
     ASSERT_EQ(game.state.computerHome, 5);
-    ASSERT_EQ(game.state.undoUsed, 0);
+    ASSERT_EQ(game.state.undo.used, 0);
     EXPECT_TRUE(game.undoEnabled());
     view.clear();
     game.onUndo();
@@ -156,8 +157,8 @@ TEST_F(InputTest, UndoTakesBackBothBearOffsWithTheirHomes) {
 
 TEST_F(InputTest, UndoEndsAPickAndSurvivesABlockedAttempt) {
     humanToMove(START_POSITION, 0);
-    game.liveBoard[5][2] = EMPTY;
-    game.liveBoard[8][5] = JAMMER;
+    game.state.board[5][2] = EMPTY;
+    game.state.board[8][5] = JAMMER;
     const std::string before = cells();
     rightClick(5, 1);
     for (int32_t i = 0; i < 5; ++i) {

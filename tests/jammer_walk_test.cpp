@@ -23,7 +23,7 @@ class JammerWalkTest : public testing::GameFixture {
         Cells targets;
         for (int32_t toLane = 1; toLane <= 8; ++toLane) {
             for (int32_t toSquare = 1; toSquare <= 10; ++toSquare) {
-                if (game.liveBoard[toLane][toSquare] != EMPTY) {
+                if (game.state.board[toLane][toSquare] != EMPTY) {
                     continue;
                 }
                 game.checkJammerMove(lane, square, toLane, toSquare, die);
@@ -91,7 +91,7 @@ TEST_F(JammerWalkTest, TargetLists) {
          {{6, 6}, {6, 8}, {8, 8}}},
     };
     for (const Case& c : cases) {
-        game.liveBoard = c.board;
+        game.state.board = c.board;
         EXPECT_EQ(legalTargets(c.lane, c.square, c.die), c.targets) << c.name;
     }
 }
@@ -100,18 +100,18 @@ TEST_F(JammerWalkTest, NeverTurnsTwiceOnOneCell) {
     // Walking up-right from (2, 5) into (3, 6): the jammer at (4, 7) turns it, and the turn
     // down-right runs straight into the jammer at (4, 5). That branch ends: the walk never
     // turns again on (3, 6), so (2, 7)'s reverse path is the only way on from there.
-    game.liveBoard = boardWith({{2, 5, JAMMER}, {4, 7, JAMMER}, {4, 5, JAMMER}});
+    game.state.board = boardWith({{2, 5, JAMMER}, {4, 7, JAMMER}, {4, 5, JAMMER}});
     const Cells targets = legalTargets(2, 5, 2);
     EXPECT_EQ(targets.count({5, 4}), 0u);
     EXPECT_EQ(targets.count({1, 4}), 1u);
 }
 
 TEST_F(JammerWalkTest, EveryWalkStaysOnTheBoard) {
-    game.liveBoard = boardOf(START_POSITION);
+    game.state.board = boardOf(START_POSITION);
     for (int32_t die = 0; die <= 5; ++die) {
         for (int32_t lane : {2, 4, 7}) {
             for (int32_t square : {2, 9}) {
-                copyBoard(game.liveBoard, game.legalityBoard);
+                copyBoard(game.state.board, game.legalityBoard);
                 game.legalityBoard[lane][square] = EMPTY;
                 auto arrive = [die](int32_t l, int32_t s, const WalkPath& path) {
                     EXPECT_TRUE(l >= 1 && l <= 8 && s >= 1 && s <= 10);
@@ -130,53 +130,38 @@ TEST_F(JammerWalkTest, PathRecorderCountsWalksAndKeepsTheFirst) {
     // From (7, 8) with face 3, three different walks end on (6, 9). The first in search order
     // starts up-right to (8, 9), is mirrored off the right edge to (7, 10), then off the top
     // edge down to (6, 9).
-    game.liveBoard = boardOf("......../......../...J..J./..J...../......../......../......../"
-                             ".....J../......../........");
+    game.state.board = boardOf("......../......../...J..J./..J...../......../......../......../"
+                               ".....J../......../........");
     game.recordJammerPath(7, 8, 6, 9, 2);
     EXPECT_EQ(game.state.pathsFound, 3);
-    const auto corner = [](int32_t lane, int32_t square) {
-        const Rect& r = cellRects[cellIndex(lane, square)];
-        return Point{r.left, r.top};
-    };
-    const Point origin = corner(7, 8);
-    const auto& p = game.state.jammerPath;
-    EXPECT_EQ(p[0], (Point{origin.x + 14, origin.y - 14}));
-    EXPECT_EQ(p[1], (Point{origin.x + 28, origin.y - 28}));
-    EXPECT_EQ(p[2], corner(8, 9));
-    EXPECT_EQ(p[3], (Point{corner(8, 9).x - 14, corner(8, 9).y - 14}));
-    EXPECT_EQ(p[5], corner(7, 10));
-    EXPECT_EQ(p[6], (Point{corner(7, 10).x - 14, corner(7, 10).y + 14}));
-    EXPECT_EQ(p[8], corner(6, 9));
+    const auto& trail = game.state.jammerTrail;
+    EXPECT_EQ(trail[0], (WalkCell{7, 8}));
+    EXPECT_EQ(trail[1], (WalkCell{8, 9}));
+    EXPECT_EQ(trail[2], (WalkCell{7, 10}));
+    EXPECT_EQ(trail[3], (WalkCell{6, 9}));
 }
 
 TEST_F(JammerWalkTest, FaceSixFillsTheWholePath) {
-    game.liveBoard = boardOf(START_POSITION);
+    game.state.board = boardOf(START_POSITION);
     game.recordJammerPath(2, 2, 8, 8, 5);
     ASSERT_GE(game.state.pathsFound, 1);
-    const auto& p = game.state.jammerPath;
-    // Each step moves 41 pixels diagonally, in thirds of 14, 14 and 13.
-    Point corner{cellRects[cellIndex(2, 2)].left, cellRects[cellIndex(2, 2)].top};
-    for (int32_t k = 0; k < 6; ++k) {
-        const Point next = p[3 * k + 2];
-        const int32_t ux = next.x > corner.x ? 1 : -1;
-        const int32_t uy = next.y > corner.y ? 1 : -1;
-        EXPECT_EQ(std::abs(next.x - corner.x), 41);
-        EXPECT_EQ(std::abs(next.y - corner.y), 41);
-        EXPECT_EQ(p[3 * k], (Point{corner.x + 14 * ux, corner.y + 14 * uy}));
-        EXPECT_EQ(p[3 * k + 1], (Point{corner.x + 28 * ux, corner.y + 28 * uy}));
-        corner = next;
+    const auto& trail = game.state.jammerTrail;
+    // Six diagonal steps from the origin to the destination.
+    EXPECT_EQ(trail[0], (WalkCell{2, 2}));
+    for (size_t k = 1; k <= 6; ++k) {
+        EXPECT_EQ(std::abs(trail[k].lane - trail[k - 1].lane), 1) << k;
+        EXPECT_EQ(std::abs(trail[k].square - trail[k - 1].square), 1) << k;
     }
-    const Rect target = cellRects[cellIndex(8, 8)];
-    EXPECT_EQ(p[17], (Point{target.left, target.top}));
+    EXPECT_EQ(trail[6], (WalkCell{8, 8}));
 }
 
 TEST_F(JammerWalkTest, FailedRecordingKeepsThePreviousPath) {
-    game.liveBoard = boardOf(START_POSITION);
+    game.state.board = boardOf(START_POSITION);
     game.recordJammerPath(2, 2, 3, 3, 0);
-    const auto before = game.state.jammerPath;
+    const auto before = game.state.jammerTrail;
     game.recordJammerPath(2, 2, 5, 5, 0);
     EXPECT_EQ(game.state.pathsFound, 0);
-    EXPECT_EQ(game.state.jammerPath, before);
+    EXPECT_EQ(game.state.jammerTrail, before);
 }
 
 } // namespace

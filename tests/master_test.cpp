@@ -67,8 +67,8 @@ TEST(WinChance, APositionAndItsMirrorImageAreTheSameToTheirMovers) {
         for (const Side mover : {Side::Human, Side::Computer}) {
             SCOPED_TRACE(std::string(position) + (mover == Side::Human ? " human" : " computer"));
             const Board board = boardOf(position);
-            const StepPosition here = positionFromBoard(board, mover);
-            const StepPosition there = positionFromBoard(mirrored(board), opponentOf(mover));
+            const Position here = positionFromBoard(board, mover);
+            const Position there = positionFromBoard(mirrored(board), opponentOf(mover));
             WinFeatures a;
             WinFeatures b;
             winFeatures(here, a);
@@ -105,14 +105,14 @@ TEST(MasterLevel, IsAFifthLevelOutsideTheGamesRangeAfterASeparator) {
 class MasterMoveTest : public testing::OpponentFixture {
   protected:
     void computerToMove(const char* position, int32_t die) {
-        game.liveBoard = boardOf(position);
         game.state = GameState{};
+        game.state.board = boardOf(position);
         game.state.gameActive = 1;
         game.state.turn = COMPUTER_TURN;
         game.state.die = die;
         int32_t onBoard = 0;
         forEachPlayableCell([&](int32_t lane, int32_t square) {
-            onBoard += game.liveBoard[lane][square] == COMPUTER_RUNNER ? 1 : 0;
+            onBoard += game.state.board[lane][square] == COMPUTER_RUNNER ? 1 : 0;
         });
         game.state.computerHome = RUNNERS_PER_SIDE - onBoard;
     }
@@ -123,7 +123,7 @@ class MasterMoveTest : public testing::OpponentFixture {
 TEST_F(MasterMoveTest, ThePrunedChoiceIsTheBestOfTheFullListAndRepeats) {
     for (const char* board : {MIDGAME, RACE}) {
         for (const Side side : {Side::Human, Side::Computer}) {
-            const StepPosition position = positionFromBoard(boardOf(board), side);
+            const Position position = positionFromBoard(boardOf(board), side);
             for (const int32_t die : {0, 3}) {
                 SCOPED_TRACE(std::string(board) + (side == Side::Human ? " human" : " computer") +
                              " die " + std::to_string(die));
@@ -160,7 +160,7 @@ TEST_F(MasterMoveTest, AtMasterTheComputerPlaysTheLookAheadsMoveAndTheLevelsBelo
 
     // Hint stays the greedy advice at Master.
     recorder.calls.clear();
-    game.liveBoard = boardOf(START_POSITION);
+    game.state.board = boardOf(START_POSITION);
     game.state.turn = HUMAN_TURN;
     view.level = ID_LEVEL_MASTER;
     EXPECT_EQ(opponent.adviseHumanMove(5), (Move{2, 2, 6, 8}));
@@ -173,8 +173,8 @@ TEST_F(MasterMoveTest, AtMasterTheComputerPlaysTheLookAheadsMoveAndTheLevelsBelo
 // lane a jammer left closed), or it would judge positions that never arise.
 TEST_F(MasterMoveTest, AtMasterTheGamePlaysTheLookAheadAndItsStepMatchesTheGame) {
     view.level = ID_LEVEL_MASTER;
-    game.liveBoard = boardOf(START_POSITION);
     game.state = GameState{};
+    game.state.board = boardOf(START_POSITION);
     game.state.gameActive = 1;
     game.state.boardShown = 1;
     game.state.turn = HUMAN_TURN;
@@ -182,10 +182,10 @@ TEST_F(MasterMoveTest, AtMasterTheGamePlaysTheLookAheadAndItsStepMatchesTheGame)
     int32_t runnerMoves = 0;
     for (int32_t exchange = 0; exchange < 6 && game.state.gameActive == 1; ++exchange) {
         ASSERT_EQ(game.state.turn, HUMAN_TURN);
-        StepPosition predicted = positionOfGame(game, Side::Human);
+        Position predicted = positionOfGame(game, Side::Human);
         const Move human = masterMove(predicted, game.state.die, MASTER_WEIGHTS).move;
         ASSERT_FALSE(human.isNone());
-        if (game.liveBoard[human.fromLane][human.fromSquare] == JAMMER) {
+        if (game.state.board[human.fromLane][human.fromSquare] == JAMMER) {
             leftClick(human.fromLane, human.fromSquare);
             leftClick(human.toLane, human.toSquare);
         } else {
@@ -194,21 +194,21 @@ TEST_F(MasterMoveTest, AtMasterTheGamePlaysTheLookAheadAndItsStepMatchesTheGame)
         ASSERT_EQ(game.state.turn, COMPUTER_TURN) << "the game refused the look-ahead's move";
         playMove(predicted, human);
         tick(); // the hand-over to the computer, which rolls its die
-        EXPECT_EQ(notationOf(game.liveBoard), notationOf(predicted.board));
-        EXPECT_EQ(game.state.humanHome, predicted.home[0]);
+        EXPECT_EQ(notationOf(game.state.board), notationOf(predicted.board));
+        EXPECT_EQ(game.state.humanHome, predicted.humanHome);
 
-        StepPosition before = positionOfGame(game, Side::Computer);
+        Position before = positionOfGame(game, Side::Computer);
         const Move computer = masterMove(before, game.state.die, MASTER_WEIGHTS).move;
-        (game.liveBoard[computer.fromLane][computer.fromSquare] == JAMMER ? jammerMoves
-                                                                          : runnerMoves)++;
+        (game.state.board[computer.fromLane][computer.fromSquare] == JAMMER ? jammerMoves
+                                                                            : runnerMoves)++;
         while (game.state.turn == COMPUTER_TURN && game.state.gameActive == 1) {
             tick();
         }
         EXPECT_EQ(game.state.bestMove, computer);
         if (game.state.gameActive == 1) {
             playMove(before, computer);
-            EXPECT_EQ(notationOf(game.liveBoard), notationOf(before.board));
-            EXPECT_EQ(game.state.computerHome, before.home[1]);
+            EXPECT_EQ(notationOf(game.state.board), notationOf(before.board));
+            EXPECT_EQ(game.state.computerHome, before.computerHome);
         }
     }
     EXPECT_EQ(game.state.computerMoveCount, 6);

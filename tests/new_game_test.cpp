@@ -92,7 +92,7 @@ TEST_F(NewGameTest, ComputerOpensByStartingBothTimers) {
 TEST_F(NewGameTest, NoToQuitChangesNothing) {
     game.onNewGame();
     game.state.die = 3;
-    game.liveBoard[1][5] = JAMMER;
+    game.state.board[1][5] = JAMMER;
     const std::string before = cells();
     view.clear();
     view.answers.push_back(false);

@@ -43,9 +43,9 @@ TEST_F(PassesTest, ComputerPassChangesNothingAndTheHandOverErasesNothing) {
     tick();
     EXPECT_EQ(view.joined(), "stopTimer 1") << "a pass draws nothing";
     EXPECT_EQ(cells(), before);
-    EXPECT_EQ(game.liveBoard[0][0], CORNER);
+    EXPECT_EQ(game.state.board[0][0], CORNER);
     EXPECT_EQ(game.state.computerMoveCount, 0);
-    EXPECT_EQ(game.state.undoComputerHome, 5);
+    EXPECT_EQ(game.state.undo.computerHome, 5);
     tick();
     view.clear();
     tick();
@@ -66,7 +66,7 @@ TEST_F(PassesTest, HumanWithNoMovePassesAndUndoStaysConsistent) {
     EXPECT_EQ(game.state.turn, COMPUTER_TURN);
     EXPECT_EQ(game.state.humanMoveCount, 1);
     EXPECT_EQ(game.state.lastMoveWasJammer, 0);
-    EXPECT_EQ(notationOf(game.undoBoard), HUMAN_STUCK);
+    EXPECT_EQ(notationOf(game.state.undo.board), HUMAN_STUCK);
     EXPECT_EQ(invariantFault(), "");
 
     for (int32_t i = 0; i < 5; ++i) {

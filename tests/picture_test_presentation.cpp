@@ -100,7 +100,7 @@ TEST(SurfacePresentation, ReportedRectanglesCoverEveryChangedPixel) {
     state.humanHome = 3;
     state.computerHome = 6;
     state.humanPips = 42;
-    state.jammerPath = {Point{207, 219}, {221, 205}, {234, 205}, {248, 191}, {262, 177}};
+    state.jammerTrail = {WalkCell{2, 5}, {3, 6}, {4, 7}};
     state.runnerTrailLane = 3;
     state.runnerTrailFrom = 2;
     state.runnerTrailTo = 7;
@@ -201,7 +201,7 @@ struct Chooser {
     // Each legal move once (a cell reached along several walks is one move).
     std::vector<Choice> choices(Game& game, Side side) {
         std::vector<Choice> out;
-        const Board& board = game.liveBoard;
+        const Board& board = game.state.board;
         forEachLegalMove(board, side, game.state.die, [&](const Move& m) {
             const bool runner = board[m.fromLane][m.fromSquare] != JAMMER;
             const bool seen =
@@ -310,7 +310,7 @@ TEST(SurfacePresentation, AfterEveryHandOverThePictureIsTheFullRepaintOfTheState
             void closeWindow() override { to->closeWindow(); }
         } forward;
         Game game(forward, clock);
-        SurfacePresentation view(art(), surface, game.state, game.liveBoard, window);
+        SurfacePresentation view(art(), surface, game.state, game.state.board, window);
         forward.to = &view;
         RandomComputer computer(game, chooser);
         game.setComputerPlayer(&computer);
@@ -319,7 +319,7 @@ TEST(SurfacePresentation, AfterEveryHandOverThePictureIsTheFullRepaintOfTheState
             // Whatever the surface held: the repaint covers all of it.
             Bitmap fresh(CLIENT_WIDTH, CLIENT_HEIGHT, rgb(1, 2, 3));
             FakeWindow quiet;
-            SurfacePresentation again(art(), fresh, game.state, game.liveBoard, quiet);
+            SurfacePresentation again(art(), fresh, game.state, game.state.board, quiet);
             again.onPaint();
             return fresh;
         };
@@ -348,11 +348,11 @@ TEST(SurfacePresentation, AfterEveryHandOverThePictureIsTheFullRepaintOfTheState
                     hops += std::abs(pick.move.toSquare - pick.move.fromSquare) > game.state.die + 1
                                 ? 1
                                 : 0;
-                    game.onRightButtonUp(from.left + 20, from.top + 20);
+                    game.onRightClick(cellAt(from.left + 20, from.top + 20));
                 } else {
                     ++jammerMoves;
-                    game.onLeftButtonUp(from.left + 20, from.top + 20);
-                    game.onLeftButtonUp(to.left + 20, to.top + 20);
+                    game.onLeftClick(cellAt(from.left + 20, from.top + 20));
+                    game.onLeftClick(cellAt(to.left + 20, to.top + 20));
                 }
                 ++moves;
                 if (trailsSeen < 25 && game.state.gameActive == 1 && surface != fullRepaint()) {

@@ -30,8 +30,8 @@ struct Cell {
 // The recorded points of a path through the cells, by the rule of the recorder: for each step
 // 14 and 28 pixels along it from the corner of the cell left, then the corner of the cell
 // entered.
-std::array<Point, JAMMER_PATH_SLOTS> pathPoints(const std::vector<Cell>& cells) {
-    std::array<Point, JAMMER_PATH_SLOTS> points{};
+TrailPoints pathPoints(const std::vector<Cell>& cells) {
+    TrailPoints points{};
     for (size_t k = 0; k + 1 < cells.size(); ++k) {
         const Point a = corner(cells[k].lane, cells[k].square);
         const Point b = corner(cells[k + 1].lane, cells[k + 1].square);
@@ -42,6 +42,15 @@ std::array<Point, JAMMER_PATH_SLOTS> pathPoints(const std::vector<Cell>& cells) 
         points[3 * k + 2] = b;
     }
     return points;
+}
+
+// The trail the game keeps for a walk through the cells.
+WalkPath trailOf(const std::vector<Cell>& cells) {
+    WalkPath trail{};
+    for (size_t k = 0; k < cells.size(); ++k) {
+        trail[k] = WalkCell{cells[k].lane, cells[k].square};
+    }
+    return trail;
 }
 
 std::vector<Cell> diagonal(Cell from, int32_t steps) {
@@ -69,14 +78,15 @@ TEST(JammerTrail, DrawsEveryRecordedPointButTheLast) {
     for (const JammerTrailCase& c : cases) {
         SCOPED_TRACE(c.name);
         GameState state;
-        state.jammerPath = pathPoints(c.cells);
+        state.jammerTrail = trailOf(c.cells);
         const int32_t die = int32_t(c.cells.size()) - 2;
         Painting p;
         Bitmap expected = p.surface;
         traceJammerMove(p.canvas, state, die, c.side);
+        const TrailPoints points = pathPoints(c.cells);
         std::vector<Rect> want;
         for (int32_t i = 0; i < c.dots; ++i) {
-            const Point at{state.jammerPath[size_t(i)].x + 18, state.jammerPath[size_t(i)].y + 18};
+            const Point at{points[size_t(i)].x + 18, points[size_t(i)].y + 18};
             refMark(expected, at.x, at.y, c.side == Side::Human ? DOT_RED : DOT_BLUE);
             want.push_back(Rect{at.x, at.y, at.x + 5, at.y + 5});
         }
@@ -98,11 +108,12 @@ TEST(JammerTrail, FollowsTheTurnTheRulesRecorded) {
     RecordingPresentation recorder;
     SimulatedClock clock(1000);
     Game game(recorder, clock);
-    game.liveBoard[2][5] = JAMMER;
-    game.liveBoard[4][7] = JAMMER;
+    game.state.board[2][5] = JAMMER;
+    game.state.board[4][7] = JAMMER;
     game.recordJammerPath(2, 5, 5, 4, 2);
     ASSERT_GE(game.state.pathsFound, 1);
-    ASSERT_EQ(game.state.jammerPath, pathPoints({{2, 5}, {3, 6}, {4, 5}, {5, 4}}));
+    ASSERT_EQ(jammerTrailPoints(game.state.jammerTrail),
+              pathPoints({{2, 5}, {3, 6}, {4, 5}, {5, 4}}));
     Painting p;
     traceJammerMove(p.canvas, game.state, 2, Side::Human);
     ASSERT_EQ(p.reported.size(), 8u);
@@ -115,7 +126,7 @@ TEST(JammerTrail, FollowsTheTurnTheRulesRecorded) {
 
 TEST(JammerTrail, ADieOutsideItsRangeDrawsNothing) {
     GameState state;
-    state.jammerPath = pathPoints(diagonal({1, 1}, 6));
+    state.jammerTrail = trailOf(diagonal({1, 1}, 6));
     for (int32_t die : {-1, 6, 100}) {
         Painting p;
         const Bitmap before = p.surface;
@@ -279,7 +290,7 @@ TEST(JammerTrailErase, LeavesOnlyTheCleanColourOfThePathsCells) {
         paintClosedToComputerOrigin(p.canvas, from.lane, from.square);
         const Bitmap beforeTrail = p.surface;
         GameState state;
-        state.jammerPath = pathPoints(c.cells);
+        state.jammerTrail = trailOf(c.cells);
         const int32_t die = int32_t(c.cells.size()) - 2;
         traceJammerMove(p.canvas, state, die, Side::Human);
         const Bitmap withTrail = p.surface;

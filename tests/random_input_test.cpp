@@ -85,7 +85,7 @@ class RandomDriver {
                     history += "  " + e + "\n";
                 }
                 FAIL() << "after event " << i << ": " << fault << "\nposition "
-                       << notationOf(program_->game.liveBoard) << "\nlast events:\n"
+                       << notationOf(program_->game.state.board) << "\nlast events:\n"
                        << history;
             }
         }
@@ -158,19 +158,19 @@ class RandomDriver {
         if (m.isNone()) {
             return "advice: none";
         }
-        if (game.liveBoard[m.fromLane][m.fromSquare] == HUMAN_RUNNER) {
+        if (game.state.board[m.fromLane][m.fromSquare] == HUMAN_RUNNER) {
             const Point p = centre(m.fromLane, m.fromSquare);
-            game.onRightButtonUp(p.x, p.y);
+            game.onRightClick(cellAt(p.x, p.y));
         } else {
             if (game.state.jammerSelected == 1) {
                 const Point old = centre(laneOfIndex(game.state.selectedJammerCell),
                                          squareOfIndex(game.state.selectedJammerCell));
-                game.onLeftButtonUp(old.x, old.y);
+                game.onLeftClick(cellAt(old.x, old.y));
             }
             const Point from = centre(m.fromLane, m.fromSquare);
             const Point to = centre(m.toLane, m.toSquare);
-            game.onLeftButtonUp(from.x, from.y);
-            game.onLeftButtonUp(to.x, to.y);
+            game.onLeftClick(cellAt(from.x, from.y));
+            game.onLeftClick(cellAt(to.x, to.y));
         }
         return "advice " + std::to_string(m.fromLane) + "," + std::to_string(m.fromSquare) +
                " -> " + std::to_string(m.toLane) + "," + std::to_string(m.toSquare);
@@ -187,12 +187,12 @@ class RandomDriver {
         }
         if (kind < 550) {
             const Point p = randomPoint();
-            game.onLeftButtonUp(p.x, p.y);
+            game.onLeftClick(cellAt(p.x, p.y));
             return "left " + std::to_string(p.x) + "," + std::to_string(p.y);
         }
         if (kind < 650) {
             const Point p = randomPoint();
-            game.onRightButtonUp(p.x, p.y);
+            game.onRightClick(cellAt(p.x, p.y));
             return "right " + std::to_string(p.x) + "," + std::to_string(p.y);
         }
         if (kind < 900) {

@@ -26,7 +26,7 @@ TEST_F(SearchTest, ComputerFirstMovesInTheStartingPosition) {
          {ID_LEVEL_BEGINNER, ID_LEVEL_INTERMEDIATE, ID_LEVEL_ADVANCED, ID_LEVEL_EXPERT}) {
         for (const FirstMove& row : table) {
             game.state = GameState{};
-            game.liveBoard = testing::boardOf(START_POSITION);
+            game.state.board = testing::boardOf(START_POSITION);
             view.level = level;
             opponent.chooseComputerMove(row.die);
             EXPECT_EQ(game.state.bestMove, row.move) << "die " << row.die << " level " << level;
@@ -46,7 +46,7 @@ TEST_F(SearchTest, HintFirstMovesInTheStartingPosition) {
         for (int32_t weak : {0, 1}) {
             game.state = GameState{};
             game.state.weakMove = weak; // left over from the computer: must not matter
-            game.liveBoard = testing::boardOf(START_POSITION);
+            game.state.board = testing::boardOf(START_POSITION);
             opponent.adviseHumanMove(row.die);
             EXPECT_EQ(game.state.bestMove, row.move) << "die " << row.die;
             EXPECT_EQ(game.state.bestScore, row.score) << "die " << row.die;
@@ -56,7 +56,7 @@ TEST_F(SearchTest, HintFirstMovesInTheStartingPosition) {
 
 TEST_F(SearchTest, OrderOfEvaluationIsLaneMajorThenDirections) {
     // Face 1: every free diagonal neighbour of every plain jammer, once each, in order.
-    game.liveBoard = testing::boardOf(START_POSITION);
+    game.state.board = testing::boardOf(START_POSITION);
     opponent.searchComputerJammerMoves(0);
     ASSERT_FALSE(recorder.calls.empty());
     // Lane 2 square 2 first: UP_RIGHT (3,3), then DOWN_LEFT (1,1), then UP_LEFT (1,3).
@@ -75,7 +75,7 @@ TEST_F(SearchTest, OrderOfEvaluationIsLaneMajorThenDirections) {
 
 TEST_F(SearchTest, NullMoveIsEvaluatedButNeverAccepted) {
     // Lane 2 square 2, face 2, DOWN_LEFT: into the corner cell, reversed, back onto the origin.
-    game.liveBoard = testing::boardOf(START_POSITION);
+    game.state.board = testing::boardOf(START_POSITION);
     opponent.searchHumanJammerMoves(1);
     bool sawNull = false;
     for (const Recorded& r : recorder.calls) {
@@ -90,7 +90,7 @@ TEST_F(SearchTest, NullMoveIsEvaluatedButNeverAccepted) {
 TEST_F(SearchTest, MovedJammersAreNotMovedButStillBlock) {
     // The human's just-moved jammer (1) at lane 4 square 5 is not an origin during the
     // computer's search, and its neighbour at lane 3 square 4 cannot step onto it.
-    game.liveBoard = testing::boardWith({{4, 5, HUMAN_MOVED_JAMMER}, {3, 4, JAMMER}});
+    game.state.board = testing::boardWith({{4, 5, HUMAN_MOVED_JAMMER}, {3, 4, JAMMER}});
     opponent.searchComputerJammerMoves(0);
     for (const Recorded& r : recorder.calls) {
         EXPECT_FALSE(r.move.fromLane == 4 && r.move.fromSquare == 5);
@@ -101,16 +101,16 @@ TEST_F(SearchTest, MovedJammersAreNotMovedButStillBlock) {
 
 TEST_F(SearchTest, ClosedDestinationNeverAcceptedForAJammerButFineForARunner) {
     // Computer: jammer at lane 2 square 5 may reach (3, 6), which is closed to it.
-    game.liveBoard = testing::boardWith({{2, 5, JAMMER},
-                                         {3, 6, CLOSED_TO_COMPUTER},
-                                         {3, 10, COMPUTER_RUNNER},
-                                         {3, 1, HUMAN_RUNNER}});
+    game.state.board = testing::boardWith({{2, 5, JAMMER},
+                                           {3, 6, CLOSED_TO_COMPUTER},
+                                           {3, 10, COMPUTER_RUNNER},
+                                           {3, 1, HUMAN_RUNNER}});
     game.state.bestScore = -100.0f;
     opponent.evaluateForComputer(2, 5, 3, 6);
     EXPECT_FALSE(recorder.calls.back().accepted);
     EXPECT_GT(recorder.calls.back().score, -100.0f);
     // A runner stepping onto a closed cell is an ordinary candidate.
-    game.liveBoard = testing::boardWith(
+    game.state.board = testing::boardWith(
         {{3, 6, CLOSED_TO_COMPUTER}, {3, 8, COMPUTER_RUNNER}, {3, 1, HUMAN_RUNNER}});
     opponent.evaluateForComputer(3, 8, 3, 6);
     EXPECT_TRUE(recorder.calls.back().accepted);

@@ -46,7 +46,7 @@ TEST_F(TurnControllerTest, ExchangeAfterAHumanJammerMove) {
                        "paintRaceCounts|paintComputerDie " +
                            std::to_string(computerDie));
     for (int32_t square = 2; square <= 8; ++square) {
-        EXPECT_EQ(game.liveBoard[2][square], CLOSED_TO_COMPUTER) << square;
+        EXPECT_EQ(game.state.board[2][square], CLOSED_TO_COMPUTER) << square;
     }
 
     tick();
@@ -76,11 +76,11 @@ TEST_F(TurnControllerTest, ExchangeAfterAHumanJammerMove) {
     // The human's markers are gone: no 1 and no 3 while the human is to move.
     for (int32_t lane = 1; lane <= 8; ++lane) {
         for (int32_t square = 1; square <= 10; ++square) {
-            EXPECT_NE(game.liveBoard[lane][square], HUMAN_MOVED_JAMMER);
-            EXPECT_NE(game.liveBoard[lane][square], CLOSED_TO_COMPUTER);
+            EXPECT_NE(game.state.board[lane][square], HUMAN_MOVED_JAMMER);
+            EXPECT_NE(game.state.board[lane][square], CLOSED_TO_COMPUTER);
         }
     }
-    EXPECT_EQ(game.liveBoard[3][3], JAMMER);
+    EXPECT_EQ(game.state.board[3][3], JAMMER);
 }
 
 TEST_F(TurnControllerTest, MarkerLifecycleOfTheComputersJammerMove) {
@@ -102,15 +102,15 @@ TEST_F(TurnControllerTest, MarkerLifecycleOfTheComputersJammerMove) {
                                   "paintComputerMovedJammer 1 8|paintClosedToHuman 2 3|"))
         << fifth;
     for (int32_t square = 3; square <= 9; ++square) {
-        EXPECT_EQ(game.liveBoard[2][square], CLOSED_TO_HUMAN) << square;
+        EXPECT_EQ(game.state.board[2][square], CLOSED_TO_HUMAN) << square;
     }
-    EXPECT_EQ(game.liveBoard[2][2], JAMMER) << "closing leaves pieces alone";
-    EXPECT_EQ(game.liveBoard[2][10], COMPUTER_RUNNER);
+    EXPECT_EQ(game.state.board[2][2], JAMMER) << "closing leaves pieces alone";
+    EXPECT_EQ(game.state.board[2][10], COMPUTER_RUNNER);
 
     // The human moves a runner: tick 1 lifts the computer's markers and sets none.
     game.state.die = 0;
-    game.liveBoard[5][2] = EMPTY; // make way for the runner
-    game.liveBoard[8][5] = JAMMER;
+    game.state.board[5][2] = EMPTY; // make way for the runner
+    game.state.board[8][5] = JAMMER;
     rightClick(5, 1);
     ASSERT_EQ(game.state.turn, COMPUTER_TURN);
     mark = view.calls.size();
@@ -122,15 +122,15 @@ TEST_F(TurnControllerTest, MarkerLifecycleOfTheComputersJammerMove) {
                          std::to_string(game.state.die));
     for (int32_t lane = 1; lane <= 8; ++lane) {
         for (int32_t square = 1; square <= 10; ++square) {
-            EXPECT_FALSE(game.liveBoard[lane][square] == CLOSED_TO_HUMAN ||
-                         game.liveBoard[lane][square] == COMPUTER_MOVED_JAMMER);
+            EXPECT_FALSE(game.state.board[lane][square] == CLOSED_TO_HUMAN ||
+                         game.state.board[lane][square] == COMPUTER_MOVED_JAMMER);
         }
     }
 }
 
 TEST_F(TurnControllerTest, ComputerWinsAndTheReplayOpensWithTheComputer) {
     humanToMove(START_POSITION, 0);
-    game.liveBoard = boardWith({{4, 1, COMPUTER_RUNNER}, {5, 5, HUMAN_RUNNER}, {6, 6, JAMMER}});
+    game.state.board = boardWith({{4, 1, COMPUTER_RUNNER}, {5, 5, HUMAN_RUNNER}, {6, 6, JAMMER}});
     game.state.computerHome = 5;
     game.state.turn = COMPUTER_TURN;
     game.beginTurn();
@@ -139,7 +139,7 @@ TEST_F(TurnControllerTest, ComputerWinsAndTheReplayOpensWithTheComputer) {
         EXPECT_EQ(text, COMPUTER_WINS_TEXT);
         EXPECT_EQ(game.state.gameActive, 0);
         EXPECT_FALSE(view.timerRunning(1) || view.timerRunning(2));
-        EXPECT_EQ(game.state.undoUsed, 0);
+        EXPECT_EQ(game.state.undo.used, 0);
         clock.set(computerOpeningSecond(clock.now() + 1));
         return true;
     };
@@ -164,7 +164,7 @@ TEST_F(TurnControllerTest, ComputerWinsAndTheReplayOpensWithTheComputer) {
 
 TEST_F(TurnControllerTest, HumanWinsAndDeclines) {
     humanToMove(START_POSITION, 0);
-    game.liveBoard = boardWith({{4, 10, HUMAN_RUNNER}, {5, 5, COMPUTER_RUNNER}, {6, 6, JAMMER}});
+    game.state.board = boardWith({{4, 10, HUMAN_RUNNER}, {5, 5, COMPUTER_RUNNER}, {6, 6, JAMMER}});
     game.state.humanHome = 5;
     view.answers.push_back(false);
     rightClick(4, 10);

@@ -125,8 +125,8 @@ class WebFrameTest : public ::testing::Test {
         Game& game = frame.game();
         const int32_t die = game.state.die;
         Move found{};
-        forEachLegalMove(game.liveBoard, Side::Human, die, [&](const Move& move) {
-            if (isJammer(game.liveBoard[move.fromLane][move.fromSquare])) {
+        forEachLegalMove(game.state.board, Side::Human, die, [&](const Move& move) {
+            if (isJammer(game.state.board[move.fromLane][move.fromSquare])) {
                 found = move;
                 return false;
             }
@@ -192,7 +192,7 @@ TEST_F(WebFrameTest, GameOverOpensOverAnOpenQuestion) {
     playerToMove();
     // The computer's last runner on square 1 wins with its move while the quit question is open.
     Game& game = frame.game();
-    game.liveBoard = boardWith({{4, 1, COMPUTER_RUNNER}, {5, 5, HUMAN_RUNNER}});
+    game.state.board = boardWith({{4, 1, COMPUTER_RUNNER}, {5, 5, HUMAN_RUNNER}});
     game.state.computerHome = 5;
     game.state.turn = COMPUTER_TURN;
     game.beginTurn();

@@ -85,8 +85,8 @@ class ScriptedComputer final : public ComputerPlayer {
         const int32_t steps = die + 1;
         Move jammer{};
         Move runner{};
-        forEachLegalMove(game_.liveBoard, Side::Computer, die, [&](const Move& move) {
-            const bool isJammerMove = game_.liveBoard[move.fromLane][move.fromSquare] == JAMMER;
+        forEachLegalMove(game_.state.board, Side::Computer, die, [&](const Move& move) {
+            const bool isJammerMove = game_.state.board[move.fromLane][move.fromSquare] == JAMMER;
             // A walk that never turns across the lanes ends die + 1 lanes away.
             const bool straight = std::abs(move.toLane - move.fromLane) == steps;
             if (isJammerMove && !straight && jammer.isNone()) {
@@ -114,8 +114,8 @@ struct Scene {
     ScriptedComputer computer;
 
     explicit Scene(int32_t seconds)
-        : clock(seconds), game(view, clock), view(art, surface, game.state, game.liveBoard, window),
-          computer(game) {
+        : clock(seconds), game(view, clock),
+          view(art, surface, game.state, game.state.board, window), computer(game) {
         game.setComputerPlayer(&computer);
         view.onPaint();
     }
@@ -129,11 +129,10 @@ struct Scene {
         clock.advance(TIMER_PERIOD_MS);
     }
     void click(int32_t lane, int32_t square, bool right) {
-        const Rect& r = cellRects[cellIndex(lane, square)];
         if (right) {
-            game.onRightButtonUp(r.left + 20, r.top + 20);
+            game.onRightClick(cellIndex(lane, square));
         } else {
-            game.onLeftButtonUp(r.left + 20, r.top + 20);
+            game.onLeftClick(cellIndex(lane, square));
         }
     }
 };
@@ -181,8 +180,8 @@ void playedScenes(const Writer& out) {
     out.write("human-to-move.png", scene.surface);
     // A runner move next, if the die allows one.
     for (int32_t lane = 2; lane <= 7; ++lane) {
-        if (game.liveBoard[lane][1] == HUMAN_RUNNER &&
-            runnerTarget(game.liveBoard, lane, 1, Side::Human, game.state.die).outcome !=
+        if (game.state.board[lane][1] == HUMAN_RUNNER &&
+            runnerTarget(game.state.board, lane, 1, Side::Human, game.state.die).outcome !=
                 RunnerOutcome::Blocked) {
             scene.click(lane, 1, true);
             break;
@@ -203,19 +202,19 @@ void busyScene(const Writer& out) {
     for (int32_t row = 0; row < 10; ++row) {
         for (int32_t lane = 1; lane <= 8; ++lane) {
             const char c = rows[row][lane - 1];
-            game.liveBoard[lane][10 - row] = c == 'B'   ? COMPUTER_RUNNER
-                                             : c == 'R' ? HUMAN_RUNNER
-                                             : c == 'J' ? JAMMER
-                                                        : EMPTY;
+            game.state.board[lane][10 - row] = c == 'B'   ? COMPUTER_RUNNER
+                                               : c == 'R' ? HUMAN_RUNNER
+                                               : c == 'J' ? JAMMER
+                                                          : EMPTY;
         }
     }
     for (int32_t square = 1; square <= 10; ++square) {
-        if (game.liveBoard[8][square] == EMPTY) {
-            game.liveBoard[8][square] = CLOSED_TO_HUMAN;
+        if (game.state.board[8][square] == EMPTY) {
+            game.state.board[8][square] = CLOSED_TO_HUMAN;
         }
     }
-    game.liveBoard[6][4] = COMPUTER_MOVED_JAMMER;
-    game.liveBoard[2][2] = HUMAN_MOVED_JAMMER;
+    game.state.board[6][4] = COMPUTER_MOVED_JAMMER;
+    game.state.board[2][2] = HUMAN_MOVED_JAMMER;
     state.computerHome = 2;
     state.humanHome = 3;
     game.computeRaceCounts();
@@ -226,11 +225,7 @@ void busyScene(const Writer& out) {
     scene.view.paintHintMark(4, 5);
     scene.view.paintHintMark(4, 7);
     // The human's runner of lane 3 hops the computer's runner on square 6.
-    game.liveBoard[3][4] = EMPTY;
-    scene.view.eraseCell(3, 4);
-    game.liveBoard[3][8] = HUMAN_RUNNER;
-    scene.view.paintHumanRunner(3, 8);
-    game.traceHumanRunnerMove(3, 4, 8);
+    game.makeMove(Side::Human, Move{3, 4, 3, 8});
     // A computer jammer move of five steps whose walk turns or bounces.
     out.write("busy-before-computer.png", scene.surface);
     scene.game.playComputerMove(4);

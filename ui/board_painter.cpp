@@ -7,13 +7,9 @@ namespace vexlo {
 
 namespace {
 
-bool onBoard(int32_t lane, int32_t square) {
-    return lane >= 1 && lane <= LANES && square >= 1 && square <= SQUARES;
-}
-
 // The anchor of a cell; painters given a lane or square off the board draw nothing.
 const Rect* cellOf(int32_t lane, int32_t square) {
-    return onBoard(lane, square) ? &cellRects[cellIndex(lane, square)] : nullptr;
+    return isPlayable(lane, square) ? &cellRects[cellIndex(lane, square)] : nullptr;
 }
 
 void markAt(Canvas& canvas, int32_t lane, int32_t square, Point offset, Mark mark) {

@@ -2,18 +2,15 @@
 #pragma once
 // The fixed geometry of the client area: where the board, its cells, the dice, the home
 // columns, the count lines and the title lie, and the hit test that turns a point into a cell.
-// Pure geometry: it depends on nothing and draws nothing.
+// Pure geometry over the board's cell numbering: it draws nothing.
 
 #include <array>
 #include <cstdint>
 
+#include "core/board.h"
 #include "ui/geometry.h"
 
 namespace vexlo {
-
-constexpr int32_t LANES = 8;
-constexpr int32_t SQUARES = 10;
-constexpr int32_t CELL_COUNT = LANES * SQUARES;
 
 constexpr int32_t BOARD_LEFT = 152;
 constexpr int32_t BOARD_TOP = 0;
@@ -53,16 +50,6 @@ constexpr Rect TITLE_AREA{103, 102, 103 + 426, 102 + 207};
 constexpr int32_t LAYOUT_WIDTH = 575;
 constexpr int32_t LAYOUT_HEIGHT = 411;
 
-constexpr int32_t cellIndex(int32_t lane, int32_t square) {
-    return (square - 1) * 8 + (lane - 1);
-}
-constexpr int32_t laneOfIndex(int32_t index) {
-    return index % 8 + 1;
-}
-constexpr int32_t squareOfIndex(int32_t index) {
-    return index / 8 + 1;
-}
-
 constexpr Rect cellRect(int32_t lane, int32_t square) {
     const int32_t left = BOARD_LEFT + CELL_SIZE * (lane - 1);
     const int32_t top = 410 - CELL_SIZE * square;
@@ -83,14 +70,20 @@ constexpr CellRects buildLayout() {
 // Built once; nothing changes it afterwards.
 inline constexpr CellRects cellRects = buildLayout();
 
-// The cellIndex of the cell containing (x, y) under the half-open rule, or -1.
+// The cellIndex of the cell containing (x, y) under the half-open rule, or NO_CELL.
 constexpr int32_t cellAt(int32_t x, int32_t y) {
     for (int32_t index = 0; index < CELL_COUNT; ++index) {
         if (cellRects[index].contains(x, y)) {
             return index;
         }
     }
-    return -1;
+    return NO_CELL;
+}
+
+// The top left corner of a cell, where its sprite and its trail points are placed.
+constexpr Point cellCorner(int32_t lane, int32_t square) {
+    const Rect& rect = cellRects[cellIndex(lane, square)];
+    return Point{rect.left, rect.top};
 }
 
 } // namespace vexlo

@@ -6,7 +6,7 @@ namespace vexlo {
 namespace {
 
 void dieFace(Canvas& canvas, Point slot, int32_t die) {
-    if (die >= 0 && die <= 5) {
+    if (isDieFace(die)) {
         canvas.copy(slot.x, slot.y, DIE_SIZE, DIE_SIZE, canvas.art().diceBitmap, DIE_SIZE * die, 0);
     }
 }

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/presentation.h"
+#include "core/presentation.h"
 
 namespace vexlo {
 

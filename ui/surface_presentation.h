@@ -8,10 +8,10 @@
 
 #include "core/board.h"
 #include "core/game_state.h"
+#include "core/presentation.h"
 #include "ui/artwork.h"
 #include "ui/bitmap.h"
 #include "ui/canvas.h"
-#include "ui/presentation.h"
 
 namespace vexlo {
 

@@ -33,8 +33,8 @@ void writeCentre(std::ostream& out, int32_t lane, int32_t square) {
 void writeMoves(Game& game) {
     std::ostringstream runner;
     std::ostringstream jammer;
-    forEachLegalMove(game.liveBoard, Side::Human, game.state.die, [&](const Move& move) {
-        const bool isRunnerMove = isRunner(game.liveBoard[move.fromLane][move.fromSquare]);
+    forEachLegalMove(game.state.board, Side::Human, game.state.die, [&](const Move& move) {
+        const bool isRunnerMove = isRunner(game.state.board[move.fromLane][move.fromSquare]);
         std::ostringstream& slot = isRunnerMove ? runner : jammer;
         if (slot.tellp() == 0) {
             slot << '[';

@@ -6,6 +6,7 @@
 
 #include "core/levels.h"
 #include "core/menu.h"
+#include "ui/layout.h"
 #include "web/rgba.h"
 
 namespace vexlo::web {
@@ -27,7 +28,7 @@ Rect unite(const Rect& a, const Rect& b) {
 
 WebFrame::Session::Session(WebFrame& frame)
     : game(presentation, frame.clock_),
-      presentation(frame.artwork_, frame.surface_, game.state, game.liveBoard, frame),
+      presentation(frame.artwork_, frame.surface_, game.state, game.state.board, frame),
       opponent(game) {
     presentation.setChangeListener(
         [&frame](const Rect& rect) { frame.changed_ = unite(frame.changed_, rect); });
@@ -56,14 +57,14 @@ void WebFrame::onTimer(int32_t id) {
 
 void WebFrame::onLeftButtonUp(int32_t x, int32_t y) {
     if (!boxOpen()) {
-        session_->game.onLeftButtonUp(x, y);
+        session_->game.onLeftClick(cellAt(x, y));
     }
     settle();
 }
 
 void WebFrame::onRightButtonUp(int32_t x, int32_t y) {
     if (!boxOpen()) {
-        session_->game.onRightButtonUp(x, y);
+        session_->game.onRightClick(cellAt(x, y));
     }
     settle();
 }

@@ -18,9 +18,9 @@
 #include "ai/opponent.h"
 #include "core/clock.h"
 #include "core/game.h"
+#include "core/presentation.h"
 #include "ui/artwork.h"
 #include "ui/bitmap.h"
-#include "ui/presentation.h"
 #include "ui/surface_presentation.h"
 #include "web/page.h"
 
