@@ -25,16 +25,13 @@
 #include "app/translations.h"
 #include "app/window_placement.h"
 #include "core/menu.h"
-#include "ui/layout.h"
 
 namespace vexlo {
 
 CGameFrame::CGameFrame() : CGameFrame(systemClock_, modalBoxes_) {}
 
 CGameFrame::CGameFrame(Clock& clock, MessageBoxes& boxes)
-    : clock_(clock), boxes_(boxes), artwork_(loadArtwork()), logo_(loadLogo()),
-      surface_(CLIENT_WIDTH, CLIENT_HEIGHT, 0), game_(presentation_, clock_),
-      presentation_(artwork_, surface_, game_.state, game_.state.board, *this), opponent_(game_),
+    : boxes_(boxes), logo_(loadLogo()), session_(*this, clock),
       executablePath_(QCoreApplication::applicationFilePath()), openUrl_(desktopUrlOpener()) {
     setWindowTitle(QStringLiteral("Vexlo"));
     setWindowIcon(QIcon(QPixmap::fromImage(toImage(loadIcon()))));
@@ -44,7 +41,7 @@ CGameFrame::CGameFrame(Clock& clock, MessageBoxes& boxes)
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
 
-    view_ = new BoardView(surface_, nullptr);
+    view_ = new BoardView(session_.surface(), nullptr);
     view_->onButtonUp = [this](Qt::MouseButton button, Point at) {
         onButtonUp(button, at);
         refreshCommands();
@@ -52,13 +49,12 @@ CGameFrame::CGameFrame(Clock& clock, MessageBoxes& boxes)
     setCentralWidget(surroundWithSunkenEdge(view_));
     // The arrow keys, Space and Return reach the board from the start.
     view_->setFocus();
-    presentation_.setChangeListener([this](const Rect& rect) { view_->surfaceChanged(rect); });
 
     for (size_t i = 0; i < timers_.size(); ++i) {
         timers_[i].setTimerType(Qt::PreciseTimer);
         const auto id = static_cast<int32_t>(i + 1);
         connect(&timers_[i], &QTimer::timeout, this, [this, id] {
-            game_.onTimer(id);
+            session_.onTimer(id);
             refreshCommands();
         });
     }
@@ -72,11 +68,7 @@ CGameFrame::CGameFrame(Clock& clock, MessageBoxes& boxes)
     new FramePlacement(this, QPoint(at.x, at.y));
 }
 
-CGameFrame::~CGameFrame() {
-    for (QTimer& timer : timers_) {
-        timer.stop();
-    }
-}
+CGameFrame::~CGameFrame() = default;
 
 void CGameFrame::buildMenu() {
     for (size_t m = 0; m < MAIN_MENU.size(); ++m) {
@@ -126,10 +118,6 @@ QMenu* CGameFrame::menu(int32_t index) const {
                                                                      : nullptr;
 }
 
-bool CGameFrame::commandEnabled(int32_t id) const {
-    return menuCommandEnabled(game_, id);
-}
-
 void CGameFrame::updateGameMenu() {
     for (const int32_t id : {ID_GAME_HINT, ID_GAME_UNDO}) {
         action(id)->setEnabled(commandEnabled(id));
@@ -142,110 +130,76 @@ void CGameFrame::updateLevelMenu() {
             continue;
         }
         QAction* level = action(item.id);
-        level->setEnabled(true);
-        level->setChecked(item.id == levelCommand);
+        level->setEnabled(session_.commandEnabled(item.id));
+        level->setChecked(session_.commandChecked(item.id));
     }
 }
 
 void CGameFrame::onCommand(int32_t id) {
-    // The menu may have been opened before the state changed (a turn passed behind it), so
-    // the enabling rule is asked again here.
-    if (!commandEnabled(id)) {
-        return;
-    }
-    switch (id) {
-    case ID_GAME_NEW:
-        game_.onNewGame();
-        break;
-    case ID_GAME_HINT:
-        game_.onHint();
-        break;
-    case ID_GAME_UNDO:
-        game_.onUndo();
-        break;
-    case ID_GAME_EXIT:
-        game_.onExit();
-        break;
-    case ID_APP_ABOUT:
-        onAbout();
-        break;
-    case ID_HELP_FINDER:
-        onHelpTopics();
-        break;
-    default:
-        onLevel(id);
-        break;
-    }
+    session_.onCommand(id);
     refreshCommands();
 }
 
-void CGameFrame::onLevel(int32_t id) {
-    // Only the four level items name a level; any other id in their range is no level.
-    if (isLevelCommand(id)) {
-        levelCommand = id;
-    }
-    updateLevelMenu();
-}
-
-void CGameFrame::onAbout() {
+void CGameFrame::openAbout() {
     AboutDialog dialog(logo_, this);
     boxes_.runDialog(dialog);
 }
 
-void CGameFrame::onHelpTopics() {
-    openHelpTopics(executablePath_, openUrl_, boxes_, this);
+void CGameFrame::openHelpTopics() {
+    vexlo::openHelpTopics(executablePath_, openUrl_, boxes_, this);
 }
 
 void CGameFrame::onButtonUp(Qt::MouseButton button, Point at) {
     if (button == Qt::LeftButton) {
-        game_.onLeftClick(cellAt(at.x, at.y));
+        session_.onLeftButtonUp(at.x, at.y);
     } else if (button == Qt::RightButton) {
-        game_.onRightClick(cellAt(at.x, at.y));
+        session_.onRightButtonUp(at.x, at.y);
     }
 }
 
 void CGameFrame::startTimer(int32_t id, int32_t periodMs) {
-    if (id == 1 || id == 2) {
-        timers_[size_t(id - 1)].start(periodMs);
-    }
+    timers_[size_t(id - 1)].start(periodMs);
 }
 
 void CGameFrame::stopTimer(int32_t id) {
-    if (id == 1 || id == 2) {
-        timers_[size_t(id - 1)].stop();
-    }
+    timers_[size_t(id - 1)].stop();
 }
 
 bool CGameFrame::timerRunning(int32_t id) const {
-    return (id == 1 || id == 2) && timers_[size_t(id - 1)].isActive();
+    return (id == COMPUTER_TIMER || id == HAND_BACK_TIMER) && timers_[size_t(id - 1)].isActive();
 }
 
-void CGameFrame::showMessage(const std::string& text, Continuation closed) {
-    boxes_.showMessage(this, uiText(text));
-    if (closed) {
-        closed();
+void CGameFrame::openBox(int32_t box, BoxKind kind, const std::string& text,
+                         const std::string& caption) {
+    if (kind == BoxKind::Message) {
+        boxes_.showMessage(this, uiText(text));
+        session_.answerBox(box, true);
+    } else {
+        session_.answerBox(box, boxes_.askYesNo(this, uiText(text), uiText(caption)));
     }
 }
 
-void CGameFrame::askYesNo(const std::string& text, const std::string& caption,
-                          AnswerContinuation answered) {
-    const bool yes = boxes_.askYesNo(this, uiText(text), uiText(caption));
-    answered(yes);
-}
-
-void CGameFrame::waitForNextSecond(Continuation then) {
-    // One millisecond past the turn of the second, so the clock reads the new second.
-    QTimer::singleShot(clock_.millisecondsToNextSecond() + 1, this, [this, then = std::move(then)] {
-        then();
+void CGameFrame::startWait(int32_t wait, int32_t ms) {
+    QTimer::singleShot(ms, this, [this, wait] {
+        session_.waitOver(wait);
         refreshCommands();
     });
+}
+
+void CGameFrame::showPicture(const Rect& changed) {
+    view_->surfaceChanged(changed);
+}
+
+bool CGameFrame::closeWindow() {
+    close();
+    return true;
 }
 
 void CGameFrame::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (!shown_) {
         shown_ = true;
-        presentation_.onPaint();
+        session_.repaint();
     }
 }
 
@@ -254,15 +208,14 @@ void CGameFrame::changeEvent(QEvent* event) {
     if (event->type() == QEvent::WindowStateChange) {
         const auto* change = static_cast<QWindowStateChangeEvent*>(event);
         if ((change->oldState() & Qt::WindowMinimized) && !(windowState() & Qt::WindowMinimized)) {
-            presentation_.onPaint();
+            session_.repaint();
         }
     }
 }
 
 void CGameFrame::closeEvent(QCloseEvent* event) {
     // The window's own close command never asks; the computer's turn ends with the window.
-    stopTimer(1);
-    stopTimer(2);
+    session_.windowClosing();
     event->accept();
 }
 

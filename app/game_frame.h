@@ -1,23 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The main window. It owns the game, its picture, the computer opponent, the artwork and the
-// level setting; it provides the window services the game asks for (two timers, message boxes,
-// the level) and hands every mouse release, timer tick and menu command to the game's handler.
+// The main window: the session's host on the desktop. It keeps the menu bar, the board view,
+// the two timers and the modal boxes; what the player does is forwarded to the session, and after
+// every event the menu's enabled states and check marks are read back from it.
 
 #include <QMainWindow>
 #include <QTimer>
 #include <array>
 #include <cstdint>
 
-#include "ai/opponent.h"
 #include "app/help_file.h"
 #include "app/message_boxes.h"
 #include "core/clock.h"
-#include "core/game.h"
-#include "core/presentation.h"
-#include "ui/artwork.h"
+#include "session/host.h"
+#include "session/session.h"
 #include "ui/bitmap.h"
-#include "ui/surface_presentation.h"
 
 class QAction;
 class QMenu;
@@ -26,7 +23,7 @@ namespace vexlo {
 
 class BoardView;
 
-class CGameFrame final : public QMainWindow, public WindowServices {
+class CGameFrame final : public QMainWindow, public Host {
   public:
     // The frame as the program runs it: the calendar clock and real modal boxes.
     CGameFrame();
@@ -36,33 +33,35 @@ class CGameFrame final : public QMainWindow, public WindowServices {
     CGameFrame(const CGameFrame&) = delete;
     CGameFrame& operator=(const CGameFrame&) = delete;
 
-    // Window services of the game.
+    // The host's side. The boxes are modal: each is answered as soon as it closes, before the
+    // call returns, while its nested event loop keeps the timers and the painting going.
     void startTimer(int32_t id, int32_t periodMs) override;
     void stopTimer(int32_t id) override;
-    // The boxes are modal: each answers its continuation as soon as it closes, before the call
-    // returns, while its nested event loop keeps the timers and the painting going.
-    void showMessage(const std::string& text, Continuation closed) override;
-    void askYesNo(const std::string& text, const std::string& caption,
-                  AnswerContinuation answered) override;
-    void waitForNextSecond(Continuation then) override;
-    int32_t currentLevel() override { return levelCommand; }
-    void closeWindow() override { close(); }
+    void openBox(int32_t box, BoxKind kind, const std::string& text,
+                 const std::string& caption) override;
+    void dropBox(int32_t) override {}
+    void startWait(int32_t wait, int32_t ms) override;
+    void showPicture(const Rect& changed) override;
+    void openAbout() override;
+    void openHelpTopics() override;
+    bool closeWindow() override;
 
-    // Runs a menu command by id, as the menu does; a command that is disabled at this moment
-    // does nothing.
+    // Runs a menu command by id, as the menu does.
     void onCommand(int32_t id);
-    bool commandEnabled(int32_t id) const;
+    bool commandEnabled(int32_t id) const { return session_.commandEnabled(id); }
+    int32_t currentLevel() const { return session_.level(); }
 
     // The menu item of a command, or nullptr.
     QAction* action(int32_t id) const;
     QMenu* menu(int32_t index) const;
 
     bool timerRunning(int32_t id) const;
-    Game& game() { return game_; }
-    Opponent& opponent() { return opponent_; }
-    SurfacePresentation& presentation() { return presentation_; }
-    const Bitmap& surface() const { return surface_; }
-    const Artwork& artwork() const { return artwork_; }
+    Session& session() { return session_; }
+    Game& game() { return session_.game(); }
+    Opponent& opponent() { return session_.opponent(); }
+    SurfacePresentation& presentation() { return session_.presentation(); }
+    const Bitmap& surface() const { return session_.surface(); }
+    const Artwork& artwork() const { return session_.artwork(); }
     BoardView* view() const { return view_; }
 
     // Where the help is looked for and how it is shown; tests point these elsewhere.
@@ -76,33 +75,21 @@ class CGameFrame final : public QMainWindow, public WindowServices {
 
   private:
     void buildMenu();
-    // Sets every item's enabled state and check mark from the game, which also arms or disarms
-    // its shortcut.
+    // Sets every item's enabled state and check mark from the session, which also arms or
+    // disarms its shortcut.
     void refreshCommands();
     void updateGameMenu();
     void updateLevelMenu();
     void onButtonUp(Qt::MouseButton button, Point at);
-    void onLevel(int32_t id);
-    void onAbout();
-    void onHelpTopics();
 
     SystemClock systemClock_;
     ModalMessageBoxes modalBoxes_;
-    Clock& clock_;
     MessageBoxes& boxes_;
-
-    Artwork artwork_;
     Bitmap logo_;
-    Bitmap surface_;
-    int32_t levelCommand = ID_LEVEL_ADVANCED;
-
-    // The game keeps a reference to the presentation built right after it; it draws nothing
-    // before a handler runs.
-    Game game_;
-    SurfacePresentation presentation_;
-    Opponent opponent_;
-
     std::array<QTimer, 2> timers_;
+    // After the timers, so that it is gone before they are: it stops them as it goes.
+    Session session_;
+
     BoardView* view_ = nullptr;
     std::array<QMenu*, 3> menus_{};
     bool shown_ = false;

@@ -7,14 +7,12 @@
 #include <cstdint>
 #include <string>
 
+#include "session/host.h"
 #include "ui/geometry.h"
 
 namespace vexlo::web {
 
-enum class BoxKind : int32_t {
-    Message = 0,  // caption "Vexlo", the information icon, OK
-    Question = 1, // the given caption, Yes and No, no icon
-};
+using vexlo::BoxKind;
 
 class Page {
   public:

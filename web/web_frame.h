@@ -1,37 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The main window of the web edition. It owns the game, its picture, the computer opponent and
-// the level setting, provides the window services the game asks for on top of a Page, and takes
-// every timer tick, button release, menu command and box answer the page reports.
-//
-// A box's continuation is kept until the page answers that box; the newest box is on top, ticks
-// go on behind open boxes and the board takes no click while one is open. Exit cannot close a
-// browser tab, so closing the window ends the game and shows the title picture again.
+// The main window of the web edition: the session's host on top of a Page. It forwards what the
+// page reports to the session and what the session asks to the page, and keeps the RGBA copy of
+// the surface the page draws from; the page is sent one changed rectangle per event it reports.
+// Exit cannot close a browser tab, so closing the window makes the session begin afresh with the
+// title picture.
 
 #include <cstdint>
-#include <functional>
-#include <map>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "ai/opponent.h"
 #include "core/clock.h"
-#include "core/game.h"
-#include "core/presentation.h"
-#include "ui/artwork.h"
-#include "ui/bitmap.h"
-#include "ui/surface_presentation.h"
+#include "session/host.h"
+#include "session/session.h"
 #include "web/page.h"
 
 namespace vexlo::web {
 
-class WebFrame final : public WindowServices {
+class WebFrame final : public Host {
   public:
     // `secondPassed` runs when a wait for the next second is over, before the game goes on; a
     // clock that moves only when told (the page's fixed starting clock) is moved on there.
     WebFrame(Page& page, Clock& clock, std::function<void()> secondPassed = {});
-    ~WebFrame() override;
     WebFrame(const WebFrame&) = delete;
     WebFrame& operator=(const WebFrame&) = delete;
 
@@ -42,63 +32,44 @@ class WebFrame final : public WindowServices {
     void onTimer(int32_t id);
     void onLeftButtonUp(int32_t x, int32_t y);
     void onRightButtonUp(int32_t x, int32_t y);
-    // A menu command; one that is disabled at this moment, or any while a box is open, does
-    // nothing.
     void onCommand(int32_t id);
     void answerBox(int32_t box, bool yes);
     void waitOver(int32_t wait);
 
-    bool commandEnabled(int32_t id) const;
-    bool boxOpen() const { return !boxes_.empty(); }
+    bool commandEnabled(int32_t id) const { return session_.commandEnabled(id); }
+    int32_t currentLevel() const { return session_.level(); }
+    bool boxOpen() const { return session_.boxOpen(); }
     // The picture as RGBA bytes, row by row, CLIENT_WIDTH x CLIENT_HEIGHT.
     const uint8_t* rgba() const { return rgba_.data(); }
-    const Bitmap& surface() const { return surface_; }
-    Game& game() { return session_->game; }
+    const Bitmap& surface() const { return session_.surface(); }
+    Game& game() { return session_.game(); }
+    Session& session() { return session_; }
 
-    // Window services of the game.
-    void startTimer(int32_t id, int32_t periodMs) override;
-    void stopTimer(int32_t id) override;
-    void showMessage(const std::string& text, Continuation closed) override;
-    void askYesNo(const std::string& text, const std::string& caption,
-                  AnswerContinuation answered) override;
-    void waitForNextSecond(Continuation then) override;
-    int32_t currentLevel() override { return levelCommand_; }
-    void closeWindow() override { closing_ = true; }
+    // The host's side.
+    void startTimer(int32_t id, int32_t periodMs) override { page_.startTimer(id, periodMs); }
+    void stopTimer(int32_t id) override { page_.stopTimer(id); }
+    void openBox(int32_t box, BoxKind kind, const std::string& text,
+                 const std::string& caption) override {
+        page_.openBox(box, kind, text, caption);
+    }
+    void dropBox(int32_t box) override { page_.dropBox(box); }
+    void startWait(int32_t wait, int32_t ms) override { page_.startWait(wait, ms); }
+    void secondPassed() override;
+    void showPicture(const Rect& changed) override;
+    void openAbout() override { page_.openAbout(); }
+    void openHelpTopics() override { page_.openHelpTopics(); }
+    bool closeWindow() override { return false; }
 
   private:
-    struct Session {
-        explicit Session(WebFrame& frame);
-        Game game;
-        SurfacePresentation presentation;
-        Opponent opponent;
-    };
-    struct OpenBox {
-        int32_t id;
-        Continuation closed;
-        AnswerContinuation answered;
-    };
-
-    // Run at the end of every report: shows what the painters changed, and after a closed window
-    // begins afresh with the title picture.
-    void settle();
-    void beginAfresh();
+    // Sends the page what changed during the event just reported.
     void showChanges();
 
     Page& page_;
-    Clock& clock_;
     std::function<void()> secondPassed_;
-    Artwork artwork_;
-    Bitmap surface_;
     std::vector<uint8_t> rgba_;
     Rect changed_{};
-    int32_t levelCommand_ = ID_LEVEL_ADVANCED;
-    std::unique_ptr<Session> session_;
-
-    std::vector<OpenBox> boxes_;
-    std::map<int32_t, Continuation> waits_;
-    int32_t nextBox_ = 1;
-    int32_t nextWait_ = 1;
-    bool closing_ = false;
+    // Built last: it shows its first picture through the members above.
+    Session session_;
 };
 
 } // namespace vexlo::web

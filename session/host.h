@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// What a session asks of the frontend it runs in: its two interval timers, its boxes, a one-shot
+// wait, the About box and the handbook, showing a changed part of the picture and closing the
+// window. A frontend implements this and forwards its input to the Session; that is all a
+// frontend does.
+
+#include <cstdint>
+#include <string>
+
+#include "ui/geometry.h"
+
+namespace vexlo {
+
+enum class BoxKind : int32_t {
+    Message = 0,  // caption "Vexlo", the information icon, OK
+    Question = 1, // the given caption, Yes and No, no icon
+};
+
+class Host {
+  public:
+    virtual ~Host() = default;
+    // From now on Session::onTimer(id) is called once per period; starting a running timer
+    // starts its period afresh.
+    virtual void startTimer(int32_t id, int32_t periodMs) = 0;
+    // Stopping a timer that is not running does nothing.
+    virtual void stopTimer(int32_t id) = 0;
+    // Opens box number `box` on top of any that are open. The host answers it with
+    // Session::answerBox once the player has closed it: a modal box before this returns, an
+    // in-page box from a later event.
+    virtual void openBox(int32_t box, BoxKind kind, const std::string& text,
+                         const std::string& caption) = 0;
+    // Takes box number `box` away without an answer: the game it belongs to has gone.
+    virtual void dropBox(int32_t box) = 0;
+    // Calls Session::waitOver(wait) after `ms` milliseconds.
+    virtual void startWait(int32_t wait, int32_t ms) = 0;
+    // A wait is over and its step goes on next: a clock that moves only when told moves on here.
+    virtual void secondPassed() {}
+    // The surface's pixels inside `changed` are new.
+    virtual void showPicture(const Rect& changed) = 0;
+    virtual void openAbout() = 0;
+    virtual void openHelpTopics() = 0;
+    // Closes the main window and returns true; a host whose window cannot close (a browser tab)
+    // returns false, and the session begins afresh with the title picture.
+    virtual bool closeWindow() = 0;
+};
+
+} // namespace vexlo

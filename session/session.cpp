@@ -1,0 +1,214 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "session/session.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "core/levels.h"
+#include "core/menu.h"
+#include "ui/layout.h"
+
+namespace vexlo {
+
+namespace {
+
+bool isGameTimer(int32_t id) {
+    return id == COMPUTER_TIMER || id == HAND_BACK_TIMER;
+}
+
+} // namespace
+
+Session::Match::Match(Session& session)
+    : game(presentation, session.clock_),
+      presentation(session.artwork_, session.surface_, game.state, game.state.board, session),
+      opponent(game) {
+    presentation.setChangeListener([&session](const Rect& rect) { session.showChange(rect); });
+}
+
+Session::Session(Host& host, Clock& clock)
+    : host_(host), clock_(clock), artwork_(loadArtwork()),
+      surface_(CLIENT_WIDTH, CLIENT_HEIGHT, BLACK), match_(std::make_unique<Match>(*this)) {
+    // A few boxes and waits at most are ever open at once; room for them now keeps the game's
+    // steps from allocating for their bookkeeping.
+    boxes_.reserve(8);
+    waits_.reserve(4);
+}
+
+Session::~Session() {
+    stopTimers();
+}
+
+void Session::repaint() {
+    match_->presentation.onPaint();
+}
+
+void Session::onTimer(int32_t id) {
+    if (isGameTimer(id)) {
+        match_->game.onTimer(id);
+    }
+    settle();
+}
+
+void Session::onLeftButtonUp(int32_t x, int32_t y) {
+    if (!boxOpen()) {
+        match_->game.onLeftClick(cellAt(x, y));
+    }
+    settle();
+}
+
+void Session::onRightButtonUp(int32_t x, int32_t y) {
+    if (!boxOpen()) {
+        match_->game.onRightClick(cellAt(x, y));
+    }
+    settle();
+}
+
+bool Session::commandEnabled(int32_t id) const {
+    return menuCommandEnabled(match_->game, id);
+}
+
+bool Session::commandChecked(int32_t id) const {
+    return isLevelCommand(id) && id == level_;
+}
+
+void Session::onCommand(int32_t id) {
+    // A box is modal to the whole window, its menu included.
+    if (boxOpen() || !commandEnabled(id)) {
+        return;
+    }
+    Game& game = match_->game;
+    switch (id) {
+    case ID_GAME_NEW:
+        game.onNewGame();
+        break;
+    case ID_GAME_HINT:
+        game.onHint();
+        break;
+    case ID_GAME_UNDO:
+        game.onUndo();
+        break;
+    case ID_GAME_EXIT:
+        game.onExit();
+        break;
+    case ID_APP_ABOUT:
+        host_.openAbout();
+        break;
+    case ID_HELP_FINDER:
+        host_.openHelpTopics();
+        break;
+    default:
+        // Only the table's levels name a level; any other id is no command.
+        if (isLevelCommand(id)) {
+            level_ = id;
+        }
+        break;
+    }
+    settle();
+}
+
+void Session::answerBox(int32_t box, bool yes) {
+    const auto open =
+        std::find_if(boxes_.begin(), boxes_.end(), [box](const OpenBox& b) { return b.id == box; });
+    if (open == boxes_.end()) {
+        return;
+    }
+    OpenBox answered = std::move(*open);
+    boxes_.erase(open);
+    if (answered.answered) {
+        answered.answered(yes);
+    } else if (answered.closed) {
+        answered.closed();
+    }
+    settle();
+}
+
+void Session::waitOver(int32_t wait) {
+    const auto found =
+        std::find_if(waits_.begin(), waits_.end(), [wait](const Wait& w) { return w.id == wait; });
+    if (found == waits_.end()) {
+        return;
+    }
+    Continuation then = std::move(found->then);
+    waits_.erase(found);
+    host_.secondPassed();
+    then();
+    settle();
+}
+
+void Session::windowClosing() {
+    stopTimers();
+}
+
+void Session::startTimer(int32_t id, int32_t periodMs) {
+    if (isGameTimer(id)) {
+        host_.startTimer(id, periodMs);
+    }
+}
+
+void Session::stopTimer(int32_t id) {
+    if (isGameTimer(id)) {
+        host_.stopTimer(id);
+    }
+}
+
+void Session::stopTimers() {
+    host_.stopTimer(COMPUTER_TIMER);
+    host_.stopTimer(HAND_BACK_TIMER);
+}
+
+void Session::showMessage(const std::string& text, Continuation closed) {
+    const int32_t id = nextBox_++;
+    boxes_.push_back(OpenBox{id, std::move(closed), nullptr});
+    host_.openBox(id, BoxKind::Message, text, "Vexlo");
+}
+
+void Session::askYesNo(const std::string& text, const std::string& caption,
+                       AnswerContinuation answered) {
+    const int32_t id = nextBox_++;
+    boxes_.push_back(OpenBox{id, nullptr, std::move(answered)});
+    host_.openBox(id, BoxKind::Question, text, caption);
+}
+
+void Session::waitForNextSecond(Continuation then) {
+    const int32_t id = nextWait_++;
+    waits_.push_back(Wait{id, std::move(then)});
+    // One millisecond past the turn of the second, so the clock reads the new second.
+    host_.startWait(id, clock_.millisecondsToNextSecond() + 1);
+}
+
+void Session::closeWindow() {
+    if (!host_.closeWindow()) {
+        closing_ = true;
+    }
+}
+
+void Session::settle() {
+    if (closing_) {
+        closing_ = false;
+        beginAfresh();
+    }
+}
+
+void Session::beginAfresh() {
+    // The boxes and waits still open belong to the game that has ended: they go with it.
+    for (const OpenBox& box : boxes_) {
+        host_.dropBox(box.id);
+    }
+    boxes_.clear();
+    waits_.clear();
+    stopTimers();
+    match_.reset();
+    match_ = std::make_unique<Match>(*this);
+    match_->presentation.onPaint();
+}
+
+void Session::showChange(const Rect& changed) {
+    const Rect r{std::max(changed.left, 0), std::max(changed.top, 0),
+                 std::min(changed.right, surface_.width()),
+                 std::min(changed.bottom, surface_.height())};
+    if (!r.empty()) {
+        host_.showPicture(r);
+    }
+}
+
+} // namespace vexlo

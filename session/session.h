@@ -1,0 +1,117 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// One session of the game behind every frontend: the artwork and the surface, the game with its
+// presentation and the computer opponent, the level setting, the menu commands with their
+// enabling rule, the two timers and the bookkeeping of open boxes and waits. A frontend is a Host
+// that forwards its input here: button releases in surface pixels, timer ticks, menu commands,
+// box answers and the end of waits.
+//
+// Every change a painter makes reaches the host as it is made. A box's continuation is kept until
+// the host answers that box; the newest box is on top, ticks go on behind open boxes, and neither
+// the board nor the menu takes input while one is open.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ai/opponent.h"
+#include "core/clock.h"
+#include "core/game.h"
+#include "core/presentation.h"
+#include "session/host.h"
+#include "ui/artwork.h"
+#include "ui/bitmap.h"
+#include "ui/surface_presentation.h"
+
+namespace vexlo {
+
+class Session final : public WindowServices {
+  public:
+    Session(Host& host, Clock& clock);
+    ~Session() override;
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    // Paints the whole picture from the state (the title picture before the first game) and
+    // shows it: when the window first appears, and whenever it must be shown whole again.
+    void repaint();
+
+    // The host's input. Clicks and commands do nothing while a box is open; a command that is
+    // disabled at this moment does nothing either (the menu may have been opened before a turn
+    // passed behind it).
+    void onTimer(int32_t id);
+    void onLeftButtonUp(int32_t x, int32_t y);
+    void onRightButtonUp(int32_t x, int32_t y);
+    void onCommand(int32_t id);
+    void answerBox(int32_t box, bool yes);
+    void waitOver(int32_t wait);
+    // The window is closing by the window system's own close command: the computer's turn ends
+    // with it, without a question.
+    void windowClosing();
+
+    // What the menu shows: whether an item may be chosen, whether it has a check mark.
+    bool commandEnabled(int32_t id) const;
+    bool commandChecked(int32_t id) const;
+    int32_t level() const { return level_; }
+    bool boxOpen() const { return !boxes_.empty(); }
+
+    Game& game() { return match_->game; }
+    const Game& game() const { return match_->game; }
+    Opponent& opponent() { return match_->opponent; }
+    SurfacePresentation& presentation() { return match_->presentation; }
+    const Bitmap& surface() const { return surface_; }
+    const Artwork& artwork() const { return artwork_; }
+
+    // Window services of the game.
+    void startTimer(int32_t id, int32_t periodMs) override;
+    void stopTimer(int32_t id) override;
+    void showMessage(const std::string& text, Continuation closed) override;
+    void askYesNo(const std::string& text, const std::string& caption,
+                  AnswerContinuation answered) override;
+    void waitForNextSecond(Continuation then) override;
+    int32_t currentLevel() override { return level_; }
+    void closeWindow() override;
+
+  private:
+    // The game, its presentation and its opponent, built together and replaced together when a
+    // window that cannot close begins afresh. The game keeps a reference to the presentation
+    // built right after it; it draws nothing before a handler runs.
+    struct Match {
+        explicit Match(Session& session);
+        Game game;
+        SurfacePresentation presentation;
+        Opponent opponent;
+    };
+    struct OpenBox {
+        int32_t id;
+        Continuation closed;
+        AnswerContinuation answered;
+    };
+    struct Wait {
+        int32_t id;
+        Continuation then;
+    };
+
+    // Run at the end of every input: after a window that could not close, begins afresh.
+    void settle();
+    void beginAfresh();
+    // Each rectangle a painter changed goes to the host at once, clipped to the surface.
+    void showChange(const Rect& changed);
+    void stopTimers();
+
+    Host& host_;
+    Clock& clock_;
+    Artwork artwork_;
+    Bitmap surface_;
+    int32_t level_ = ID_LEVEL_ADVANCED;
+    std::unique_ptr<Match> match_;
+
+    std::vector<OpenBox> boxes_;
+    std::vector<Wait> waits_;
+    int32_t nextBox_ = 1;
+    int32_t nextWait_ = 1;
+    bool closing_ = false;
+};
+
+} // namespace vexlo
