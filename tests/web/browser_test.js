@@ -214,6 +214,15 @@ async function main() {
 
     await page.goto(`${address}?clock=${CLOCK}`);
     await waitFor('the module to start', () => document.documentElement.dataset.ready === 'true');
+    // The page takes the surface's size from the module, and the native build's is the same.
+    const surface = await page.evaluate(() => {
+      const board = document.getElementById('board');
+      return [Module._vexlo_surface_width(), Module._vexlo_surface_height(), board.width, board.height];
+    });
+    if (surface.join() !== [WIDTH, HEIGHT, WIDTH, HEIGHT].join()) {
+      fail(`the module's surface is ${surface[0]} x ${surface[1]} and the canvas ${surface[2]} x ` +
+           `${surface[3]}, not both ${WIDTH} x ${HEIGHT}`);
+    }
     const width = await page.$eval('#board', (c) => c.getBoundingClientRect().width);
     if (width !== WIDTH * 2) {
       fail(`the canvas is ${width} pixels wide in a 1300-pixel page, not ${WIDTH * 2}`);

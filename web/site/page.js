@@ -7,8 +7,6 @@
 'use strict';
 
 (function () {
-  const WIDTH = 630;
-  const HEIGHT = 423;
   const HOLD_MS = 500; // a touch held this long is the right button
   const HOLD_SLOP = 12; // CSS pixels a finger may wander and still be the same press
   const SEPARATOR = 0;
@@ -92,8 +90,9 @@
       const first = !picture;
       if (first) {
         picture = new ImageData(
-          new Uint8ClampedArray(Module.HEAPU8.buffer, Module._vexlo_picture(), WIDTH * HEIGHT * 4),
-          WIDTH, HEIGHT);
+          new Uint8ClampedArray(Module.HEAPU8.buffer, Module._vexlo_picture(),
+                                canvas.width * canvas.height * 4),
+          canvas.width, canvas.height);
       }
       context.putImageData(picture, 0, 0, x, y, w, h);
       if (first) {
@@ -104,6 +103,14 @@
 
   // --- The picture's size on the page ---------------------------------------------------------
 
+  // The surface's size in pixels is the canvas's: the markup's until the module says its own.
+  function takeSurfaceSize(width, height) {
+    if (canvas.width !== width || canvas.height !== height) {
+      canvas.width = width;
+      canvas.height = height;
+    }
+  }
+
   // The largest whole number of device pixels per surface pixel that fits the window (at least
   // one), so every surface pixel is a square of whole device pixels.
   function fitCanvas() {
@@ -112,11 +119,11 @@
     // The layout viewport's own size: a phone widens innerWidth to a picture wider than its
     // screen, and would keep it that wide.
     const room = document.documentElement;
-    const across = Math.floor((room.clientWidth * ratio) / WIDTH);
-    const down = Math.floor(((room.clientHeight - menuHeight) * ratio) / HEIGHT);
+    const across = Math.floor((room.clientWidth * ratio) / canvas.width);
+    const down = Math.floor(((room.clientHeight - menuHeight) * ratio) / canvas.height);
     const scale = Math.max(1, Math.min(across, down));
-    canvas.style.width = (WIDTH * scale) / ratio + 'px';
-    canvas.style.height = (HEIGHT * scale) / ratio + 'px';
+    canvas.style.width = (canvas.width * scale) / ratio + 'px';
+    canvas.style.height = (canvas.height * scale) / ratio + 'px';
   }
   window.addEventListener('resize', fitCanvas);
 
@@ -125,8 +132,8 @@
   function surfacePoint(clientX, clientY) {
     const r = canvas.getBoundingClientRect();
     return {
-      x: Math.floor(((clientX - r.left) * WIDTH) / r.width),
-      y: Math.floor(((clientY - r.top) * HEIGHT) / r.height),
+      x: Math.floor(((clientX - r.left) * canvas.width) / r.width),
+      y: Math.floor(((clientY - r.top) * canvas.height) / r.height),
     };
   }
 
@@ -589,6 +596,7 @@
     onAbort: showFailure,
     onRuntimeInitialized() {
       buildMenus(JSON.parse(cString(Module._vexlo_menu())));
+      takeSurfaceSize(Module._vexlo_surface_width(), Module._vexlo_surface_height());
       fitCanvas();
       started = true;
       if (journal) {
