@@ -28,10 +28,13 @@ const kb = (bytes) => (bytes / 1024).toFixed(1) + ' KB';
 
 async function main() {
   const program = ['vexlo.js', 'vexlo.wasm'];
-  const page = ['index.html', 'page.js', 'vexlo.css'];
+  // The page's own modules: every script of the site but the program and the service worker.
+  const modules = fs.readdirSync(siteDir)
+    .filter((name) => name.endsWith('.js') && !['vexlo.js', 'sw.js'].includes(name));
+  const page = ['index.html', ...modules.sort(), 'vexlo.css'];
   console.log(`script and module, gzip -9: ${kb(gzipSize(program))} ` +
               `(vexlo.js ${kb(gzipSize(['vexlo.js']))}, vexlo.wasm ${kb(gzipSize(['vexlo.wasm']))})`);
-  console.log(`with the page, its script and style: ${kb(gzipSize([...program, ...page]))}`);
+  console.log(`with the page, its modules and style: ${kb(gzipSize([...program, ...page]))}`);
 
   const server = await serve(siteDir, 0);
   const address = `http://127.0.0.1:${server.address().port}/`;

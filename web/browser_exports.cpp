@@ -12,6 +12,7 @@
 #include "core/menu.h"
 #include "ui/about_text.h"
 #include "ui/artwork.h"
+#include "ui/surface_presentation.h"
 #include "web/browser_page.h"
 #include "web/menu_json.h"
 #include "web/rgba.h"
@@ -102,6 +103,15 @@ EMSCRIPTEN_KEEPALIVE int vexlo_turn() {
 
 EMSCRIPTEN_KEEPALIVE const uint8_t* vexlo_picture() {
     return frame().rgba();
+}
+
+// The size of the surface that picture holds, so the page's canvas need not repeat it.
+EMSCRIPTEN_KEEPALIVE int vexlo_surface_width() {
+    return vexlo::CLIENT_WIDTH;
+}
+
+EMSCRIPTEN_KEEPALIVE int vexlo_surface_height() {
+    return vexlo::CLIENT_HEIGHT;
 }
 
 // The About box emblem as RGBA, with its size.

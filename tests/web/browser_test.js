@@ -154,6 +154,29 @@ async function menuCommand(title, item) {
   fail(`no menu item "${item}"`);
 }
 
+// Which title of the bar is active, which menu is open and its selected item (-1 and '' for
+// none).
+async function expectMenus(what, active, open, selected) {
+  const state = await page.evaluate(() => ({
+    active: Array.from(document.querySelectorAll('#menubar .menu-title'))
+      .findIndex((t) => t.classList.contains('active')),
+    open: Array.from(document.querySelectorAll('#menubar .menu-items')).findIndex((l) => !l.hidden),
+    selected: Array.from(document.querySelectorAll('#menubar .menu-items:not([hidden]) .selected'))
+      .map((r) => r.textContent.replace('\u2713', '')).join(),
+  }));
+  const want = { active, open, selected };
+  if (JSON.stringify(state) !== JSON.stringify(want)) {
+    fail(`${what}: the menus are ${JSON.stringify(state)}, not ${JSON.stringify(want)}`);
+  }
+}
+
+async function expectFocus(label) {
+  const focused = await page.evaluate(() => document.activeElement.textContent);
+  if (focused !== label) {
+    fail(`the focus is on "${focused}", not on the button "${label}"`);
+  }
+}
+
 async function legalMoves() {
   const { journal } = await snapshot();
   return JSON.parse(reference(journal, ['--moves']).toString());
@@ -214,6 +237,15 @@ async function main() {
 
     await page.goto(`${address}?clock=${CLOCK}`);
     await waitFor('the module to start', () => document.documentElement.dataset.ready === 'true');
+    // The page takes the surface's size from the module, and the native build's is the same.
+    const surface = await page.evaluate(() => {
+      const board = document.getElementById('board');
+      return [Module._vexlo_surface_width(), Module._vexlo_surface_height(), board.width, board.height];
+    });
+    if (surface.join() !== [WIDTH, HEIGHT, WIDTH, HEIGHT].join()) {
+      fail(`the module's surface is ${surface[0]} x ${surface[1]} and the canvas ${surface[2]} x ` +
+           `${surface[3]}, not both ${WIDTH} x ${HEIGHT}`);
+    }
     const width = await page.$eval('#board', (c) => c.getBoundingClientRect().width);
     if (width !== WIDTH * 2) {
       fail(`the canvas is ${width} pixels wide in a 1300-pixel page, not ${WIDTH * 2}`);
@@ -317,6 +349,28 @@ async function main() {
       fail('Return did not close the About box');
     }
 
+    // The bar by the keys alone: Alt activates the first title, the arrows go round the bar and
+    // open a menu at its first enabled item, Up goes round the menu to its last, Escape goes back
+    // to the bar and then lets it go. None of it reaches the game.
+    const eventsBeforeBar = await journalLength();
+    await page.keyboard.press('Alt');
+    await expectMenus('Alt alone', 0, -1, '');
+    await page.keyboard.press('ArrowLeft');
+    await expectMenus('Left from the first title', 2, -1, '');
+    await page.keyboard.press('ArrowDown');
+    await expectMenus('Down on the Help title', 2, 2, 'Help Topics');
+    await page.keyboard.press('ArrowRight');
+    await expectMenus('Right from the Help menu', 0, 0, 'New Game');
+    await page.keyboard.press('ArrowUp');
+    await expectMenus('Up from the first item', 0, 0, 'Exit');
+    await page.keyboard.press('Escape');
+    await expectMenus('Escape in a menu', 0, -1, '');
+    await page.keyboard.press('Escape');
+    await expectMenus('Escape on the bar', -1, -1, '');
+    if ((await journalLength()) !== eventsBeforeBar) {
+      fail('moving through the menus by the keys sent the game an event');
+    }
+
     // Help Topics opens the handbook in a new tab.
     const opened = new Promise((resolve) => browser.once('targetcreated', resolve));
     await menuCommand(2, 'Help Topics');
@@ -357,6 +411,19 @@ async function main() {
     await page.keyboard.up('Alt');
     await page.keyboard.press('n');
     await expectBox('Quit?', 'Quit this game?', ['Yes', 'No'], false);
+    // Tab, Shift+Tab and the arrows each move the focus to the box's other button; Return then
+    // presses the focused one.
+    await expectFocus('Yes');
+    await page.keyboard.press('Tab');
+    await expectFocus('No');
+    await page.keyboard.press('ArrowRight');
+    await expectFocus('Yes');
+    await page.keyboard.down('Shift');
+    await page.keyboard.press('Tab');
+    await page.keyboard.up('Shift');
+    await expectFocus('No');
+    await page.keyboard.press('ArrowLeft');
+    await expectFocus('Yes');
     await page.keyboard.press('Enter');
     await expectBox('Vexlo', 'You win the opening roll.\n         Your move!', ['OK'], true);
     await comparePicture('New Game by Alt+G, N and Yes by Return');

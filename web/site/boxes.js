@@ -1,0 +1,153 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The boxes: modal boxes over the whole window, drawn by the page in the desktop's style, the
+// newest on top. The game's boxes are known by their number until answered or dropped; the
+// About box and the notice that the game cannot run are the page's own. Whoever opens a box
+// closes the menus first.
+
+const boxLayer = document.getElementById('boxes');
+
+const overlays = []; // every open overlay, the newest last; only the newest takes keys
+const gameBoxes = new Map(); // the game's open boxes by number
+
+export function element(tag, className, text) {
+  const e = document.createElement(tag);
+  if (className) {
+    e.className = className;
+  }
+  if (text !== undefined) {
+    e.textContent = text;
+  }
+  return e;
+}
+
+export function anyBoxOpen() {
+  return overlays.length > 0;
+}
+
+// Opens a modal box over the whole window. `buttons` are [label, onPress]; the first is the
+// default (Return) and the one at `escapeIndex` is what Escape presses.
+function openOverlay(caption, content, buttons, escapeIndex) {
+  const overlay = element('div', 'overlay');
+  const box = element('div', 'box');
+  box.setAttribute('role', 'dialog');
+  box.setAttribute('aria-modal', 'true');
+  box.setAttribute('aria-label', caption);
+  box.appendChild(element('div', 'caption', caption));
+  box.appendChild(content);
+  const row = element('div', 'buttons');
+  const pressers = buttons.map(([label, onPress]) => {
+    const button = element('button', '', label);
+    button.type = 'button';
+    const pressOnce = () => {
+      if (overlay.isConnected) {
+        closeOverlay(overlay);
+        onPress();
+      }
+    };
+    button.addEventListener('click', pressOnce);
+    row.appendChild(button);
+    return pressOnce;
+  });
+  box.appendChild(row);
+  overlay.appendChild(box);
+  overlay.pressDefault = pressers[0];
+  overlay.pressEscape = pressers[escapeIndex];
+  overlay.addEventListener('contextmenu', (event) => event.preventDefault());
+  boxLayer.appendChild(overlay);
+  overlays.push(overlay);
+  row.firstChild.focus();
+  return overlay;
+}
+
+function closeOverlay(overlay) {
+  const at = overlays.indexOf(overlay);
+  if (at >= 0) {
+    overlays.splice(at, 1);
+  }
+  overlay.remove();
+  const top = overlays[overlays.length - 1];
+  if (top) {
+    top.querySelector('button').focus();
+  }
+}
+
+function messageBody(text, withIcon) {
+  const body = element('div', 'body');
+  if (withIcon) {
+    const icon = element('div', 'icon-information', 'i');
+    icon.setAttribute('aria-hidden', 'true');
+    body.appendChild(icon);
+  }
+  body.appendChild(element('div', 'text', text));
+  return body;
+}
+
+// One of the game's boxes: kind 0 is a message with OK, any other a question with Yes and No.
+// `answer(yes)` tells the game which button ended it.
+export function openGameBox(box, kind, text, caption, answer) {
+  const answered = (yes) => {
+    gameBoxes.delete(box);
+    answer(yes);
+  };
+  const overlay = kind === 0
+    ? openOverlay(caption, messageBody(text, true), [['OK', () => answered(true)]], 0)
+    : openOverlay(caption, messageBody(text, false),
+                  [['Yes', () => answered(true)], ['No', () => answered(false)]], 1);
+  overlay.dataset.box = String(box);
+  gameBoxes.set(box, overlay);
+}
+
+// Closes one of the game's boxes unanswered.
+export function dropGameBox(box) {
+  const open = gameBoxes.get(box);
+  if (open) {
+    gameBoxes.delete(box);
+    closeOverlay(open);
+  }
+}
+
+// The About box: the emblem ({width, height, rgba}) beside the notice and the web address.
+export function openAboutBox(caption, notice, address, logo) {
+  const body = element('div', 'body');
+  const emblem = element('canvas', 'about-logo');
+  emblem.width = logo.width;
+  emblem.height = logo.height;
+  emblem.getContext('2d').putImageData(new ImageData(logo.rgba, logo.width, logo.height), 0, 0);
+  body.appendChild(emblem);
+  const words = element('div', 'text', notice);
+  words.appendChild(element('div', 'about-address', address));
+  body.appendChild(words);
+  openOverlay(caption, body, [['OK', () => {}]], 0);
+}
+
+// A message of the page's own, with the information icon and OK.
+export function openNotice(caption, text) {
+  openOverlay(caption, messageBody(text, true), [['OK', () => {}]], 0);
+}
+
+// --- The keys of the box on top ------------------------------------------------------------------
+
+function top() {
+  return overlays[overlays.length - 1];
+}
+
+// Return presses the focused button, else the default one.
+export function pressReturn() {
+  const focused = document.activeElement;
+  if (focused && focused.tagName === 'BUTTON' && top().contains(focused)) {
+    focused.click();
+  } else {
+    top().pressDefault();
+  }
+}
+
+export function pressEscape() {
+  top().pressEscape();
+}
+
+// Moves the focus to the next button of the box on top, or the one before, round the row.
+export function moveFocus(forward) {
+  const buttons = Array.from(top().querySelectorAll('button'));
+  const at = buttons.indexOf(document.activeElement);
+  buttons[(at + (forward ? 1 : buttons.length - 1)) % buttons.length].focus();
+}
