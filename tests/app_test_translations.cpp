@@ -364,7 +364,8 @@ TEST(Translations, EachHandbookTablesEveryLevelAndNamesItForTheCommandLine) {
             }
             menu.append(text.remove(QLatin1Char('&')));
         }
-        EXPECT_EQ(rows, menu);
+        EXPECT_EQ(rows.join(QStringLiteral(", ")).toStdString(),
+                  menu.join(QStringLiteral(", ")).toStdString());
 
         // And every level's name for --level, once.
         QStringList named;
@@ -373,7 +374,8 @@ TEST(Translations, EachHandbookTablesEveryLevelAndNamesItForTheCommandLine) {
             named.append(it.next().captured(1));
         }
         named.sort();
-        EXPECT_EQ(named, engineNames);
+        EXPECT_EQ(named.join(QLatin1Char(' ')).toStdString(),
+                  engineNames.join(QLatin1Char(' ')).toStdString());
     }
 }
 
