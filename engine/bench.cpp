@@ -35,6 +35,12 @@ class Fnv1a {
     uint64_t hash_ = FNV_OFFSET;
 };
 
+// The levels the signature covers, named by id rather than read from the table, so a level added
+// to the table never changes it: the four greedy levels the engine started with. The look-ahead
+// levels would also make a run take far longer.
+constexpr std::array<int32_t, 4> SIGNED_LEVELS{ID_LEVEL_BEGINNER, ID_LEVEL_INTERMEDIATE,
+                                               ID_LEVEL_ADVANCED, ID_LEVEL_EXPERT};
+
 } // namespace
 
 std::string signatureText(uint64_t signature) {
@@ -71,11 +77,7 @@ BenchResult runBench() {
             !boardHolds(board, COMPUTER_MOVED_JAMMER) && !boardHolds(board, CLOSED_TO_HUMAN);
         const bool humanMayChoose =
             !boardHolds(board, HUMAN_MOVED_JAMMER) && !boardHolds(board, CLOSED_TO_COMPUTER);
-        for (const LevelInfo& info : LEVELS) {
-            if (info.looksAhead) {
-                continue; // the signature covers the greedy levels only
-            }
-            const int32_t level = info.id;
+        for (const int32_t level : SIGNED_LEVELS) {
             view.level = level;
             for (int32_t side = 0; side < 2; ++side) {
                 const bool computer = side == 0;

@@ -31,6 +31,7 @@ namespace vexlo {
 
 namespace {
 
+// The usage; {levels} stands for the table's level names, so the help lists a level added there.
 constexpr std::string_view HELP =
     R"(vexlo-engine: the Vexlo rules and computer opponent without a window.
 
@@ -90,7 +91,7 @@ of each side per lane, and at most one 1 and one 2. computer and candidates comp
 board holding 2 or 4; hint and candidates hint refuse 1 or 3.
 Start: .BBBBBB./.JJJJJJ./......../......../......../......../......../......../.JJJJJJ./.RRRRRR.
 Keys (defaults): die=0..5 (face 1..6, 0)
-  level=beginner|intermediate|advanced|expert|master (advanced)
+  level={levels} (advanced)
   scoreA= scoreB= scoreC= scoreD= decimal numbers read as 32-bit floats (60)
   lastContact= integer (0)  levelCycle=1..6 (1)  computerMoveCount= integer >= 0 (0)
 The home counts follow from the runners on the board.
@@ -305,16 +306,6 @@ EngineOutput targetsCommand(std::span<const std::string_view> words) {
     return printed(std::move(out));
 }
 
-// The engine's level names from the table, for error lines: "beginner, ..., expert or master".
-std::string levelNames() {
-    std::string names;
-    for (size_t i = 0; i < LEVELS.size(); ++i) {
-        names += i == 0 ? "" : i + 1 == LEVELS.size() ? " or " : ", ";
-        names += LEVELS[i].name;
-    }
-    return names;
-}
-
 // Options given as pairs of words: `--name value`. Refuses unknown and repeated options.
 class OptionWords {
   public:
@@ -377,7 +368,7 @@ EngineOutput selfplayCommand(std::span<const std::string_view> words) {
         } else if (option == "--level") {
             const std::optional<int32_t> level = levelFromName(value);
             if (!level) {
-                return "--level takes " + levelNames() + ", not " + quoted(value);
+                return "--level takes " + levelNames(", ", " or ") + ", not " + quoted(value);
             }
             options.level = *level;
         } else if (option == "--start-time") {
@@ -549,7 +540,13 @@ constexpr std::array<CommandEntry, 7> COMMANDS{{
 } // namespace
 
 std::string_view engineHelp() {
-    return HELP;
+    static const std::string help = [] {
+        constexpr std::string_view MARK = "{levels}";
+        std::string text(HELP);
+        text.replace(text.find(MARK), MARK.size(), levelNames("|", "|"));
+        return text;
+    }();
+    return help;
 }
 
 EngineOutput runEngine(std::span<const std::string_view> args) {
@@ -562,7 +559,7 @@ EngineOutput runEngine(std::span<const std::string_view> args) {
         if (!rest.empty()) {
             return refused("--help takes no arguments");
         }
-        return printed(std::string(HELP));
+        return printed(std::string(engineHelp()));
     }
     if (command == "--version") {
         if (!rest.empty()) {

@@ -92,8 +92,7 @@ std::string readValue(Key key, std::string_view name, std::string_view value,
     case Key::Level: {
         const std::optional<int32_t> level = levelFromName(value);
         if (!level) {
-            return "the level " + quoted(value) +
-                   " is not one of beginner, intermediate, advanced, expert, master";
+            return "the level " + quoted(value) + " is not one of " + levelNames(", ", ", ");
         }
         position.level = *level;
         return "";
@@ -202,6 +201,15 @@ std::optional<int32_t> levelFromName(std::string_view name) {
         }
     }
     return std::nullopt;
+}
+
+std::string levelNames(std::string_view between, std::string_view last) {
+    std::string names;
+    for (size_t i = 0; i < LEVELS.size(); ++i) {
+        names += i == 0 ? "" : i + 1 == LEVELS.size() ? last : between;
+        names += LEVELS[i].name;
+    }
+    return names;
 }
 
 std::string floatText(float value) {

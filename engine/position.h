@@ -44,6 +44,9 @@ std::optional<uint64_t> parseUint64(std::string_view text);
 // The level's key value ("advanced") from its command id, and back.
 std::string_view levelName(int32_t level);
 std::optional<int32_t> levelFromName(std::string_view name);
+// The table's level names in its order, `between` each two and `last` before the last one:
+// levelNames(", ", " or ") is "beginner, ..., expert or master".
+std::string levelNames(std::string_view between, std::string_view last);
 
 // The shortest decimal that reads back as the same 32-bit float: 3.75, -100, 0.5.
 std::string floatText(float value);

@@ -180,18 +180,7 @@ TEST(CommandLine, TheManualPageListsExactlyTheOptionsAndLevelsTheProgramTakes) {
     EXPECT_EQ(testing::manPageOptions(page), taken);
 
     // The levels named in the paragraph of --level are the table's.
-    std::set<std::string> named;
-    bool inLevel = false;
-    for (const std::string& line : testing::manPageSection(page, "OPTIONS")) {
-        if (line.rfind(".BI --level", 0) == 0) {
-            inLevel = true;
-        } else if (line == ".TP") {
-            inLevel = false;
-        } else if (inLevel && line.rfind(".B", 0) == 0) {
-            const std::string word = line.substr(line.find(' ') + 1);
-            named.insert(word.substr(0, word.find(' ')));
-        }
-    }
+    const std::set<std::string> named = testing::manPageBoldWords(page, "OPTIONS", ".BI --level");
     std::set<std::string> table;
     for (const LevelInfo& level : LEVELS) {
         table.insert(std::string(level.name));

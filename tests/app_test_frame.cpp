@@ -27,6 +27,7 @@
 #include "app/image_conversion.h"
 #include "app/message_boxes.h"
 #include "core/clock.h"
+#include "core/levels.h"
 #include "core/menu.h"
 #include "core/notation.h"
 #include "opening_seconds.h"
@@ -278,6 +279,19 @@ QKeySequence expectedShortcut(int32_t id) {
     }
 }
 
+// The Level menu as the table of levels lays it out: its rows in order, a separator before a
+// level set apart.
+std::vector<ExpectedItem> levelItemsOfTheTable() {
+    std::vector<ExpectedItem> items;
+    for (const LevelInfo& level : LEVELS) {
+        if (level.separatorBefore) {
+            items.push_back({nullptr, 0});
+        }
+        items.push_back({level.menuText, level.id});
+    }
+    return items;
+}
+
 TEST_F(FrameTest, MenuBarHasTheThreeMenusWithTheirItemsInOrder) {
     const std::vector<std::pair<QString, std::vector<ExpectedItem>>> expected{
         {"&Game",
@@ -287,13 +301,7 @@ TEST_F(FrameTest, MenuBarHasTheThreeMenusWithTheirItemsInOrder) {
           {"&Undo", 40003},
           {nullptr, 0},
           {"E&xit", 40002}}},
-        {"&Level",
-         {{"&Beginner", 40005},
-          {"&Intermediate", 40007},
-          {"&Advanced", 40009},
-          {"&Expert", 40011},
-          {nullptr, 0},
-          {"&Master", 40021}}},
+        {"&Level", levelItemsOfTheTable()},
         {"&Help", {{"&Help Topics", 57667}, {nullptr, 0}, {"&About Vexlo...", 57664}}},
     };
     const QList<QAction*> bar = frame->menuBar()->actions();
@@ -316,6 +324,32 @@ TEST_F(FrameTest, MenuBarHasTheThreeMenusWithTheirItemsInOrder) {
             EXPECT_EQ(frame->action(want.id), got);
         }
     }
+}
+
+TEST_F(FrameTest, TheLevelMenuKeepsTheOriginalLevelsTheirTextsIdsAndOrder) {
+    // Whatever levels the table adds, these keep their place relative to each other, and Master
+    // stays set apart by a separator.
+    const ExpectedItem originals[] = {{"&Beginner", 40005},
+                                      {"&Intermediate", 40007},
+                                      {"&Advanced", 40009},
+                                      {"&Expert", 40011},
+                                      {"&Master", 40021}};
+    const QList<QAction*> items = frame->menu(1)->actions();
+    qsizetype at = 0;
+    for (const ExpectedItem& want : originals) {
+        SCOPED_TRACE(want.text);
+        while (at < items.size() && items[at]->data().toInt() != want.id) {
+            ++at;
+        }
+        ASSERT_LT(at, items.size()) << "missing or out of order";
+        EXPECT_FALSE(items[at]->isSeparator());
+        EXPECT_EQ(items[at]->text(), QString::fromUtf8(want.text));
+        EXPECT_EQ(frame->action(want.id), items[at]);
+        ++at;
+    }
+    const qsizetype master = items.indexOf(frame->action(ID_LEVEL_MASTER));
+    ASSERT_GE(master, 1);
+    EXPECT_TRUE(items[master - 1]->isSeparator());
 }
 
 TEST_F(FrameTest, LevelCheckMarkMovesToExpertAndSurvivesNewGame) {

@@ -17,6 +17,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/about_dialog.h"
@@ -26,6 +27,7 @@
 #include "app/translations.h"
 #include "app/window_texts.h"
 #include "core/clock.h"
+#include "core/levels.h"
 #include "core/menu.h"
 #include "opening_seconds.h"
 #include "ui/recording_presentation.h"
@@ -231,8 +233,20 @@ TEST_F(LocalisedFrameTest, InGermanTheMenusBoxesAboutAndHandbookAreGerman) {
     open("de_DE");
     EXPECT_EQ(menuTitles(), (QStringList{"&Spiel", "S&tufe", "&Hilfe"}));
     EXPECT_EQ(itemTexts(0), (QStringList{"&Neues Spiel", "&Tipp", "&Rückgängig", "&Beenden"}));
-    EXPECT_EQ(itemTexts(1), (QStringList{"&Anfänger", "&Mittelstufe", "&Fortgeschritten",
-                                         "&Experte", "Mei&ster"}));
+    // The Level menu lists the table's levels, each in its German wording.
+    QStringList levels;
+    for (const LevelInfo& level : LEVELS) {
+        levels.append(QCoreApplication::translate(VEXLO_TEXT_CONTEXT, level.menuText));
+    }
+    EXPECT_EQ(itemTexts(1), levels);
+    const std::pair<int32_t, const char*> german[] = {{ID_LEVEL_BEGINNER, "&Anfänger"},
+                                                      {ID_LEVEL_INTERMEDIATE, "&Mittelstufe"},
+                                                      {ID_LEVEL_ADVANCED, "&Fortgeschritten"},
+                                                      {ID_LEVEL_EXPERT, "&Experte"},
+                                                      {ID_LEVEL_MASTER, "Mei&ster"}};
+    for (const auto& [id, text] : german) {
+        EXPECT_EQ(frame->action(id)->text(), QString::fromUtf8(text)) << text;
+    }
     EXPECT_EQ(itemTexts(2), (QStringList{"&Hilfethemen", "&Über Vexlo..."}));
     EXPECT_EQ(frame->action(ID_GAME_NEW)->shortcut(), QKeySequence(QStringLiteral("Ctrl+N")));
 
@@ -312,6 +326,56 @@ TEST(Translations, TheHandbooksHaveTheEnglishOnesSectionsAndPictures) {
         const QString page = read(QStringLiteral("vexlo.%1.html").arg(language));
         EXPECT_TRUE(page.contains(QStringLiteral("<html lang=\"%1\">").arg(language)));
         EXPECT_EQ(outline(page), outline(english)) << language.toStdString();
+    }
+}
+
+TEST(Translations, EachHandbookTablesEveryLevelAndNamesItForTheCommandLine) {
+    QStringList engineNames;
+    for (const LevelInfo& level : LEVELS) {
+        engineNames.append(QString::fromUtf8(level.name.data(), qsizetype(level.name.size())));
+    }
+    engineNames.sort();
+    for (const QString& language : QStringList{QString()} + shippedLanguages()) {
+        SCOPED_TRACE(language.isEmpty() ? "English" : language.toStdString());
+        QTranslator translator;
+        ASSERT_TRUE(language.isEmpty() ||
+                    translator.load(QStringLiteral("vexlo_") + language, builtTranslations()));
+        const QString name = language.isEmpty() ? QStringLiteral("vexlo.html")
+                                                : QStringLiteral("vexlo.%1.html").arg(language);
+        QFile file(QStringLiteral(VEXLO_SOURCE_DIR "/res/") + name);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+        const QString page = QString::fromUtf8(file.readAll());
+        const qsizetype start = page.indexOf(QStringLiteral("<h2 id=\"levels\">"));
+        ASSERT_GE(start, 0);
+        const QString section =
+            page.mid(start, page.indexOf(QStringLiteral("<h2"), start + 1) - start);
+
+        // One row of the table per level, in the table's order, named as the menu names it.
+        QStringList rows;
+        const QRegularExpression row(QStringLiteral(R"(<tr><td>([^<]*)</td>)"));
+        for (auto it = row.globalMatch(section); it.hasNext();) {
+            rows.append(it.next().captured(1));
+        }
+        QStringList menu;
+        for (const LevelInfo& level : LEVELS) {
+            QString text = translator.translate(VEXLO_TEXT_CONTEXT, level.menuText);
+            if (text.isEmpty()) {
+                text = QString::fromUtf8(level.menuText);
+            }
+            menu.append(text.remove(QLatin1Char('&')));
+        }
+        EXPECT_EQ(rows.join(QStringLiteral(", ")).toStdString(),
+                  menu.join(QStringLiteral(", ")).toStdString());
+
+        // And every level's name for --level, once.
+        QStringList named;
+        const QRegularExpression word(QStringLiteral(R"(<kbd>(?:vexlo --level )?([a-z]+)</kbd>)"));
+        for (auto it = word.globalMatch(section); it.hasNext();) {
+            named.append(it.next().captured(1));
+        }
+        named.sort();
+        EXPECT_EQ(named.join(QLatin1Char(' ')).toStdString(),
+                  engineNames.join(QLatin1Char(' ')).toStdString());
     }
 }
 

@@ -1,9 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <set>
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "ai_fixture.h"
+#include "core/levels.h"
+#include "core/menu.h"
 
 namespace vexlo {
 namespace {
@@ -13,6 +19,38 @@ using testing::boardWith;
 using testing::START_POSITION;
 
 class ComputerMoveTest : public testing::OpponentFixture {};
+
+// A row added to the table of levels must not take another command's id, another level's name
+// or the access key of another item of the Level menu.
+TEST(LevelTable, EachLevelHasItsOwnIdNameAndAccessKeyAndASchedule) {
+    std::set<int32_t> ids{IDR_MAINFRAME};
+    for (const std::span<const MenuItem> items :
+         {std::span<const MenuItem>(GAME_MENU_ITEMS), std::span<const MenuItem>(HELP_MENU_ITEMS)}) {
+        for (const MenuItem& item : items) {
+            if (item.id != SEPARATOR) {
+                ids.insert(item.id);
+            }
+        }
+    }
+    std::set<std::string_view> names;
+    std::set<char> keys;
+    for (const LevelInfo& level : LEVELS) {
+        SCOPED_TRACE(level.name);
+        EXPECT_NE(level.id, SEPARATOR);
+        EXPECT_TRUE(ids.insert(level.id).second) << "the id " << level.id << " is taken";
+        EXPECT_TRUE(names.insert(level.name).second);
+        EXPECT_FALSE(level.name.empty());
+        for (const char c : level.name) {
+            EXPECT_TRUE(std::islower(static_cast<unsigned char>(c))) << "a name is one word";
+        }
+        const std::string text = level.menuText;
+        const size_t key = text.find('&');
+        ASSERT_LT(key + 1, text.size()) << "a menu text has an access key";
+        EXPECT_TRUE(keys.insert(static_cast<char>(std::tolower(text[key + 1]))).second) << text;
+        EXPECT_GE(level.weakAbove, 0);
+        EXPECT_LE(level.weakAbove, LEVEL_CYCLE_LENGTH);
+    }
+}
 
 TEST_F(ComputerMoveTest, LevelScheduleOverFourteenMoves) {
     struct Case {

@@ -48,6 +48,23 @@ TEST(EngineBench, TheSignatureIsTheSameOnEveryRun) {
     EXPECT_EQ(signatureText(0x0123456789abcdefull), "0123456789abcdef");
 }
 
+// The signature covers the four levels the engine started with, named by id, whatever else the
+// table of levels holds: each side a position lets choose is searched once per level and die.
+TEST(EngineBench, EachSearchIsOneOfTheFourOriginalLevelsForEveryDie) {
+    int32_t sides = 0;
+    for (const std::string_view text : BENCH_POSITIONS) {
+        std::string error;
+        const std::optional<EnginePosition> position = parsePosition(positionWords(text), error);
+        ASSERT_TRUE(position.has_value()) << error << ": " << text;
+        const Board& board = position->board;
+        sides += !boardHolds(board, COMPUTER_MOVED_JAMMER) && !boardHolds(board, CLOSED_TO_HUMAN);
+        sides += !boardHolds(board, HUMAN_MOVED_JAMMER) && !boardHolds(board, CLOSED_TO_COMPUTER);
+    }
+    constexpr int32_t ORIGINAL_LEVELS = 4;
+    constexpr int32_t DICE = 6;
+    EXPECT_EQ(runBench().searches, sides * ORIGINAL_LEVELS * DICE);
+}
+
 // The README quotes the signature; a change of the engine's choices must update both together.
 TEST(EngineBench, TheSignatureIsTheOneTheReadmeQuotes) {
     std::ifstream readme(VEXLO_SOURCE_DIR "/README.md");

@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/levels.h"
 #include "core/notation.h"
 #include "engine/commands.h"
 #include "game_fixture.h"
@@ -255,13 +256,17 @@ TEST(EngineCli, CandidatesEndWithTheChoiceTheSearchReports) {
 }
 
 TEST(EngineCli, SelfPlayAndBenchPrintOneSummaryLine) {
-    for (const char* level : {"beginner", "intermediate", "advanced", "expert"}) {
+    // Every greedy level of the table; Master's self-play has a test of its own.
+    for (const LevelInfo& info : LEVELS) {
+        if (info.looksAhead) {
+            continue;
+        }
+        const std::string level(info.name);
         const EngineRun run = engine(
             {"selfplay", "--games", "3", "--level", level, "--start-time", "5000", "--seed", "11"});
         EXPECT_EQ(run.status, 0) << run.out << run.err;
         EXPECT_EQ(run.err, "");
-        EXPECT_EQ(run.out.rfind(R"({"games":3,"level":")" + std::string(level) + "\"", 0), 0u)
-            << run.out;
+        EXPECT_EQ(run.out.rfind(R"({"games":3,"level":")" + level + "\"", 0), 0u) << run.out;
         EXPECT_EQ(linesOf(run.out).size(), 1u);
     }
     const EngineRun first = engine({"bench"});

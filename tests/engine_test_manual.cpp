@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The manual page of vexlo-engine against the program: every command and option it lists is one
-// the program takes, and every one the program's own help lists is on the page.
+// the program takes, and every one the program's own help lists is on the page; the levels the
+// page, the help and the refusals name are those of the table.
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "core/levels.h"
 #include "engine/commands.h"
+#include "game_fixture.h"
 #include "man_page.h"
 
 namespace vexlo {
@@ -70,6 +73,50 @@ TEST(EngineManual, ListsExactlyTheCommandsAndOptionsOfTheProgram) {
             errors += error;
         }
         EXPECT_TRUE(known) << option << ": " << errors;
+    }
+}
+
+TEST(EngineManual, ThePageTheHelpAndTheRefusalsNameTheLevelsOfTheTable) {
+    std::vector<std::string> table;
+    for (const LevelInfo& level : LEVELS) {
+        table.emplace_back(level.name);
+    }
+
+    const std::string page = testing::readManPage(VEXLO_SOURCE_DIR "/man/vexlo-engine.6");
+    ASSERT_FALSE(page.empty());
+    EXPECT_EQ(testing::manPageBoldWords(page, "COMMANDS", ".BI --level"),
+              std::set<std::string>(table.begin(), table.end()));
+
+    // The help's level= key lists them in the table's order.
+    const std::string help(engineHelp());
+    std::smatch key;
+    ASSERT_TRUE(std::regex_search(help, key, std::regex(R"(\n  level=([a-z|]+) )")));
+    std::vector<std::string> helpLevels;
+    std::istringstream names(key[1].str());
+    for (std::string name; std::getline(names, name, '|');) {
+        helpLevels.push_back(name);
+    }
+    EXPECT_EQ(helpLevels, table);
+
+    // A level the program does not know is refused with the table's names in its order.
+    const auto joined = [&table](const std::string& last) {
+        std::string text;
+        for (size_t i = 0; i < table.size(); ++i) {
+            text += (i == 0 ? "" : i + 1 == table.size() ? last : ", ") + table[i];
+        }
+        return text;
+    };
+    const struct {
+        std::vector<std::string> words;
+        std::string names;
+    } refusals[] = {
+        {{"computer", testing::START_POSITION, "level=grandmaster"}, "one of " + joined(", ")},
+        {{"selfplay", "--level", "grandmaster"}, "--level takes " + joined(" or ") + ", not"},
+    };
+    for (const auto& refusal : refusals) {
+        SCOPED_TRACE(refusal.words.front());
+        const std::string error = errorFor(refusal.words);
+        EXPECT_NE(error.find(refusal.names), std::string::npos) << error;
     }
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/levels.h"
 #include "core/notation.h"
 #include "engine/position.h"
 #include "engine/selfplay.h"
@@ -23,8 +24,11 @@ std::string report(const SelfPlayResult& result) {
 }
 
 TEST(EngineSelfPlay, GamesAtEveryLevelEndWithAWinnerAndNoBrokenRule) {
-    for (const int32_t level :
-         {ID_LEVEL_BEGINNER, ID_LEVEL_INTERMEDIATE, ID_LEVEL_ADVANCED, ID_LEVEL_EXPERT}) {
+    for (const LevelInfo& info : LEVELS) {
+        if (info.looksAhead) {
+            continue; // the look-ahead's games are tested with Master
+        }
+        const int32_t level = info.id;
         for (const std::optional<uint64_t> seed : {std::optional<uint64_t>{}, {level * 7ull}}) {
             SelfPlayOptions options;
             options.games = 5;

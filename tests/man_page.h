@@ -81,4 +81,23 @@ inline std::vector<std::string> manPageTags(const std::string& page, const std::
     return tags;
 }
 
+// The words set in bold in one section's paragraph whose tag line starts with `tag`, up to the
+// next .TP: the choices the page names for an option, as ".BR beginner ," names "beginner".
+inline std::set<std::string> manPageBoldWords(const std::string& page, const std::string& section,
+                                              const std::string& tag) {
+    std::set<std::string> words;
+    bool inside = false;
+    for (const std::string& line : manPageSection(page, section)) {
+        if (line.rfind(tag, 0) == 0) {
+            inside = true;
+        } else if (line == ".TP") {
+            inside = false;
+        } else if (inside && line.rfind(".B", 0) == 0) {
+            const std::string word = line.substr(line.find(' ') + 1);
+            words.insert(word.substr(0, word.find(' ')));
+        }
+    }
+    return words;
+}
+
 } // namespace vexlo::testing

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -79,7 +80,7 @@ TEST(WinChance, APositionAndItsMirrorImageAreTheSameToTheirMovers) {
     }
 }
 
-TEST(MasterLevel, IsAFifthLevelOutsideTheGamesRangeAfterASeparator) {
+TEST(MasterLevel, IsTheLastLevelOutsideTheGamesRangeAfterASeparator) {
     const LevelInfo* master = levelInfo(ID_LEVEL_MASTER);
     ASSERT_NE(master, nullptr);
     EXPECT_EQ(ID_LEVEL_MASTER, 40021);
@@ -91,15 +92,24 @@ TEST(MasterLevel, IsAFifthLevelOutsideTheGamesRangeAfterASeparator) {
         EXPECT_FALSE(isLookAheadLevel(id)) << id;
     }
 
+    // The menu lists the original levels in their order and Master last, after a separator;
+    // the table may place other levels among them.
+    const std::vector<int32_t> originals{ID_LEVEL_BEGINNER, ID_LEVEL_INTERMEDIATE,
+                                         ID_LEVEL_ADVANCED, ID_LEVEL_EXPERT, ID_LEVEL_MASTER};
     std::vector<int32_t> ids;
     for (const MenuItem& item : LEVEL_MENU_ITEMS) {
-        ids.push_back(item.id);
+        if (std::find(originals.begin(), originals.end(), item.id) != originals.end()) {
+            ids.push_back(item.id);
+        }
+        if (item.id == ID_LEVEL_EXPERT) {
+            EXPECT_EQ(item.text, std::string("&Expert"));
+        }
     }
-    EXPECT_EQ(ids,
-              (std::vector<int32_t>{ID_LEVEL_BEGINNER, ID_LEVEL_INTERMEDIATE, ID_LEVEL_ADVANCED,
-                                    ID_LEVEL_EXPERT, SEPARATOR, ID_LEVEL_MASTER}));
-    EXPECT_EQ(LEVEL_MENU_ITEMS[3].text, std::string("&Expert"));
-    EXPECT_EQ(LEVEL_MENU_ITEMS[5].text, std::string("&Master"));
+    EXPECT_EQ(ids, originals);
+    ASSERT_GE(LEVEL_MENU_ITEMS.size(), 2u);
+    EXPECT_EQ(LEVEL_MENU_ITEMS[LEVEL_MENU_ITEMS.size() - 2].id, SEPARATOR);
+    EXPECT_EQ(LEVEL_MENU_ITEMS.back().id, ID_LEVEL_MASTER);
+    EXPECT_EQ(LEVEL_MENU_ITEMS.back().text, std::string("&Master"));
 }
 
 class MasterMoveTest : public testing::OpponentFixture {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "ai_fixture.h"
+#include "core/levels.h"
 
 namespace vexlo {
 namespace {
@@ -22,8 +23,12 @@ TEST_F(SearchTest, ComputerFirstMovesInTheStartingPosition) {
         {0, {2, 9, 1, 8}, 3.75f}, {1, {3, 9, 1, 7}, 3.75f}, {2, {4, 9, 1, 6}, 3.75f},
         {3, {2, 9, 6, 5}, 4.0f},  {4, {2, 9, 7, 4}, 4.75f}, {5, {2, 9, 6, 3}, 5.25f},
     };
-    for (int32_t level :
-         {ID_LEVEL_BEGINNER, ID_LEVEL_INTERMEDIATE, ID_LEVEL_ADVANCED, ID_LEVEL_EXPERT}) {
+    // At every greedy level of the table: the schedule never weakens the first move.
+    for (const LevelInfo& info : LEVELS) {
+        if (info.looksAhead) {
+            continue;
+        }
+        const int32_t level = info.id;
         for (const FirstMove& row : table) {
             game.state = GameState{};
             game.state.board = testing::boardOf(START_POSITION);
