@@ -55,6 +55,20 @@ class WindowServices {
     virtual void closeWindow() = 0;
 };
 
+// Window services that do nothing: no timer runs, no box is shown or answered, no wait ends, the
+// level is Advanced. The null frontend of tools and tests; a double that watches some services
+// derives from it and overrides just those, so a new service is written here once.
+class NullWindow : public WindowServices {
+  public:
+    void startTimer(int32_t, int32_t) override {}
+    void stopTimer(int32_t) override {}
+    void showMessage(const std::string&, Continuation) override {}
+    void askYesNo(const std::string&, const std::string&, AnswerContinuation) override {}
+    void waitForNextSecond(Continuation) override {}
+    int32_t currentLevel() override { return ID_LEVEL_ADVANCED; }
+    void closeWindow() override {}
+};
+
 class Presentation : public WindowServices {
   public:
     // Board and cells.

@@ -82,16 +82,7 @@ class ScriptedBoxes final : public MessageBoxes {
 };
 
 // A window service stand-in for a second, windowless picture of the same state.
-class NoWindow final : public WindowServices {
-  public:
-    void startTimer(int32_t, int32_t) override {}
-    void stopTimer(int32_t) override {}
-    void showMessage(const std::string&, Continuation) override {}
-    void askYesNo(const std::string&, const std::string&, AnswerContinuation) override {}
-    void waitForNextSecond(Continuation) override {}
-    int32_t currentLevel() override { return ID_LEVEL_ADVANCED; }
-    void closeWindow() override {}
-};
+using NoWindow = NullWindow;
 
 QString qs(const std::string& text) {
     return QString::fromStdString(text);

@@ -16,7 +16,7 @@
 namespace vexlo::testing {
 namespace {
 
-class FakeWindow final : public WindowServices {
+class FakeWindow final : public NullWindow {
   public:
     std::vector<std::string> calls;
     bool timer[3] = {false, false, false};

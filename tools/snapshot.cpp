@@ -48,7 +48,7 @@ struct Writer {
 
 // A window that never opens a box: messages are printed, every question is answered Yes, and
 // `onMessage` lets a scene capture the picture while a box would be open.
-class QuietWindow final : public WindowServices {
+class QuietWindow final : public NullWindow {
   public:
     explicit QuietWindow(SimulatedClock& clock) : clock(clock) {}
     SimulatedClock& clock;
@@ -72,8 +72,6 @@ class QuietWindow final : public WindowServices {
         clock.waitForNextSecond();
         then();
     }
-    int32_t currentLevel() override { return ID_LEVEL_ADVANCED; }
-    void closeWindow() override {}
 };
 
 // The computer of the snapshots: the first jammer move it may make whose walk turns or bounces,

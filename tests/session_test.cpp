@@ -1,0 +1,169 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A third frontend: a host written for the test, with modal boxes answered the moment they open
+// and a window that closes, driving the session by pixels, ticks and menu commands as a window
+// would. Its copy of the picture is built only from the rectangles it is shown.
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/dice.h"
+#include "core/legal_moves.h"
+#include "core/menu.h"
+#include "session/session.h"
+#include "ui/layout.h"
+
+namespace vexlo {
+namespace {
+
+class ModalHost final : public Host {
+  public:
+    Session* session = nullptr;
+    std::set<int32_t> timers;
+    std::vector<std::string> boxes; // every box's text, in the order shown
+    std::deque<bool> answers;       // for questions, front first
+    std::vector<int32_t> waits;
+    int32_t closes = 0;
+    int32_t abouts = 0;
+    Bitmap screen{CLIENT_WIDTH, CLIENT_HEIGHT, rgb(9, 9, 9)};
+
+    void startTimer(int32_t id, int32_t) override { timers.insert(id); }
+    void stopTimer(int32_t id) override { timers.erase(id); }
+    void openBox(int32_t box, BoxKind kind, const std::string& text, const std::string&) override {
+        boxes.push_back(text);
+        bool yes = true;
+        if (kind == BoxKind::Question) {
+            ASSERT_FALSE(answers.empty()) << "no answer for " << text;
+            yes = answers.front();
+            answers.pop_front();
+        }
+        session->answerBox(box, yes);
+    }
+    void dropBox(int32_t) override { ADD_FAILURE() << "a window that closes drops no box"; }
+    void startWait(int32_t wait, int32_t) override { waits.push_back(wait); }
+    void showPicture(const Rect& changed) override {
+        for (int32_t y = changed.top; y < changed.bottom; ++y) {
+            for (int32_t x = changed.left; x < changed.right; ++x) {
+                screen.setPixel(x, y, session->surface().pixel(x, y));
+            }
+        }
+    }
+    void openAbout() override { ++abouts; }
+    void openHelpTopics() override {}
+    bool closeWindow() override {
+        ++closes;
+        return true;
+    }
+};
+
+// The first clock second from `from` on at which the player wins the opening roll.
+int32_t playerOpensAt(int32_t from) {
+    for (int32_t t = from;; ++t) {
+        SimulatedClock probe(t);
+        const int32_t computer = rollDieTimeSeed(probe);
+        if (rollDieSquaredSeed(probe) > computer) {
+            return t;
+        }
+    }
+}
+
+class SessionTest : public ::testing::Test {
+  protected:
+    ModalHost host;
+    SimulatedClock clock{playerOpensAt(500000)};
+    Session session{host, clock};
+
+    SessionTest() { host.session = &session; }
+
+    void click(bool left, int32_t lane, int32_t square) {
+        const Rect r = cellRect(lane, square);
+        const int32_t x = r.left + r.width() / 2;
+        const int32_t y = r.top + r.height() / 2;
+        left ? session.onLeftButtonUp(x, y) : session.onRightButtonUp(x, y);
+    }
+    void tickUntilThePlayerMoves() {
+        for (int32_t i = 0; i < 20 && session.game().state.turn == COMPUTER_TURN; ++i) {
+            for (const int32_t id : {COMPUTER_TIMER, HAND_BACK_TIMER}) {
+                if (host.timers.contains(id)) {
+                    session.onTimer(id);
+                }
+            }
+            clock.advance(TIMER_PERIOD_MS);
+        }
+    }
+};
+
+TEST_F(SessionTest, AHostThatOnlyForwardsPlaysAnExchangeAndShowsEveryChange) {
+    session.repaint();
+    EXPECT_EQ(host.screen, session.surface()) << "the title picture";
+    session.onCommand(ID_GAME_NEW);
+    ASSERT_EQ(host.boxes, std::vector<std::string>{HUMAN_WINS_OPENING});
+    Game& game = session.game();
+    ASSERT_EQ(game.state.turn, HUMAN_TURN) << "the modal box went on at once";
+
+    Move jammer{};
+    forEachLegalMove(game.state.board, Side::Human, game.state.die, [&](const Move& move) {
+        jammer = move;
+        return !isJammer(game.state.board[move.fromLane][move.fromSquare]);
+    });
+    ASSERT_TRUE(isJammer(game.state.board[jammer.fromLane][jammer.fromSquare]));
+    click(true, jammer.fromLane, jammer.fromSquare);
+    click(true, jammer.toLane, jammer.toSquare);
+    ASSERT_EQ(game.state.turn, COMPUTER_TURN);
+    EXPECT_EQ(game.state.humanJammerMove, jammer);
+    EXPECT_EQ(host.screen, session.surface()) << "the trail reached the screen";
+
+    tickUntilThePlayerMoves();
+    EXPECT_EQ(game.state.turn, HUMAN_TURN);
+    EXPECT_EQ(game.state.computerMoveCount + game.state.humanMoveCount, 2);
+    EXPECT_EQ(host.screen, session.surface());
+    EXPECT_TRUE(session.commandEnabled(ID_GAME_UNDO));
+}
+
+TEST_F(SessionTest, TheLevelIsTheSessionsAndOnlyTheTablesLevelsSetIt) {
+    EXPECT_EQ(session.level(), ID_LEVEL_ADVANCED);
+    EXPECT_EQ(session.currentLevel(), ID_LEVEL_ADVANCED) << "what the opponent reads";
+    for (const LevelInfo& level : LEVELS) {
+        session.onCommand(level.id);
+        EXPECT_EQ(session.level(), level.id);
+        EXPECT_TRUE(session.commandChecked(level.id));
+    }
+    const int32_t last = session.level();
+    session.onCommand(ID_APP_ABOUT);
+    session.onCommand(12345);
+    EXPECT_EQ(session.level(), last);
+    EXPECT_EQ(host.abouts, 1);
+    EXPECT_FALSE(session.commandChecked(ID_APP_ABOUT));
+}
+
+TEST_F(SessionTest, OnlyTheGamesTwoTimersReachTheHost) {
+    session.startTimer(COMPUTER_TIMER, TIMER_PERIOD_MS);
+    session.startTimer(7, TIMER_PERIOD_MS);
+    EXPECT_EQ(host.timers, std::set<int32_t>{COMPUTER_TIMER});
+    session.onTimer(7); // a tick of no game timer does nothing
+    EXPECT_EQ(session.game().state.timer1Ticks, 0);
+}
+
+TEST_F(SessionTest, ExitAsksThenClosesAWindowThatCanCloseAndEndsTheComputersTurn) {
+    session.onCommand(ID_GAME_NEW);
+    Game& game = session.game();
+    game.state.turn = COMPUTER_TURN;
+    game.beginTurn();
+    ASSERT_FALSE(host.timers.empty());
+    host.answers = {false};
+    session.onCommand(ID_GAME_EXIT);
+    EXPECT_EQ(host.closes, 0) << "No keeps the game";
+    EXPECT_FALSE(host.timers.empty());
+    host.answers = {true};
+    session.onCommand(ID_GAME_EXIT);
+    EXPECT_EQ(host.boxes.back(), QUIT_QUESTION);
+    EXPECT_EQ(host.closes, 1);
+    EXPECT_TRUE(host.timers.empty());
+    EXPECT_EQ(&session.game(), &game) << "a window that closes does not begin afresh";
+}
+
+} // namespace
+} // namespace vexlo
