@@ -73,17 +73,17 @@ float* sideFeatures(const Board& board, Side side, int32_t home, float* out) {
             }
         }
         clearRunners += clear ? 1 : 0;
-        f[0] = 1.0f;
-        f[1] = static_cast<float>(pips) / 10.0f;
-        f[2] = static_cast<float>(jammersAhead) / 3.0f;
-        f[3] = static_cast<float>(clear ? pips : freeRun) / 10.0f;
-        f[4] = clear ? 1.0f : 0.0f;
-        f[5] = opponentAhead ? 1.0f : 0.0f;
+        f[LANE_ON_BOARD] = 1.0f;
+        f[LANE_SQUARES_TO_GO] = static_cast<float>(pips) / 10.0f;
+        f[LANE_JAMMERS_AHEAD] = static_cast<float>(jammersAhead) / 3.0f;
+        f[LANE_FREE_RUN] = static_cast<float>(clear ? pips : freeRun) / 10.0f;
+        f[LANE_CLEAR_WAY] = clear ? 1.0f : 0.0f;
+        f[LANE_OPPONENT_AHEAD] = opponentAhead ? 1.0f : 0.0f;
         const int32_t square = squareOf(side, row);
         for (int32_t die = 0; die < DIE_FACES; ++die) {
             const bool moves =
                 runnerTarget(board, lane, square, side, die).outcome != RunnerOutcome::Blocked;
-            f[6 + die] = moves ? 1.0f : 0.0f;
+            f[LANE_MOVES_WITH_DIE + die] = moves ? 1.0f : 0.0f;
             dieMoves[static_cast<size_t>(die)] = dieMoves[static_cast<size_t>(die)] || moves;
         }
     }
@@ -92,11 +92,11 @@ float* sideFeatures(const Board& board, Side side, int32_t home, float* out) {
     for (const bool moves : dieMoves) {
         movingDice += moves ? 1 : 0;
     }
-    g[0] = static_cast<float>(home) / static_cast<float>(RUNNERS_PER_SIDE);
-    g[1] = static_cast<float>(totalPips) / 60.0f;
-    g[2] = static_cast<float>(movingDice) / static_cast<float>(DIE_FACES);
-    g[3] = static_cast<float>(clearRunners) / static_cast<float>(RUNNERS_PER_SIDE);
-    g[4] = burden / BURDEN_SCALE;
+    g[SIDE_RUNNERS_HOME] = static_cast<float>(home) / static_cast<float>(RUNNERS_PER_SIDE);
+    g[SIDE_SQUARES_TO_GO] = static_cast<float>(totalPips) / 60.0f;
+    g[SIDE_MOVING_DICE] = static_cast<float>(movingDice) / static_cast<float>(DIE_FACES);
+    g[SIDE_CLEAR_RUNNERS] = static_cast<float>(clearRunners) / static_cast<float>(RUNNERS_PER_SIDE);
+    g[SIDE_BURDEN] = burden / BURDEN_SCALE;
     return g + SIDE_TOTAL_FEATURES;
 }
 
@@ -114,13 +114,13 @@ void winFeatures(const Position& position, WinFeatures& features) {
     for (int32_t lane = 1; lane <= PLAY_LANES; ++lane) {
         for (int32_t row = 1; row <= PLAY_SQUARES; ++row) {
             const int32_t code = board[lane][squareOf(mover, row)];
-            *out++ = isJammer(code) ? 1.0f : 0.0f;
+            out[(lane - 1) * PLAY_SQUARES + (row - 1)] = isJammer(code) ? 1.0f : 0.0f;
             heldJammer = heldJammer || code == movedJammerOf(opponent);
             closedLane = closedLane || code == closedTo(mover);
         }
     }
-    *out++ = heldJammer ? 1.0f : 0.0f;
-    *out++ = closedLane ? 1.0f : 0.0f;
+    out[HELD_JAMMER] = heldJammer ? 1.0f : 0.0f;
+    out[CLOSED_LANE] = closedLane ? 1.0f : 0.0f;
 }
 
 float winChanceOf(const WinNet& net, const WinFeatures& features, float* hidden) {

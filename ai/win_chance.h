@@ -14,21 +14,43 @@
 
 namespace vexlo {
 
-// Per side and runner lane: on the board, squares to go, jammers ahead, free squares before the
-// first of them, clear way home, opponent runner ahead to hop, and for each die whether the runner
-// may move.
-constexpr int32_t LANE_FEATURES = 12;
-// Per side as a whole: runners home, squares to go, dice that move a runner, runners with a clear
-// way, and the greedy evaluator's total for the side (divided by BURDEN_SCALE).
-constexpr int32_t SIDE_TOTAL_FEATURES = 5;
+// The features lie in this order: the mover's side, the opponent's side, then the jammers. A
+// side is one block per runner lane, then its totals.
+
+// Per side and runner lane, at these offsets in the lane's block: on the board, squares to go,
+// jammers ahead, free squares before the first of them, clear way home, opponent runner ahead to
+// hop, and for each die face whether the runner may move.
+constexpr int32_t LANE_ON_BOARD = 0;
+constexpr int32_t LANE_SQUARES_TO_GO = 1;
+constexpr int32_t LANE_JAMMERS_AHEAD = 2;
+constexpr int32_t LANE_FREE_RUN = 3;
+constexpr int32_t LANE_CLEAR_WAY = 4;
+constexpr int32_t LANE_OPPONENT_AHEAD = 5;
+constexpr int32_t LANE_MOVES_WITH_DIE = 6; // + the die face
+constexpr int32_t LANE_FEATURES = LANE_MOVES_WITH_DIE + DIE_FACES;
+// Per side as a whole, at these offsets after its lanes: runners home, squares to go, dice that
+// move a runner, runners with a clear way, and the greedy evaluator's total for the side
+// (divided by BURDEN_SCALE).
+constexpr int32_t SIDE_RUNNERS_HOME = 0;
+constexpr int32_t SIDE_SQUARES_TO_GO = 1;
+constexpr int32_t SIDE_MOVING_DICE = 2;
+constexpr int32_t SIDE_CLEAR_RUNNERS = 3;
+constexpr int32_t SIDE_BURDEN = 4;
+constexpr int32_t SIDE_TOTAL_FEATURES = SIDE_BURDEN + 1;
 constexpr int32_t SIDE_FEATURES = RUNNERS_PER_SIDE * LANE_FEATURES + SIDE_TOTAL_FEATURES;
 constexpr float BURDEN_SCALE = 100.0f;
-// Every playable cell holding a jammer, by lane and by the mover's row, and two marker flags.
-constexpr int32_t JAMMER_FEATURES = PLAY_LANES * PLAY_SQUARES + 2;
+// Every playable cell holding a jammer, by lane and by the mover's row, then two marker flags:
+// the opponent's held jammer is on the board, a lane is closed to the mover.
+constexpr int32_t JAMMER_CELLS = PLAY_LANES * PLAY_SQUARES;
+constexpr int32_t HELD_JAMMER = JAMMER_CELLS;
+constexpr int32_t CLOSED_LANE = JAMMER_CELLS + 1;
+constexpr int32_t JAMMER_FEATURES = CLOSED_LANE + 1;
 constexpr int32_t WIN_FEATURES = 2 * SIDE_FEATURES + JAMMER_FEATURES;
 constexpr int32_t WIN_HIDDEN = 40;
+// The committed weights were learnt on this layout.
+static_assert(WIN_FEATURES == 2 * (6 * 12 + 5) + 82);
 // Where the sides' evaluator totals lie among the features.
-constexpr int32_t MOVER_BURDEN_FEATURE = RUNNERS_PER_SIDE * LANE_FEATURES + 4;
+constexpr int32_t MOVER_BURDEN_FEATURE = RUNNERS_PER_SIDE * LANE_FEATURES + SIDE_BURDEN;
 constexpr int32_t OPPONENT_BURDEN_FEATURE = SIDE_FEATURES + MOVER_BURDEN_FEATURE;
 
 using WinFeatures = std::array<float, WIN_FEATURES>;

@@ -31,10 +31,7 @@ class BoardCursor {
     void hide() { shown_ = false; }
 
     Rect cell() const { return cellRects[size_t(cellIndex(lane_, square_))]; }
-    Point centre() const {
-        const Rect r = cell();
-        return Point{r.left + r.width() / 2, r.top + r.height() / 2};
-    }
+    Point centre() const { return cellCentre(lane_, square_); }
 
   private:
     bool shown_ = false;

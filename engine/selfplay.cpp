@@ -135,6 +135,7 @@ class Driver {
             }
             if (!result_.ok()) {
                 failed_ = result_;
+                failedGame_ = g;
                 int32_t lowest = queue.firstFailure;
                 while (g < lowest && !queue.firstFailure.compare_exchange_weak(lowest, g)) {
                 }
@@ -149,8 +150,10 @@ class Driver {
         }
     }
 
-    // The run that broke a rule, with its report (empty when every game kept the rules).
+    // The run that broke a rule, with its report (empty when every game kept the rules), and
+    // the number of that game from 0 (-1 when none broke a rule).
     const SelfPlayResult& failure() const { return failed_; }
+    int32_t failedGame() const { return failedGame_; }
     const TimeHistogram& times() const { return times_; }
     const TimeHistogram& playerTimes() const { return playerTimes_; }
 
@@ -316,7 +319,8 @@ class Driver {
 
     void onMessage(const std::string& text) {
         lastMessage_ = text;
-        if (text == NO_MOVE_POSSIBLE) {
+        // The game itself says what the box is for: it awaits the pass being shown.
+        if (game_.awaiting(Awaiting::PassShown) > 0) {
             ++result_.humanPasses;
             ++turns_;
             event("human die " + std::to_string(game_.state.die + 1) + " passes");
@@ -357,6 +361,7 @@ class Driver {
     std::optional<std::mt19937_64> random_;
     SelfPlayResult result_;
     SelfPlayResult failed_;
+    int32_t failedGame_ = -1;
     EventRing events_;
     TimeHistogram times_;
     TimeHistogram playerTimes_;
@@ -424,8 +429,7 @@ SelfPlayResult runSelfPlay(const SelfPlayOptions& options) {
         times.merge(driver->times());
         playerTimes.merge(driver->playerTimes());
         const SelfPlayResult& failure = driver->failure();
-        if (!failure.ok() &&
-            failure.violation.rfind("game " + std::to_string(played + 1) + ":", 0) == 0) {
+        if (!failure.ok() && driver->failedGame() == played) {
             result.violation = failure.violation;
             result.violationPosition = failure.violationPosition;
             result.violationEvents = failure.violationEvents;

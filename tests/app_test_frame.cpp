@@ -133,8 +133,8 @@ class FrameTest : public ::testing::Test {
 
     // A button click on the centre of a cell, delivered through the window system.
     void click(Qt::MouseButton button, int32_t lane, int32_t square) {
-        const Rect& r = cellRects[cellIndex(lane, square)];
-        const QPoint inView(r.left + r.width() / 2, r.top + r.height() / 2);
+        const Point centre = cellCentre(lane, square);
+        const QPoint inView(centre.x, centre.y);
         const QPoint inWindow = frame->view()->mapTo(frame.get(), inView);
         QTest::mouseClick(frame->windowHandle(), button, {}, inWindow);
     }

@@ -142,10 +142,7 @@ class RandomDriver {
                      r.top + static_cast<int32_t>(rng_() % 41)};
     }
 
-    static Point centre(int32_t lane, int32_t square) {
-        const Rect& r = cellRects[cellIndex(lane, square)];
-        return Point{r.left + 20, r.top + 20};
-    }
+    static Point centre(int32_t lane, int32_t square) { return cellCentre(lane, square); }
 
     // Plays the advised move by clicks, so games reach their end.
     std::string playAdvice() {

@@ -79,10 +79,8 @@ class SessionTest : public ::testing::Test {
     SessionTest() { host.session = &session; }
 
     void click(bool left, int32_t lane, int32_t square) {
-        const Rect r = cellRect(lane, square);
-        const int32_t x = r.left + r.width() / 2;
-        const int32_t y = r.top + r.height() / 2;
-        left ? session.onLeftButtonUp(x, y) : session.onRightButtonUp(x, y);
+        const Point p = cellCentre(lane, square);
+        left ? session.onLeftButtonUp(p.x, p.y) : session.onRightButtonUp(p.x, p.y);
     }
     void tickUntilThePlayerMoves() {
         for (int32_t i = 0; i < 20 && session.game().state.turn == COMPUTER_TURN; ++i) {

@@ -105,10 +105,8 @@ class WebFrameTest : public ::testing::Test {
         ASSERT_EQ(frame.game().state.turn, HUMAN_TURN);
     }
     void click(bool left, int32_t lane, int32_t square) {
-        const Rect r = cellRect(lane, square);
-        const int32_t x = (r.left + r.right) / 2;
-        const int32_t y = (r.top + r.bottom) / 2;
-        left ? frame.onLeftButtonUp(x, y) : frame.onRightButtonUp(x, y);
+        const Point p = cellCentre(lane, square);
+        left ? frame.onLeftButtonUp(p.x, p.y) : frame.onRightButtonUp(p.x, p.y);
         expectPageShowsSurface();
     }
     // A new game in which the player won the opening roll and has the die.

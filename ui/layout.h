@@ -80,6 +80,12 @@ constexpr int32_t cellAt(int32_t x, int32_t y) {
     return NO_CELL;
 }
 
+// The middle of a cell: where a click on it lands.
+constexpr Point cellCentre(int32_t lane, int32_t square) {
+    const Rect& rect = cellRects[cellIndex(lane, square)];
+    return Point{rect.left + rect.width() / 2, rect.top + rect.height() / 2};
+}
+
 // The top left corner of a cell, where its sprite and its trail points are placed.
 constexpr Point cellCorner(int32_t lane, int32_t square) {
     const Rect& rect = cellRects[cellIndex(lane, square)];

@@ -26,8 +26,8 @@ namespace {
 using namespace vexlo;
 
 void writeCentre(std::ostream& out, int32_t lane, int32_t square) {
-    const Rect r = cellRect(lane, square);
-    out << (r.left + r.right) / 2 << ',' << (r.top + r.bottom) / 2;
+    const Point p = cellCentre(lane, square);
+    out << p.x << ',' << p.y;
 }
 
 void writeMoves(Game& game) {
