@@ -105,12 +105,14 @@ void Game::reset(bool clearComputerWon) {
     ++gameSerial_;
 }
 
-std::function<bool()> Game::await(Awaiting kind) {
+Game::Pending Game::await(Awaiting kind) {
     ++awaiting_[static_cast<size_t>(kind)];
-    return [this, kind, serial = gameSerial_] {
-        --awaiting_[static_cast<size_t>(kind)];
-        return serial == gameSerial_;
-    };
+    return Pending{this, kind, gameSerial_};
+}
+
+bool Game::Pending::over() const {
+    --game->awaiting_[static_cast<size_t>(kind)];
+    return serial == game->gameSerial_;
 }
 
 bool Game::awaitingAnything() const {
@@ -136,22 +138,32 @@ void Game::paintRestart() {
 
 // While a game runs, asks "Quit this game?" and goes on only on Yes; otherwise goes on at once.
 // What the player asked for is done whatever happened behind the box meanwhile.
-void Game::afterQuitConfirmed(Awaiting kind, Continuation then) {
+void Game::afterQuitConfirmed(Awaiting kind) {
     if (state.gameActive == 0) {
-        then();
+        quitConfirmed(kind);
         return;
     }
-    const auto done = await(kind);
-    view_.askYesNo(QUIT_QUESTION, QUIT_CAPTION, [done, then = std::move(then)](bool yes) {
-        done();
+    const Pending pending = await(kind);
+    view_.askYesNo(QUIT_QUESTION, QUIT_CAPTION, [pending](bool yes) {
+        pending.over();
         if (yes) {
-            then();
+            pending.game->quitConfirmed(pending.kind);
         }
     });
 }
 
+void Game::quitConfirmed(Awaiting kind) {
+    if (kind == Awaiting::QuitBeforeNewGame) {
+        startGame();
+    } else {
+        view_.stopTimer(COMPUTER_TIMER);
+        view_.stopTimer(HAND_BACK_TIMER);
+        view_.closeWindow();
+    }
+}
+
 void Game::onNewGame() {
-    afterQuitConfirmed(Awaiting::QuitBeforeNewGame, [this] { startGame(); });
+    afterQuitConfirmed(Awaiting::QuitBeforeNewGame);
 }
 
 void Game::startGame() {
@@ -177,21 +189,21 @@ void Game::rollForFirstTurn() {
     const int32_t humanDie = rollDieSquaredSeed();
     if (computerDie == humanDie) {
         // Both rolls reseed from the clock, so the same second gives the same tie again.
-        const auto current = await(Awaiting::TieSettled);
-        view_.waitForNextSecond([this, current] {
-            if (current()) {
-                rollForFirstTurn();
+        const Pending pending = await(Awaiting::TieSettled);
+        view_.waitForNextSecond([pending] {
+            if (pending.over()) {
+                pending.game->rollForFirstTurn();
             }
         });
         return;
     }
     state.turn = computerDie < humanDie ? HUMAN_TURN : COMPUTER_TURN;
     view_.paintOpeningDice(computerDie, humanDie);
-    const auto current = await(Awaiting::OpeningRollShown);
+    const Pending pending = await(Awaiting::OpeningRollShown);
     view_.showMessage(state.turn == HUMAN_TURN ? HUMAN_WINS_OPENING : COMPUTER_WINS_OPENING,
-                      [this, current] {
-                          if (current()) {
-                              openingRollShown();
+                      [pending] {
+                          if (pending.over()) {
+                              pending.game->openingRollShown();
                           }
                       });
 }
@@ -423,11 +435,11 @@ void Game::gameOver(const std::string& text) {
     view_.stopTimer(HAND_BACK_TIMER);
     computeRaceCounts();
     view_.paintRaceCounts();
-    const auto current = await(Awaiting::Replay);
-    view_.askYesNo(text, GAME_OVER_CAPTION, [this, current](bool yes) {
+    const Pending pending = await(Awaiting::Replay);
+    view_.askYesNo(text, GAME_OVER_CAPTION, [pending](bool yes) {
         // A Yes for a game that another has replaced since asks for nothing.
-        if (current() && yes) {
-            replay();
+        if (pending.over() && yes) {
+            pending.game->replay();
         }
     });
 }
@@ -440,11 +452,7 @@ void Game::replay() {
 }
 
 void Game::onExit() {
-    afterQuitConfirmed(Awaiting::QuitBeforeExit, [this] {
-        view_.stopTimer(COMPUTER_TIMER);
-        view_.stopTimer(HAND_BACK_TIMER);
-        view_.closeWindow();
-    });
+    afterQuitConfirmed(Awaiting::QuitBeforeExit);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -562,10 +570,10 @@ bool Game::humanHasLegalMove() {
 }
 
 void Game::passHumanTurn() {
-    const auto current = await(Awaiting::PassShown);
-    view_.showMessage(NO_MOVE_POSSIBLE, [this, current] {
-        if (current()) {
-            humanTurnPassed();
+    const Pending pending = await(Awaiting::PassShown);
+    view_.showMessage(NO_MOVE_POSSIBLE, [pending] {
+        if (pending.over()) {
+            pending.game->humanTurnPassed();
         }
     });
 }

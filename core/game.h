@@ -155,7 +155,19 @@ class Game {
 
   private:
     void paintRestart();
-    void afterQuitConfirmed(Awaiting kind, Continuation then);
+    // What a box or wait remembers: small enough that the continuation holding it is stored
+    // without allocating.
+    struct Pending {
+        Game* game;
+        Awaiting kind;
+        uint32_t serial;
+        // Counts the wait done and reports whether the game it was started in is still the game
+        // being played (a New Game or replay since then makes the answer moot).
+        bool over() const;
+    };
+
+    void afterQuitConfirmed(Awaiting kind);
+    void quitConfirmed(Awaiting kind);
     void startGame();
     void rollForFirstTurn();
     void openingRollShown();
@@ -172,10 +184,8 @@ class Game {
     void clearRunnerTrailRecord();
     void tell(const std::string& text);
 
-    // Starts waiting for `kind`; the returned guard, called when the wait is over, counts it
-    // done and reports whether the game it was started in is still the game being played (a
-    // New Game or replay since then makes the answer moot).
-    std::function<bool()> await(Awaiting kind);
+    // Starts waiting for `kind`.
+    Pending await(Awaiting kind);
 
     Presentation& view_;
     Clock& clock_;
