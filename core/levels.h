@@ -8,10 +8,13 @@
 #include <cstdint>
 #include <string_view>
 
-#include "core/presentation.h"
-
 namespace vexlo {
 
+// Level commands; the level is held as the id of its menu item.
+constexpr int32_t ID_LEVEL_BEGINNER = 40005;
+constexpr int32_t ID_LEVEL_INTERMEDIATE = 40007;
+constexpr int32_t ID_LEVEL_ADVANCED = 40009;
+constexpr int32_t ID_LEVEL_EXPERT = 40011;
 // The Master level lies outside the range of the game's own commands.
 constexpr int32_t ID_LEVEL_MASTER = 40021;
 

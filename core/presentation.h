@@ -8,13 +8,9 @@
 #include <functional>
 #include <string>
 
-namespace vexlo {
+#include "core/levels.h"
 
-// Level commands; the level is held as the id of its menu item.
-constexpr int32_t ID_LEVEL_BEGINNER = 40005;
-constexpr int32_t ID_LEVEL_INTERMEDIATE = 40007;
-constexpr int32_t ID_LEVEL_ADVANCED = 40009;
-constexpr int32_t ID_LEVEL_EXPERT = 40011;
+namespace vexlo {
 
 constexpr int32_t TIMER_PERIOD_MS = 750;
 

@@ -25,12 +25,16 @@ void* operator new(std::size_t size) {
     }
     throw std::bad_alloc();
 }
+// The pair above and below is malloc and free, which the compiler cannot see through.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void operator delete(void* p) noexcept {
     std::free(p);
 }
 void operator delete(void* p, std::size_t) noexcept {
     std::free(p);
 }
+#pragma GCC diagnostic pop
 
 namespace vexlo {
 namespace {
