@@ -17,11 +17,13 @@
 #include "core/game.h"
 #include "core/invariants.h"
 #include "core/legal_moves.h"
+#include "core/menu.h"
 #include "core/split_mix.h"
 #include "engine/position.h"
 #include "engine/time_histogram.h"
+#include "session/session.h"
+#include "session/windowless_host.h"
 #include "ui/layout.h"
-#include "ui/recording_presentation.h"
 
 namespace vexlo {
 
@@ -109,17 +111,18 @@ struct GameQueue {
 class Driver {
   public:
     explicit Driver(const SelfPlayOptions& options)
-        : options_(options), clock_(options.startTime), game_(view_, clock_), opponent_(game_) {
-        view_.recording = false;
-        view_.level = options.level;
-        view_.answerer = [this](const std::string& text, const std::string& caption) {
-            if (caption != GAME_OVER_CAPTION) {
+        : options_(options), clock_(options.startTime), host_(clock_),
+          session_(host_, clock_, Drawing::None), game_(session_.game()) {
+        host_.attach(session_);
+        session_.onCommand(options.level);
+        host_.answer = [this](BoxKind kind, const std::string& text, const std::string& caption) {
+            if (kind == BoxKind::Message) {
+                onMessage(text);
+            } else if (caption != GAME_OVER_CAPTION) {
                 unexpected_ = "the game asked \"" + caption + "\": " + text;
             }
             return false;
         };
-        view_.onMessage = [this](const std::string& text) { onMessage(text); };
-        view_.passSecond = [this] { clock_.waitForNextSecond(); };
     }
 
     // Plays games from the queue until it is empty or a game numbered lower than the next one
@@ -167,7 +170,7 @@ class Driver {
         gameNumber_ = number;
         turns_ = 0;
         event("New Game at clock " + std::to_string(clock_.now()) + " s");
-        game_.onNewGame();
+        session_.onCommand(ID_GAME_NEW);
         if (!check("New Game")) {
             return;
         }
@@ -215,7 +218,7 @@ class Driver {
             playerTimes_.add(microsSince(start));
             source = "master";
         } else {
-            game_.onHint();
+            session_.onCommand(ID_GAME_HINT);
             move = state.bestMove;
             source = "hint";
         }
@@ -253,10 +256,11 @@ class Driver {
 
     bool click(bool left, int32_t lane, int32_t square) {
         lastMessage_.clear();
+        const Point at = cellCentre(lane, square);
         if (left) {
-            game_.onLeftClick(cellIndex(lane, square));
+            session_.onLeftButtonUp(at.x, at.y);
         } else {
-            game_.onRightClick(cellIndex(lane, square));
+            session_.onRightButtonUp(at.x, at.y);
         }
         return check(std::string(left ? "left" : "right") + " click " + cellText(lane, square));
     }
@@ -274,7 +278,7 @@ class Driver {
                 options_.onPosition(positionText(game_, options_.level), true);
             }
             const auto start = std::chrono::steady_clock::now();
-            game_.onTimer(id);
+            session_.onTimer(id);
             if (searchTick) {
                 times_.add(microsSince(start));
                 ++turns_;
@@ -298,7 +302,7 @@ class Driver {
                      " timer periods");
                 return false;
             }
-            view_.tick(onTimer);
+            host_.tick(onTimer);
             clock_.advance(TIMER_PERIOD_MS);
         }
         return ok;
@@ -333,7 +337,7 @@ class Driver {
     }
 
     bool check(const std::string& after) {
-        std::string fault = gameInvariantFault(game_, view_.timerRunning(1), view_.timerRunning(2));
+        std::string fault = gameInvariantFault(game_, host_.timerRunning(1), host_.timerRunning(2));
         if (fault.empty() && !unexpected_.empty()) {
             fault = unexpected_;
         }
@@ -354,10 +358,10 @@ class Driver {
     }
 
     const SelfPlayOptions& options_;
-    RecordingPresentation view_;
     SimulatedClock clock_;
-    Game game_;
-    Opponent opponent_;
+    WindowlessHost host_;
+    Session session_;
+    Game& game_;
     std::optional<std::mt19937_64> random_;
     SelfPlayResult result_;
     SelfPlayResult failed_;

@@ -19,14 +19,16 @@ bool isGameTimer(int32_t id) {
 } // namespace
 
 Session::Match::Match(Session& session)
-    : game(presentation, session.clock_),
+    : game(session.drawing_ == Drawing::Surface ? static_cast<Presentation&>(presentation)
+                                                : static_cast<Presentation&>(quiet),
+           session.clock_),
       presentation(session.artwork_, session.surface_, game.state, game.state.board, session),
-      opponent(game) {
+      quiet(session), opponent(game) {
     presentation.setChangeListener([&session](const Rect& rect) { session.showChange(rect); });
 }
 
-Session::Session(Host& host, Clock& clock)
-    : host_(host), clock_(clock), artwork_(loadArtwork()),
+Session::Session(Host& host, Clock& clock, Drawing drawing)
+    : host_(host), clock_(clock), drawing_(drawing), artwork_(loadArtwork()),
       surface_(CLIENT_WIDTH, CLIENT_HEIGHT, BLACK), match_(std::make_unique<Match>(*this)) {
     // A few boxes and waits at most are ever open at once; room for them now keeps the game's
     // steps from allocating for their bookkeeping.

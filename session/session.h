@@ -22,13 +22,17 @@
 #include "session/host.h"
 #include "ui/artwork.h"
 #include "ui/bitmap.h"
+#include "ui/quiet_presentation.h"
 #include "ui/surface_presentation.h"
 
 namespace vexlo {
 
+// Whether the game is drawn: into the surface, or not at all (for whole games no one watches).
+enum class Drawing { Surface, None };
+
 class Session final : public WindowServices {
   public:
-    Session(Host& host, Clock& clock);
+    Session(Host& host, Clock& clock, Drawing drawing = Drawing::Surface);
     ~Session() override;
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
@@ -81,6 +85,7 @@ class Session final : public WindowServices {
         explicit Match(Session& session);
         Game game;
         SurfacePresentation presentation;
+        QuietPresentation quiet;
         Opponent opponent;
     };
     struct OpenBox {
@@ -102,6 +107,7 @@ class Session final : public WindowServices {
 
     Host& host_;
     Clock& clock_;
+    Drawing drawing_;
     Artwork artwork_;
     Bitmap surface_;
     int32_t level_ = ID_LEVEL_ADVANCED;
