@@ -23,6 +23,14 @@ class Generator {
     uint32_t state_ = 1;
 };
 
+// Where a game's dice come from when they are not the clock's: a replay feeds the recorded ones.
+class DiceSource {
+  public:
+    virtual ~DiceSource() = default;
+    // The next die, 0..5.
+    virtual int32_t nextDie() = 0;
+};
+
 // 0..5: seeded with one clock reading.
 int32_t rollDieTimeSeed(Clock& clock);
 // 0..5: seeded with the product of two clock readings, wrapping as 32-bit signed.

@@ -92,17 +92,52 @@ void Game::setUpBoard() {
 }
 
 int32_t Game::rollDieTimeSeed() {
-    return vexlo::rollDieTimeSeed(clock_);
+    return dice_ != nullptr ? dice_->nextDie() : vexlo::rollDieTimeSeed(clock_);
 }
 
 int32_t Game::rollDieSquaredSeed() {
-    return vexlo::rollDieSquaredSeed(clock_);
+    return dice_ != nullptr ? dice_->nextDie() : vexlo::rollDieSquaredSeed(clock_);
+}
+
+namespace {
+
+RecordEntry entryOf(RecordKind kind, Side side, int32_t die = 0) {
+    RecordEntry entry;
+    entry.kind = kind;
+    entry.side = side;
+    entry.die = static_cast<int8_t>(die);
+    return entry;
+}
+
+} // namespace
+
+void Game::noteLevel(int32_t level) {
+    if (state.gameActive == 1) {
+        RecordEntry entry;
+        entry.kind = RecordKind::Level;
+        entry.level = level;
+        record.add(entry);
+    }
+}
+
+void Game::adopt(const Game& played) {
+    view_.stopTimer(COMPUTER_TIMER);
+    view_.stopTimer(HAND_BACK_TIMER);
+    state = played.state;
+    record = played.record;
+    awaiting_ = {};
+    ++gameSerial_;
 }
 
 void Game::reset(bool clearComputerWon) {
     state.reset(clearComputerWon);
     setUpBoard();
     ++gameSerial_;
+    record.clear(clock_.now());
+    RecordEntry level;
+    level.kind = RecordKind::Level;
+    level.level = view_.currentLevel();
+    record.add(level);
 }
 
 Game::Pending Game::await(Awaiting kind) {
@@ -198,6 +233,9 @@ void Game::rollForFirstTurn() {
         return;
     }
     state.turn = computerDie < humanDie ? HUMAN_TURN : COMPUTER_TURN;
+    RecordEntry opening = entryOf(RecordKind::Opening, Side::Computer, computerDie);
+    opening.otherDie = static_cast<int8_t>(humanDie);
+    record.add(opening);
     view_.paintOpeningDice(computerDie, humanDie);
     const Pending pending = await(Awaiting::OpeningRollShown);
     view_.showMessage(state.turn == HUMAN_TURN ? HUMAN_WINS_OPENING : COMPUTER_WINS_OPENING,
@@ -220,6 +258,7 @@ void Game::beginTurn() {
     }
     if (state.turn == HUMAN_TURN) {
         state.die = rollDieTimeSeed();
+        record.add(entryOf(RecordKind::Roll, Side::Human, state.die));
         view_.paintHumanDie(state.die);
         if (!humanHasLegalMove()) {
             passHumanTurn();
@@ -275,6 +314,17 @@ void Game::applyHumanJammerMove(int32_t fromLane, int32_t fromSquare, int32_t to
 }
 
 void Game::makeMove(Side mover, const Move& move) {
+    if (move.isNone()) {
+        record.add(entryOf(RecordKind::Pass, mover));
+    } else {
+        RecordEntry entry = entryOf(RecordKind::Move, mover);
+        entry.jammer = state.board[move.fromLane][move.fromSquare] == JAMMER;
+        entry.fromLane = static_cast<int8_t>(move.fromLane);
+        entry.fromSquare = static_cast<int8_t>(move.fromSquare);
+        entry.toLane = static_cast<int8_t>(move.toLane);
+        entry.toSquare = static_cast<int8_t>(move.toSquare);
+        record.add(entry);
+    }
     PaintedStep painted(*this, view_);
     vexlo::makeMove(state, state.undo, mover, move, painted);
 }
@@ -410,6 +460,7 @@ void Game::handOver(Side mover) {
         view_.eraseRunnerTrail();
     }
     const int32_t nextDie = mover == Side::Human ? rollDieTimeSeed() : rollDieSquaredSeed();
+    record.add(entryOf(RecordKind::Roll, opponentOf(mover), nextDie));
     PaintedStep painted(*this, view_);
     vexlo::handOver(state, mover, nextDie, painted);
     computeRaceCounts();
@@ -422,10 +473,12 @@ void Game::handOver(Side mover) {
 }
 
 void Game::humanWins() {
+    record.add(entryOf(RecordKind::Result, Side::Human));
     gameOver(HUMAN_WINS_TEXT);
 }
 
 void Game::computerWins() {
+    record.add(entryOf(RecordKind::Result, Side::Computer));
     gameOver(COMPUTER_WINS_TEXT);
 }
 
@@ -613,6 +666,7 @@ void Game::onUndo() {
         return;
     }
     vexlo::undo(state, state.undo);
+    record.add(RecordEntry{.kind = RecordKind::Undo});
     view_.paintHumanDie(state.die);
     state.jammerSelected = 0;
     view_.paintBoard();

@@ -13,8 +13,10 @@
 
 #include "core/board.h"
 #include "core/clock.h"
+#include "core/dice.h"
 #include "core/game_state.h"
 #include "core/presentation.h"
+#include "core/record.h"
 #include "core/runner_rule.h"
 
 namespace vexlo {
@@ -84,11 +86,15 @@ class Game {
     Game& operator=(const Game&) = delete;
 
     void setComputerPlayer(ComputerPlayer* player) { computer_ = player; }
+    // Dice from `source` instead of the clock; nullptr for the clock's again.
+    void setDiceSource(DiceSource* source) { dice_ = source; }
     Presentation& presentation() { return view_; }
     Clock& clock() { return clock_; }
 
     // The live position is the state's base; the boards below are scratch.
     GameState state;
+    // What has happened in this game since New Game, in order.
+    GameRecord record;
     Board searchBoard;
     Board evalBoard;
     Board legalityBoard;
@@ -148,6 +154,12 @@ class Game {
     // Runner trails: the record is stored here, then the trail is drawn.
     void traceRunnerMove(Side mover, const Move& move);
 
+    // The computer's level changes during a game: the record keeps it.
+    void noteLevel(int32_t level);
+    // Takes over the state and record of a game replayed elsewhere, as if it had been played
+    // here: the timers stop, and any box or wait still outstanding belongs to the game before.
+    void adopt(const Game& played);
+
     // How many steps of this kind wait for the frontend.
     int32_t awaiting(Awaiting kind) const { return awaiting_[static_cast<size_t>(kind)]; }
     // Whether any box is open or any wait outstanding.
@@ -190,6 +202,7 @@ class Game {
     Presentation& view_;
     Clock& clock_;
     ComputerPlayer* computer_ = nullptr;
+    DiceSource* dice_ = nullptr;
     std::array<int32_t, AWAITING_KINDS> awaiting_{};
     // Counts the resets: a continuation remembers the game it belongs to.
     uint32_t gameSerial_ = 0;

@@ -57,6 +57,22 @@ constexpr bool isLevelCommand(int32_t id) {
     return levelInfo(id) != nullptr;
 }
 
+// The engine name of a level id ("advanced"), or "" for an id that names no level.
+constexpr std::string_view levelNameOf(int32_t id) {
+    const LevelInfo* info = levelInfo(id);
+    return info != nullptr ? info->name : std::string_view{};
+}
+
+// The level id of an engine name, or 0 for a name that names no level.
+constexpr int32_t levelIdOf(std::string_view name) {
+    for (const LevelInfo& level : LEVELS) {
+        if (level.name == name) {
+            return level.id;
+        }
+    }
+    return 0;
+}
+
 constexpr bool isLookAheadLevel(int32_t id) {
     const LevelInfo* info = levelInfo(id);
     return info != nullptr && info->looksAhead;

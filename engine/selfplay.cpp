@@ -88,7 +88,7 @@ uint64_t gameSeed(uint64_t seed, int32_t game) {
 }
 
 // What one game left, kept by game number so the totals do not depend on who played it.
-struct GameRecord {
+struct GameTally {
     bool finished = false;
     bool humanWon = false;
     int64_t moves = 0;
@@ -105,7 +105,7 @@ struct GameQueue {
     // The lowest game number that broke a rule, or `games` while none has.
     std::atomic<int32_t> firstFailure{0};
     // One for each game of the batch.
-    std::vector<GameRecord> records;
+    std::vector<GameTally> records;
 };
 
 class Driver {
@@ -129,7 +129,7 @@ class Driver {
     // has broken a rule. The violation, if any, and the move times stay in result_.
     void run(GameQueue& queue) {
         for (int32_t g = queue.next++; g < queue.end && g < queue.firstFailure; g = queue.next++) {
-            GameRecord& record = queue.records[static_cast<size_t>(g - queue.first)];
+            GameTally& record = queue.records[static_cast<size_t>(g - queue.first)];
             result_ = SelfPlayResult{};
             try {
                 playGame(g);
@@ -405,7 +405,7 @@ SelfPlayResult runSelfPlay(const SelfPlayOptions& options) {
         queue->first = first;
         queue->end = first + std::min(batch, queue->games - first);
         queue->next = first;
-        std::fill(queue->records.begin(), queue->records.end(), GameRecord{});
+        std::fill(queue->records.begin(), queue->records.end(), GameTally{});
         std::vector<std::thread> pool;
         for (int32_t t = 1; t < std::min(threads, queue->end - first); ++t) {
             pool.emplace_back(
@@ -418,7 +418,7 @@ SelfPlayResult runSelfPlay(const SelfPlayOptions& options) {
         // The games before the first that broke a rule count, in game order.
         const int32_t counted = std::min(queue->end, queue->firstFailure.load());
         for (int32_t g = first; g < counted; ++g) {
-            const GameRecord& record = queue->records[static_cast<size_t>(g - first)];
+            const GameTally& record = queue->records[static_cast<size_t>(g - first)];
             ++result.games;
             ++(record.humanWon ? result.humanWins : result.computerWins);
             result.moves += record.moves;

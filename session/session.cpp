@@ -6,6 +6,7 @@
 
 #include "core/levels.h"
 #include "core/menu.h"
+#include "session/record_replay.h"
 #include "ui/layout.h"
 
 namespace vexlo {
@@ -100,8 +101,9 @@ void Session::onCommand(int32_t id) {
         break;
     default:
         // Only the table's levels name a level; any other id is no command.
-        if (isLevelCommand(id)) {
+        if (isLevelCommand(id) && id != level_) {
             level_ = id;
+            game.noteLevel(id);
         }
         break;
     }
@@ -135,6 +137,33 @@ void Session::waitOver(int32_t wait) {
     host_.secondPassed();
     then();
     settle();
+}
+
+bool Session::canSave() const {
+    const Game& game = match_->game;
+    if (boxOpen() || game.record.count == 0 || game.record.overflowed) {
+        return false;
+    }
+    const bool playersTurn = game.state.gameActive == 1 && game.state.turn == HUMAN_TURN;
+    const bool over = game.state.gameActive == 0 && game.state.boardShown == 1;
+    return playersTurn || over;
+}
+
+std::string Session::recordText() const {
+    return gameRecordText(match_->game.record);
+}
+
+bool Session::openRecord(std::string_view text, std::string& error) {
+    // Replayed apart first: a record that is refused leaves the game on screen as it was.
+    const auto replayed = std::make_unique<ReplayedGame>();
+    if (!replayed->replayText(text, error)) {
+        return false;
+    }
+    match_->game.adopt(replayed->game());
+    level_ = replayed->level();
+    match_->presentation.onPaint();
+    settle();
+    return true;
 }
 
 void Session::windowClosing() {

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ai/opponent.h"
@@ -53,6 +54,13 @@ class Session final : public WindowServices {
     // The window is closing by the window system's own close command: the computer's turn ends
     // with it, without a question.
     void windowClosing();
+
+    // The game as a record: it may be kept on the player's turn and once the game is over.
+    bool canSave() const;
+    std::string recordText() const;
+    // Replays a record and goes on from where it ends (for a finished game, shows its end);
+    // false with `error` naming the line and the fault, and nothing on screen changed.
+    bool openRecord(std::string_view text, std::string& error);
 
     // What the menu shows: whether an item may be chosen, whether it has a check mark.
     bool commandEnabled(int32_t id) const;

@@ -1,0 +1,218 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "session/record_replay.h"
+
+#include <vector>
+
+#include "core/legal_moves.h"
+#include "core/levels.h"
+#include "core/menu.h"
+#include "session/windowless_host.h"
+#include "ui/layout.h"
+
+namespace vexlo {
+
+namespace {
+
+int32_t levelIdFromName(std::string_view name) {
+    return levelIdOf(name);
+}
+
+std::string_view levelNameFromId(int32_t id) {
+    return levelNameOf(id);
+}
+
+// The recorded dice in the order the game rolls them; once they are used up, the clock's.
+class RecordedDice final : public DiceSource {
+  public:
+    explicit RecordedDice(Clock& clock) : clock_(clock) {}
+    std::vector<int32_t> dice;
+    size_t next = 0;
+    bool clockSeeded = false; // the next roll from the clock uses one reading (else two)
+
+    int32_t nextDie() override {
+        if (next < dice.size()) {
+            return dice[next++];
+        }
+        return rollDieTimeSeed(clock_);
+    }
+
+  private:
+    Clock& clock_;
+};
+
+bool isLevel(int32_t id) {
+    return levelInfo(id) != nullptr;
+}
+
+} // namespace
+
+std::string gameRecordText(const GameRecord& record) {
+    return recordText(record, levelNameFromId);
+}
+
+bool readGameRecord(std::string_view text, GameRecord& out, std::string& error) {
+    return parseRecord(text, levelIdFromName, out, error);
+}
+
+struct ReplayedGame::Parts {
+    SimulatedClock clock;
+    WindowlessHost host{clock};
+    Session session{host, clock, Drawing::None};
+    RecordedDice dice{clock};
+    std::unique_ptr<GameRecord> read = std::make_unique<GameRecord>();
+};
+
+ReplayedGame::ReplayedGame() : parts_(std::make_unique<Parts>()) {
+    parts_->host.attach(parts_->session);
+    // A replay shows no box: the messages are closed and "play again?" is answered No, so a
+    // finished game stays finished.
+    parts_->host.answer = [](BoxKind, const std::string&, const std::string&) { return false; };
+    parts_->session.game().setDiceSource(&parts_->dice);
+}
+
+ReplayedGame::~ReplayedGame() = default;
+
+Game& ReplayedGame::game() {
+    return parts_->session.game();
+}
+
+int32_t ReplayedGame::level() const {
+    return parts_->session.level();
+}
+
+bool ReplayedGame::replayText(std::string_view text, std::string& error) {
+    if (!readGameRecord(text, *parts_->read, error)) {
+        return false;
+    }
+    return replay(*parts_->read, error);
+}
+
+bool ReplayedGame::replay(const GameRecord& record, std::string& error,
+                          const std::function<void(const RecordEntry&, const Game&)>& onEntry) {
+    Session& session = parts_->session;
+    Game& game = session.game();
+    RecordedDice& dice = parts_->dice;
+    dice.dice.clear();
+    dice.next = 0;
+    for (int32_t i = 0; i < record.count; ++i) {
+        const RecordEntry& e = record.entries[static_cast<size_t>(i)];
+        if (e.kind == RecordKind::Opening) {
+            dice.dice.push_back(e.die);
+            dice.dice.push_back(e.otherDie);
+        } else if (e.kind == RecordKind::Roll) {
+            dice.dice.push_back(e.die);
+        }
+    }
+    const auto at = [&](const RecordEntry& e) {
+        return "line " + std::to_string(e.line) + ": ";
+    };
+    if (record.count == 0 || record.entries[0].kind != RecordKind::Level ||
+        !isLevel(record.entries[0].level)) {
+        error = record.count == 0 ? "the record holds no game"
+                                  : at(record.entries[0]) + "a game begins with its level";
+        return false;
+    }
+    session.onCommand(record.entries[0].level);
+    parts_->clock.set(static_cast<int32_t>(record.started));
+    session.onCommand(ID_GAME_NEW);
+
+    // Each entry the game has recorded must be the record's; the player's moves, Undo and the
+    // level changes are made here, everything else the game does itself when its timers tick.
+    int32_t matched = 0;
+    const auto match = [&]() {
+        for (; matched < game.record.count; ++matched) {
+            if (matched >= record.count) {
+                return true;
+            }
+            const RecordEntry& want = record.entries[static_cast<size_t>(matched)];
+            const RecordEntry& got = game.record.entries[static_cast<size_t>(matched)];
+            if (!sameEntry(want, got)) {
+                error = at(want) + "the game has \"" + entryText(got, levelNameFromId) +
+                        "\" here, not \"" + entryText(want, levelNameFromId) + "\"" +
+                        (got.kind == RecordKind::Move && got.side == Side::Computer
+                             ? " (a record edited by hand, or made at another level)"
+                             : "");
+                return false;
+            }
+            if (onEntry) {
+                onEntry(want, game);
+            }
+        }
+        return true;
+    };
+    const auto tick = [&] {
+        parts_->host.tick([&](int32_t id) { session.onTimer(id); });
+        parts_->clock.advance(TIMER_PERIOD_MS);
+    };
+    int32_t idle = 0;
+    while (matched < record.count) {
+        if (!match()) {
+            return false;
+        }
+        if (matched >= record.count) {
+            break;
+        }
+        const RecordEntry& next = record.entries[static_cast<size_t>(matched)];
+        const int32_t before = game.record.count;
+        if (next.kind == RecordKind::Move && next.side == Side::Human) {
+            if (game.state.gameActive != 1 || game.state.turn != HUMAN_TURN) {
+                error = at(next) + "it is not the player's turn";
+                return false;
+            }
+            bool legal = false;
+            forEachLegalMove(game.state.board, Side::Human, game.state.die, [&](const Move& m) {
+                const bool jammer = game.state.board[m.fromLane][m.fromSquare] == JAMMER;
+                legal = jammer == next.jammer && m.fromLane == next.fromLane &&
+                        m.fromSquare == next.fromSquare &&
+                        (!jammer || (m.toLane == next.toLane && m.toSquare == next.toSquare));
+                return !legal;
+            });
+            if (!legal) {
+                error = at(next) + "\"" + entryText(next, levelNameFromId) +
+                        "\" is not a legal move with the die " +
+                        std::to_string(game.state.die + 1);
+                return false;
+            }
+            const Point from = cellCentre(next.fromLane, next.fromSquare);
+            if (next.jammer) {
+                const Point to = cellCentre(next.toLane, next.toSquare);
+                session.onLeftButtonUp(from.x, from.y);
+                session.onLeftButtonUp(to.x, to.y);
+            } else {
+                session.onRightButtonUp(from.x, from.y);
+            }
+        } else if (next.kind == RecordKind::Undo) {
+            if (!session.commandEnabled(ID_GAME_UNDO)) {
+                error = at(next) + "Undo is not possible here";
+                return false;
+            }
+            session.onCommand(ID_GAME_UNDO);
+        } else if (next.kind == RecordKind::Level && game.state.gameActive == 1) {
+            session.onCommand(next.level);
+        } else if (parts_->host.timerRunning(COMPUTER_TIMER) ||
+                   parts_->host.timerRunning(HAND_BACK_TIMER)) {
+            tick();
+        }
+        // Whatever was asked of the game, it must have recorded something within a turn's ticks.
+        idle = game.record.count == before ? idle + 1 : 0;
+        if (idle > MOVE_TICK + HAND_BACK_TICK) {
+            error = at(next) + "the game does not go on to \"" + entryText(next, levelNameFromId) +
+                    "\" here";
+            return false;
+        }
+    }
+    if (!match()) {
+        return false;
+    }
+    // After the record, the computer's turn runs to its end, so the game is taken over at the
+    // player's turn or at its end.
+    for (int32_t i = 0; i < 4 * HAND_BACK_TICK && game.state.gameActive == 1 &&
+                        game.state.turn == COMPUTER_TURN;
+         ++i) {
+        tick();
+    }
+    game.setDiceSource(nullptr);
+    return true;
+}
+
+} // namespace vexlo

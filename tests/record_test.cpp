@@ -1,0 +1,251 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The game record: a game played through a session, kept as text and opened in a fresh session,
+// is the same game at every point where the player is to move, and the computer goes on to
+// choose as it would have; a record that is damaged, hostile or edited is refused with one line
+// naming the line and the fault, and the game on screen is left as it was.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/legal_moves.h"
+#include "core/menu.h"
+#include "core/notation.h"
+#include "session/record_replay.h"
+#include "session/session.h"
+#include "session/windowless_host.h"
+#include "ui/layout.h"
+
+namespace vexlo {
+namespace {
+
+// What must be the same for the game to go on the same: the position, Undo, and the computer's
+// bookkeeping between its searches.
+std::string essentials(const GameState& s) {
+    return notationOf(s.board) + " turn " + std::to_string(s.turn) + " die " +
+           std::to_string(s.die) + " homes " + std::to_string(s.humanHome) + "/" +
+           std::to_string(s.computerHome) + " jammer " + std::to_string(s.lastMoveWasJammer) +
+           " moves " + std::to_string(s.humanMoveCount) + "/" +
+           std::to_string(s.computerMoveCount) + " cycle " + std::to_string(s.levelCycle) +
+           " undo " + notationOf(s.undo.board) + " " + std::to_string(s.undo.die) + " " +
+           std::to_string(s.undo.humanHome) + " " + std::to_string(s.undo.computerHome) + " " +
+           std::to_string(s.undo.used) + " scores " + std::to_string(s.scoreC) + " " +
+           std::to_string(s.scoreD) + " " + std::to_string(s.lastContact) + " active " +
+           std::to_string(s.gameActive);
+}
+
+// A windowless session on its own clock, played the way a player would.
+struct Table {
+    explicit Table(int32_t start) : clock(start) {
+        host.attach(session);
+        host.answer = [](BoxKind, const std::string&, const std::string&) { return false; };
+    }
+    SimulatedClock clock;
+    WindowlessHost host{clock};
+    Session session{host, clock, Drawing::None};
+
+    Game& game() { return session.game(); }
+    void click(bool left, int32_t lane, int32_t square) {
+        const Point p = cellCentre(lane, square);
+        left ? session.onLeftButtonUp(p.x, p.y) : session.onRightButtonUp(p.x, p.y);
+    }
+    // The player's `n`th legal move (counting round), by clicks.
+    void playerMoves(size_t n) {
+        std::vector<Move> moves;
+        forEachLegalMove(game().state.board, Side::Human, game().state.die, [&](const Move& m) {
+            moves.push_back(m);
+            return true;
+        });
+        ASSERT_FALSE(moves.empty());
+        const Move m = moves[n % moves.size()];
+        if (game().state.board[m.fromLane][m.fromSquare] == JAMMER) {
+            click(true, m.fromLane, m.fromSquare);
+            click(true, m.toLane, m.toSquare);
+        } else {
+            click(false, m.fromLane, m.fromSquare);
+        }
+    }
+    void computerPlays() {
+        for (int32_t i = 0; i < 20 && game().state.gameActive == 1 &&
+                            game().state.turn == COMPUTER_TURN;
+             ++i) {
+            host.tick([&](int32_t id) { session.onTimer(id); });
+            clock.advance(TIMER_PERIOD_MS);
+        }
+    }
+};
+
+// The record up to its first `count` entries, as text.
+std::string prefixText(const GameRecord& full, int32_t count) {
+    auto cut = std::make_unique<GameRecord>();
+    cut->started = full.started;
+    for (int32_t i = 0; i < count; ++i) {
+        cut->add(full.entries[static_cast<size_t>(i)]);
+    }
+    return gameRecordText(*cut);
+}
+
+TEST(GameRecord, ASavedGameOpensAsTheSameGameAtEveryTurnAndTheComputerChoosesAlike) {
+    Table played(4000321);
+    played.session.onCommand(ID_LEVEL_INTERMEDIATE);
+    played.session.onCommand(ID_GAME_NEW);
+    std::vector<std::pair<int32_t, std::string>> turns; // record length, state, at each turn
+    for (int32_t turn = 0; turn < 30 && played.game().state.gameActive == 1; ++turn) {
+        played.computerPlays();
+        if (played.game().state.gameActive != 1) {
+            break;
+        }
+        ASSERT_TRUE(played.session.canSave());
+        turns.emplace_back(played.game().record.count, essentials(played.game().state));
+        played.playerMoves(static_cast<size_t>(turn) * 7);
+        if (turn == 4) {
+            played.computerPlays();
+            played.session.onCommand(ID_GAME_UNDO); // back to the turn just kept
+            played.playerMoves(1);
+        }
+        if (turn == 6) {
+            played.session.onCommand(ID_LEVEL_EXPERT);
+        }
+    }
+    played.computerPlays();
+    const std::string text = played.session.recordText();
+    ASSERT_NE(text.find("\nundo\n"), std::string::npos);
+    ASSERT_NE(text.find("\nlevel expert\n"), std::string::npos);
+    ASSERT_GT(turns.size(), 8u);
+
+    for (const auto& [count, state] : turns) {
+        Table opened(1);
+        std::string error;
+        ASSERT_TRUE(opened.session.openRecord(prefixText(played.game().record, count), error))
+            << error;
+        EXPECT_EQ(essentials(opened.game().state), state) << "after " << count << " entries";
+    }
+
+    // The whole game, and the computer's next choice from there.
+    Table opened(1);
+    std::string error;
+    ASSERT_TRUE(opened.session.openRecord(text, error)) << error;
+    EXPECT_EQ(opened.session.level(), played.session.level());
+    EXPECT_EQ(essentials(opened.game().state), essentials(played.game().state));
+    EXPECT_EQ(opened.session.recordText(), text) << "kept again, the same record";
+    if (played.game().state.gameActive == 1) {
+        // From here the dice are the clock's again: both on the same second, they are the same.
+        const int32_t now = played.clock.now();
+        for (Table* t : {&played, &opened}) {
+            t->clock.set(now);
+            t->playerMoves(3);
+            t->computerPlays();
+        }
+        EXPECT_EQ(essentials(opened.game().state), essentials(played.game().state));
+    }
+}
+
+// A record of a few turns made by the game itself, to damage.
+std::string goodRecord() {
+    Table played(4000321);
+    played.session.onCommand(ID_GAME_NEW);
+    for (int32_t turn = 0; turn < 3; ++turn) {
+        played.computerPlays();
+        played.playerMoves(static_cast<size_t>(turn));
+    }
+    played.computerPlays();
+    return played.session.recordText();
+}
+
+std::string replaced(std::string text, const std::string& from, const std::string& to) {
+    const size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos) {
+        text.replace(at, from.size(), to);
+    }
+    return text;
+}
+
+// The n-th line of the text (from 1), without its end.
+std::string lineOf(const std::string& text, int32_t n) {
+    size_t at = 0;
+    for (int32_t i = 1; i < n; ++i) {
+        at = text.find('\n', at) + 1;
+    }
+    return text.substr(at, text.find('\n', at) - at);
+}
+
+TEST(GameRecord, ADamagedOrEditedRecordIsRefusedByLineAndTheGameOnScreenStays) {
+    const std::string good = goodRecord();
+    // The line of the computer's first move, to edit.
+    int32_t computerMoveLine = 0;
+    for (int32_t n = 1; computerMoveLine == 0 && n < 80; ++n) {
+        computerMoveLine = lineOf(good, n).starts_with("move computer") ? n : 0;
+    }
+    ASSERT_GT(computerMoveLine, 0);
+    const std::string computerMove = lineOf(good, computerMoveLine);
+    int32_t firstRollLine = 0;
+    for (int32_t n = 1; firstRollLine == 0 && n < 80; ++n) {
+        firstRollLine = lineOf(good, n).starts_with("roll human") ? n : 0;
+    }
+    const std::string firstRoll = lineOf(good, firstRollLine);
+    const std::string cut = good.substr(0, good.size() - 4); // without "end\n"
+
+    struct Case {
+        const char* name;
+        std::string text;
+        std::string error;
+    } cases[] = {
+        {"empty", "", "line 1: the record is empty"},
+        {"not a record", "hello\n", "line 1: not a Vexlo game record"},
+        {"unknown version", replaced(good, "vexlo-record 1", "vexlo-record 7"),
+         "line 1: version \"7\" of the game record is not known"},
+        {"truncated at a line", cut, "the record is cut off (no \"end\" line)"},
+        {"truncated in a line", good.substr(0, good.size() - 2),
+         "the record is cut off (its last line has no end)"},
+        {"die out of range", replaced(good, firstRoll, "roll human 7"),
+         "line " + std::to_string(firstRollLine) + ": expected: roll SIDE DIE, the die 1..6"},
+        {"overlong line", cut + std::string(200, 'x') + "\nend\n",
+         "the line is longer than 120 characters"},
+        {"invalid UTF-8", replaced(good, "started", "st\xc3(rted"), "line 2: not UTF-8 text"},
+        {"binary", replaced(good, "started", std::string("sta\0ted", 8)),
+         "line 2: not text: a control character"},
+        {"unknown item", replaced(good, firstRoll, "shuffle"), "unknown item \"shuffle\""},
+        {"a cell off the board",
+         replaced(good, firstRoll, firstRoll + "\nmove human jammer 2,2 9,9"),
+         "line " + std::to_string(firstRollLine + 1) +
+             ": the cell \"9,9\" is not LANE,SQUARE on the board"},
+        {"edited computer move",
+         replaced(good, computerMove,
+                  computerMove.find("runner") != std::string::npos ? "move computer runner 7,10"
+                                                                   : "move computer runner 2,10"),
+         "line " + std::to_string(computerMoveLine) + ": the game has \""},
+        {"not a legal move", replaced(good, firstRoll, firstRoll + "\nmove human runner 1,1"),
+         "is not a legal move with the die"},
+    };
+
+    Table live(777);
+    live.session.onCommand(ID_GAME_NEW);
+    live.computerPlays();
+    const std::string before = essentials(live.game().state);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string error;
+        EXPECT_FALSE(live.session.openRecord(c.text, error));
+        EXPECT_NE(error.find(c.error), std::string::npos) << error;
+        EXPECT_EQ(error.find('\n'), std::string::npos) << "one line";
+        EXPECT_EQ(essentials(live.game().state), before);
+    }
+    std::string error;
+    EXPECT_TRUE(live.session.openRecord(good, error)) << error;
+}
+
+TEST(GameRecord, DatesReadBackAndImpossibleOnesAreRefused) {
+    for (const int64_t seconds : {int64_t{0}, int64_t{951782400}, int64_t{1798230300}}) {
+        EXPECT_EQ(parseUtc(utcText(seconds)), seconds) << utcText(seconds);
+    }
+    EXPECT_EQ(utcText(1798230300), "2026-12-25T20:25:00Z");
+    for (const char* bad : {"2026-04-31T00:00:00Z", "2026-12-25 20:25:00Z", "2026-13-01T00:00:00Z",
+                            "2026-12-25T24:00:00Z", "+026-12-25T20:25:00Z"}) {
+        EXPECT_FALSE(parseUtc(bad).has_value()) << bad;
+    }
+}
+
+} // namespace
+} // namespace vexlo
