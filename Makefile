@@ -54,7 +54,7 @@ fuzz:
 	@scripts/ensure-packages.sh $(FUZZ_PACKAGES)
 	cmake -S . -B $(BUILD)-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 		-DVEXLO_FUZZ=ON -DVEXLO_BUILD_APP=OFF -DVEXLO_BUILD_TESTS=OFF -DVEXLO_BUILD_BENCH=OFF
-	cmake --build $(BUILD)-fuzz --target position_fuzz bmp_fuzz
+	cmake --build $(BUILD)-fuzz --target position_fuzz bmp_fuzz record_fuzz
 	scripts/run-fuzzers.sh $(BUILD)-fuzz $(FUZZ_SECONDS)
 
 bench:

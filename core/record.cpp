@@ -200,8 +200,8 @@ std::optional<int64_t> parseUtc(std::string_view text) {
     const auto h = part(11, 2);
     const auto mi = part(14, 2);
     const auto s = part(17, 2);
-    if (!y || !mo || !d || !h || !mi || !s || *mo < 1 || *mo > 12 || *d < 1 || *d > 31 ||
-        *h > 23 || *mi > 59 || *s > 59) {
+    if (!y || !mo || !d || !h || !mi || !s || *mo < 1 || *mo > 12 || *d < 1 || *d > 31 || *h > 23 ||
+        *mi > 59 || *s > 59) {
         return std::nullopt;
     }
     const int64_t seconds = daysFromCivil(*y, *mo, *d) * 86400 + *h * 3600 + *mi * 60 + *s;
@@ -302,8 +302,8 @@ bool parseRecord(std::string_view text, int32_t (*levelId)(std::string_view), Ga
             line.remove_suffix(1);
         }
         if (line.size() > MAX_RECORD_LINE) {
-            return refuse(lineNumber, "the line is longer than " +
-                                          std::to_string(MAX_RECORD_LINE) + " characters");
+            return refuse(lineNumber, "the line is longer than " + std::to_string(MAX_RECORD_LINE) +
+                                          " characters");
         }
         for (size_t i = 0; i < line.size();) {
             const unsigned char c = static_cast<unsigned char>(line[i]);
@@ -339,13 +339,14 @@ bool parseRecord(std::string_view text, int32_t (*levelId)(std::string_view), Ga
         RecordEntry entry;
         if (item == "started") {
             if (started || !expect(2)) {
-                return refuse(lineNumber, started ? "a second \"started\"" : "expected: started "
-                                                                             "DATE");
+                return refuse(lineNumber, started ? "a second \"started\""
+                                                  : "expected: started "
+                                                    "DATE");
             }
             const auto seconds = parseUtc(w[1]);
             if (!seconds) {
-                return refuse(lineNumber, "the date " + shown(w[1]) +
-                                              " is not YYYY-MM-DDTHH:MM:SSZ");
+                return refuse(lineNumber,
+                              "the date " + shown(w[1]) + " is not YYYY-MM-DDTHH:MM:SSZ");
             }
             record->started = *seconds;
             started = true;
@@ -391,8 +392,8 @@ bool parseRecord(std::string_view text, int32_t (*levelId)(std::string_view), Ga
         } else if (item == "roll" || item == "move" || item == "pass" || item == "result") {
             const auto side = w.size() >= 2 ? sideOf(w[1]) : std::nullopt;
             if (!side) {
-                return refuse(lineNumber, "expected \"human\" or \"computer\" after " +
-                                              shown(item));
+                return refuse(lineNumber,
+                              "expected \"human\" or \"computer\" after " + shown(item));
             }
             if (!opened && item != "result") {
                 return refuse(lineNumber, "expected the opening roll before " + shown(item));

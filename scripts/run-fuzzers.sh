@@ -6,7 +6,7 @@ set -euo pipefail
 build=$1
 seconds=$2
 root=$(cd "$(dirname "$0")/.." && pwd)
-for target in position_fuzz bmp_fuzz; do
+for target in position_fuzz bmp_fuzz record_fuzz; do
   corpus=$(mktemp -d)
   cp -r "$root/fuzz/corpus/${target%_fuzz}/." "$corpus/"
   echo "fuzzing $target for $seconds s"

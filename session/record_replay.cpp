@@ -103,9 +103,7 @@ bool ReplayedGame::replay(const GameRecord& record, std::string& error,
             dice.dice.push_back(e.die);
         }
     }
-    const auto at = [&](const RecordEntry& e) {
-        return "line " + std::to_string(e.line) + ": ";
-    };
+    const auto at = [&](const RecordEntry& e) { return "line " + std::to_string(e.line) + ": "; };
     if (record.count == 0 || record.entries[0].kind != RecordKind::Level ||
         !isLevel(record.entries[0].level)) {
         error = record.count == 0 ? "the record holds no game"
@@ -169,8 +167,7 @@ bool ReplayedGame::replay(const GameRecord& record, std::string& error,
             });
             if (!legal) {
                 error = at(next) + "\"" + entryText(next, levelNameFromId) +
-                        "\" is not a legal move with the die " +
-                        std::to_string(game.state.die + 1);
+                        "\" is not a legal move with the die " + std::to_string(game.state.die + 1);
                 return false;
             }
             const Point from = cellCentre(next.fromLane, next.fromSquare);
@@ -206,8 +203,8 @@ bool ReplayedGame::replay(const GameRecord& record, std::string& error,
     }
     // After the record, the computer's turn runs to its end, so the game is taken over at the
     // player's turn or at its end.
-    for (int32_t i = 0; i < 4 * HAND_BACK_TICK && game.state.gameActive == 1 &&
-                        game.state.turn == COMPUTER_TURN;
+    for (int32_t i = 0;
+         i < 4 * HAND_BACK_TICK && game.state.gameActive == 1 && game.state.turn == COMPUTER_TURN;
          ++i) {
         tick();
     }

@@ -67,9 +67,8 @@ struct Table {
         }
     }
     void computerPlays() {
-        for (int32_t i = 0; i < 20 && game().state.gameActive == 1 &&
-                            game().state.turn == COMPUTER_TURN;
-             ++i) {
+        for (int32_t i = 0;
+             i < 20 && game().state.gameActive == 1 && game().state.turn == COMPUTER_TURN; ++i) {
             host.tick([&](int32_t id) { session.onTimer(id); });
             clock.advance(TIMER_PERIOD_MS);
         }
