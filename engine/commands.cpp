@@ -31,7 +31,8 @@ namespace vexlo {
 
 namespace {
 
-// The usage; {levels} stands for the table's level names, so the help lists a level added there.
+// The usage; {levels} stands for the table's level names, so the help lists a level added there,
+// and {moveLimit} for self-play's limit on the length of a game.
 constexpr std::string_view HELP =
     R"(vexlo-engine: the Vexlo rules and computer opponent without a window.
 
@@ -65,7 +66,11 @@ Usage:
       changes the later dice) and plays a random legal move instead of its choice on one move
       in eight. The rules of a position are checked after every click and tick; a broken rule
       stops the run with exit status 1 and reports the position in engine notation and the
-      last events. Prints one summary line.
+      last events. A game not ended after {moveLimit} moves and passes (a standoff) breaks no rule: it
+      counts as unfinished and the run goes on. Prints one summary line: {"games":N,"level":L,
+      "player":P,"humanWins":..,"computerWins":..,"unfinished":..,"moves":..,"humanPasses":..,
+      "computerPasses":..,"medianComputerMoveMicros":..,"maxComputerMoveMicros":..} (and
+      medianPlayerMoveMicros, maxPlayerMoveMicros with --player master).
   vexlo-engine train --games N --seed S --out FILE [--threads K]
       Learns the Master level's win-chance network by temporal differences from N games of
       its own against the Expert computer and the Hint adviser, and writes the weights as a
@@ -403,6 +408,7 @@ EngineOutput selfplayCommand(std::span<const std::string_view> words) {
         .field("player", options.player == SelfPlayer::Master ? "master" : "hint")
         .field("humanWins", result.humanWins)
         .field("computerWins", result.computerWins)
+        .field("unfinished", result.unfinished)
         .field("moves", result.moves)
         .field("humanPasses", result.humanPasses)
         .field("computerPasses", result.computerPasses)
@@ -544,6 +550,8 @@ std::string_view engineHelp() {
         constexpr std::string_view MARK = "{levels}";
         std::string text(HELP);
         text.replace(text.find(MARK), MARK.size(), levelNames("|", "|"));
+        constexpr std::string_view LIMIT_MARK = "{moveLimit}";
+        text.replace(text.find(LIMIT_MARK), LIMIT_MARK.size(), std::to_string(MAX_TURNS_PER_GAME));
         return text;
     }();
     return help;
