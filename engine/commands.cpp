@@ -5,7 +5,6 @@
 #include <array>
 #include <chrono>
 #include <cstdio>
-#include <fstream>
 #include <initializer_list>
 #include <optional>
 #include <vector>
@@ -18,6 +17,7 @@
 #include "core/notation.h"
 #include "engine/bench.h"
 #include "engine/json_line.h"
+#include "engine/output_file.h"
 #include "engine/position.h"
 #include "engine/selfplay.h"
 #include "engine/targets.h"
@@ -31,7 +31,8 @@ namespace vexlo {
 
 namespace {
 
-// The usage; {levels} stands for the table's level names, so the help lists a level added there.
+// The usage; {levels} stands for the table's level names, so the help lists a level added there,
+// and {moveLimit} for self-play's limit on the length of a game.
 constexpr std::string_view HELP =
     R"(vexlo-engine: the Vexlo rules and computer opponent without a window.
 
@@ -65,11 +66,18 @@ Usage:
       changes the later dice) and plays a random legal move instead of its choice on one move
       in eight. The rules of a position are checked after every click and tick; a broken rule
       stops the run with exit status 1 and reports the position in engine notation and the
-      last events. Prints one summary line.
+      last events. A game not ended after {moveLimit} moves and passes (a standoff) breaks no rule: it
+      counts as unfinished and the run goes on. Prints one summary line: {"games":N,"level":L,
+      "player":P,"humanWins":..,"computerWins":..,"unfinished":..,"moves":..,"humanPasses":..,
+      "computerPasses":..,"medianComputerMoveMicros":..,"maxComputerMoveMicros":..} (and
+      medianPlayerMoveMicros, maxPlayerMoveMicros with --player master).
   vexlo-engine train --games N --seed S --out FILE [--threads K]
       Learns the Master level's win-chance network by temporal differences from N games of
       its own against the Expert computer and the Hint adviser, and writes the weights as a
-      C++ source file (FILE is replaced only once it is complete). The same N and S give the
+      C++ source file. FILE is written under a new name beside it and renamed over it once
+      complete, so a failed write leaves an earlier FILE as it was; an existing FILE must be a
+      regular file (a symbolic link, device, FIFO, socket or folder is refused with status 2),
+      and its folder is checked before any game is played. The same N and S give the
       same file on any number of threads K (default: one per core). Progress goes to standard
       error; one summary line to standard output.
   vexlo-engine bench
@@ -96,39 +104,29 @@ Keys (defaults): die=0..5 (face 1..6, 0)
   lastContact= integer (0)  levelCycle=1..6 (1)  computerMoveCount= integer >= 0 (0)
 The home counts follow from the runners on the board.
 
-Exit status: 0 done, 1 a self-play run broke a rule, 2 refused input (one line on stderr),
-3 the output (standard output, or train's file) could not be written.
+Exit status: 0 done, 1 a self-play run broke a rule, 2 refused input, train's --out naming
+anything but a regular file included (one line on stderr), 3 the output (standard output, or
+train's file) could not be written.
 )";
 
 constexpr int32_t MAX_THREADS = 1024;
-
-// Writes the whole text to `path` through a temporary file beside it, so an interrupted or
-// failed write never leaves a half file in its place. Returns "" or the fault.
-std::string writeFileWhole(const std::string& path, const std::string& text) {
-    const std::string temporary = path + ".part";
-    {
-        std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-        if (!file) {
-            return "cannot open " + quoted(temporary) + " for writing";
-        }
-        file.write(text.data(), static_cast<std::streamsize>(text.size()));
-        file.flush();
-        if (!file) {
-            std::remove(temporary.c_str());
-            return "cannot write " + quoted(temporary);
-        }
-    }
-    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-        std::remove(temporary.c_str());
-        return "cannot replace " + quoted(path);
-    }
-    return "";
-}
 
 EngineOutput refused(std::string message) {
     EngineOutput output;
     output.status = EXIT_REFUSED;
     output.err = "vexlo-engine: " + message + "\n";
+    return output;
+}
+
+// --out that names no regular file is refused like any other bad value; a file that cannot be
+// written there is the output's failure.
+EngineOutput outputFault(const OutputCheck& check) {
+    if (check.fault == OutputFault::Refused) {
+        return refused("--out " + check.message);
+    }
+    EngineOutput output;
+    output.status = EXIT_WRITE_FAILED;
+    output.err = "vexlo-engine: " + check.message + "\n";
     return output;
 }
 
@@ -403,6 +401,7 @@ EngineOutput selfplayCommand(std::span<const std::string_view> words) {
         .field("player", options.player == SelfPlayer::Master ? "master" : "hint")
         .field("humanWins", result.humanWins)
         .field("computerWins", result.computerWins)
+        .field("unfinished", result.unfinished)
         .field("moves", result.moves)
         .field("humanPasses", result.humanPasses)
         .field("computerPasses", result.computerPasses)
@@ -463,6 +462,10 @@ EngineOutput trainCommand(std::span<const std::string_view> words) {
     if (!haveGames || !haveSeed || out.empty()) {
         return refused("train needs --games N, --seed S and --out FILE");
     }
+    // Before any game: a folder that is missing must not cost the whole training.
+    if (const OutputCheck check = checkOutputFile(out); !check.ok()) {
+        return outputFault(check);
+    }
     // The weights depend on the games and the seed alone, so the file names only those.
     const std::string command = "vexlo-engine train --games " + std::to_string(options.games) +
                                 " --seed " + std::to_string(options.seed) +
@@ -486,12 +489,9 @@ EngineOutput trainCommand(std::span<const std::string_view> words) {
     const TrainingResult result = trainWinNet(options);
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    const std::string failure = writeFileWhole(out, weightsSource(result.net, command));
-    if (!failure.empty()) {
-        EngineOutput output;
-        output.status = EXIT_WRITE_FAILED;
-        output.err = "vexlo-engine: " + failure + "\n";
-        return output;
+    if (const OutputCheck written = writeOutputFile(out, weightsSource(result.net, command));
+        !written.ok()) {
+        return outputFault(written);
     }
     return printed(JsonLine()
                        .field("games", static_cast<int64_t>(result.games))
@@ -544,6 +544,8 @@ std::string_view engineHelp() {
         constexpr std::string_view MARK = "{levels}";
         std::string text(HELP);
         text.replace(text.find(MARK), MARK.size(), levelNames("|", "|"));
+        constexpr std::string_view LIMIT_MARK = "{moveLimit}";
+        text.replace(text.find(LIMIT_MARK), LIMIT_MARK.size(), std::to_string(MAX_TURNS_PER_GAME));
         return text;
     }();
     return help;

@@ -222,10 +222,12 @@ bool boardHolds(const Board& board, int32_t code) {
     return countOf(board, code) > 0;
 }
 
-std::string quoted(std::string_view text) {
-    constexpr size_t LIMIT = 40;
+namespace {
+
+// `text` in double quotes, its first `limit` bytes shown as printable ASCII or \xHH escapes.
+std::string quotedUpTo(std::string_view text, size_t limit) {
     std::string out = "\"";
-    for (size_t i = 0; i < text.size() && i < LIMIT; ++i) {
+    for (size_t i = 0; i < text.size() && i < limit; ++i) {
         const unsigned char c = static_cast<unsigned char>(text[i]);
         if (c >= 0x20 && c < 0x7f && c != '"' && c != '\\') {
             out += static_cast<char>(c);
@@ -236,11 +238,21 @@ std::string quoted(std::string_view text) {
             out += HEX[c & 15];
         }
     }
-    if (text.size() > LIMIT) {
+    if (text.size() > limit) {
         out += "...";
     }
     out += '"';
     return out;
+}
+
+} // namespace
+
+std::string quoted(std::string_view text) {
+    return quotedUpTo(text, 40);
+}
+
+std::string quotedPath(std::string_view path) {
+    return quotedUpTo(path, path.size());
 }
 
 std::optional<EnginePosition> parsePosition(std::span<const std::string_view> words,

@@ -68,4 +68,8 @@ std::vector<std::string_view> positionWords(std::string_view text);
 // User text for an error line: printable ASCII only, shortened when long, in double quotes.
 std::string quoted(std::string_view text);
 
+// A file's path for an error line, escaped as `quoted` does but never shortened: a message
+// must name the very file.
+std::string quotedPath(std::string_view path);
+
 } // namespace vexlo

@@ -29,7 +29,6 @@ namespace vexlo {
 
 namespace {
 
-constexpr int32_t MAX_TURNS_PER_GAME = 2000;
 // A computer turn acts at three ticks, the last at HAND_BACK_TICK; anything far beyond that
 // means the turn hangs.
 constexpr int32_t MAX_TICKS_PER_COMPUTER_TURN = 12;
@@ -90,6 +89,7 @@ uint64_t gameSeed(uint64_t seed, int32_t game) {
 // What one game left, kept by game number so the totals do not depend on who played it.
 struct GameTally {
     bool finished = false;
+    bool unfinished = false; // stopped at the move limit
     bool humanWon = false;
     int64_t moves = 0;
     int64_t humanPasses = 0;
@@ -118,6 +118,8 @@ class Driver {
         host_.answer = [this](BoxKind kind, const std::string& text, const std::string& caption) {
             if (kind == BoxKind::Message) {
                 onMessage(text);
+            } else if (abandoning_ && caption == QUIT_CAPTION) {
+                return true;
             } else if (caption != GAME_OVER_CAPTION) {
                 unexpected_ = "the game asked \"" + caption + "\": " + text;
             }
@@ -146,6 +148,7 @@ class Driver {
                 return;
             }
             record.finished = true;
+            record.unfinished = result_.unfinished == 1;
             record.humanWon = result_.humanWins == 1;
             record.moves = result_.moves;
             record.humanPasses = result_.humanPasses;
@@ -170,14 +173,20 @@ class Driver {
         gameNumber_ = number;
         turns_ = 0;
         event("New Game at clock " + std::to_string(clock_.now()) + " s");
+        // A game left unfinished at the move limit is still in progress, and New Game asks
+        // whether to quit it: only then is the question answered Yes.
+        abandoning_ = game_.state.gameActive == 1;
         session_.onCommand(ID_GAME_NEW);
+        abandoning_ = false;
         if (!check("New Game")) {
             return;
         }
         while (game_.state.gameActive == 1) {
-            if (turns_ >= MAX_TURNS_PER_GAME) {
-                fail("the game has not ended after " + std::to_string(MAX_TURNS_PER_GAME) +
-                     " moves");
+            if (turns_ >= options_.maxTurns) {
+                // A standoff breaks no rule; the next game starts afresh.
+                event("unfinished after " + std::to_string(turns_) + " moves");
+                ++result_.games;
+                ++result_.unfinished;
                 return;
             }
             const bool ok = game_.state.turn == HUMAN_TURN      ? humanTurn()
@@ -371,6 +380,7 @@ class Driver {
     TimeHistogram playerTimes_;
     std::string lastMessage_;
     std::string unexpected_;
+    bool abandoning_ = false;
     int32_t gameNumber_ = 0;
     int32_t turns_ = 0;
 };
@@ -420,7 +430,9 @@ SelfPlayResult runSelfPlay(const SelfPlayOptions& options) {
         for (int32_t g = first; g < counted; ++g) {
             const GameTally& record = queue->records[static_cast<size_t>(g - first)];
             ++result.games;
-            ++(record.humanWon ? result.humanWins : result.computerWins);
+            ++(record.unfinished ? result.unfinished
+               : record.humanWon ? result.humanWins
+                                 : result.computerWins);
             result.moves += record.moves;
             result.humanPasses += record.humanPasses;
             result.computerPasses += record.computerPasses;

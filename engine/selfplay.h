@@ -15,6 +15,11 @@
 
 namespace vexlo {
 
+// A game that has not ended after this many moves and passes of both sides is stopped and
+// counted as unfinished: two sides can hold each other in a standoff, each keeping a jammer in
+// front of the other's last runner, that no rule ends.
+constexpr int32_t MAX_TURNS_PER_GAME = 2000;
+
 // Who plays the human's side: the Hint adviser's move, or the Master level's look-ahead.
 enum class SelfPlayer { Hint, Master };
 
@@ -29,6 +34,9 @@ struct SelfPlayOptions {
     // memory; the totals do not depend on it.
     int32_t batchGames = 1024;
     int32_t level = ID_LEVEL_ADVANCED;
+    // Moves and passes after which a game is stopped unfinished; lower only to reach the limit
+    // quickly in tests.
+    int32_t maxTurns = MAX_TURNS_PER_GAME;
     // The simulated calendar clock at the start of the run, in seconds.
     int32_t startTime = 0;
     // Without a seed the run is fully determined by the start time. With one, the human's side
@@ -42,10 +50,13 @@ struct SelfPlayOptions {
 };
 
 struct SelfPlayResult {
-    // Games finished (a violation stops the run inside the game it happened in).
+    // Games played, won or stopped unfinished (a violation stops the run inside the game it
+    // happened in, which is not counted).
     int32_t games = 0;
     int32_t humanWins = 0;
     int32_t computerWins = 0;
+    // Games stopped at the move limit with neither side home; their moves and passes count.
+    int32_t unfinished = 0;
     // Moves made by either side; passes are counted apart.
     int64_t moves = 0;
     int64_t humanPasses = 0;

@@ -268,6 +268,7 @@ TEST(EngineCli, SelfPlayAndBenchPrintOneSummaryLine) {
         EXPECT_EQ(run.err, "");
         EXPECT_EQ(run.out.rfind(R"({"games":3,"level":")" + level + "\"", 0), 0u) << run.out;
         EXPECT_EQ(linesOf(run.out).size(), 1u);
+        EXPECT_NE(run.out.find(R"("unfinished":0,)"), std::string::npos) << run.out;
     }
     const EngineRun first = engine({"bench"});
     const EngineRun second = engine({"bench"});
@@ -325,6 +326,20 @@ TEST(EngineCli, MasterIsALevelEverywhereAndListsItsMovesBestFirst) {
     EXPECT_EQ(one.out.rfind(R"({"games":3,"level":"master","player":"master")", 0), 0u) << one.out;
     EXPECT_EQ(withoutTimes(one.out), withoutTimes(three.out));
     EXPECT_NE(one.out.find("maxPlayerMoveMicros"), std::string::npos);
+}
+
+TEST(EngineCli, AStandoffAtTheMoveLimitIsUnfinishedAndTheRunGoesOn) {
+    // Hint against Master from clock 63,100,000 s reaches a standoff that lasts to the move
+    // limit: each side keeps a jammer in front of the other's last runner. It is the middle of
+    // three games here; it breaks no rule, and the game after it is played and counted.
+    const EngineRun run = engine({"selfplay", "--games", "3", "--level", "master", "--start-time",
+                                  "63000000", "--threads", "3"});
+    EXPECT_EQ(run.status, 0) << run.out << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out.rfind(R"({"games":3,"level":"master","player":"hint",)", 0), 0u) << run.out;
+    EXPECT_NE(run.out.find(R"("unfinished":1,)"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("violation"), std::string::npos) << run.out;
+    EXPECT_EQ(linesOf(run.out).size(), 1u);
 }
 
 TEST(EngineCli, TrainingWritesTheSameWeightsOnAnyNumberOfThreads) {

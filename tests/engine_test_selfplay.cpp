@@ -40,6 +40,7 @@ TEST(EngineSelfPlay, GamesAtEveryLevelEndWithAWinnerAndNoBrokenRule) {
             ASSERT_TRUE(result.ok()) << report(result);
             EXPECT_EQ(result.games, 5);
             EXPECT_EQ(result.humanWins + result.computerWins, 5);
+            EXPECT_EQ(result.unfinished, 0);
             // Six runners each go at least a square per move; a game takes a dozen moves at
             // the very least.
             EXPECT_GE(result.moves, 5 * 12);
@@ -163,6 +164,7 @@ TEST(EngineSelfPlay, TheTotalsDoNotDependOnTheBatchOrTheThreads) {
         EXPECT_EQ(result.moves, reference.moves);
         EXPECT_EQ(result.humanPasses, reference.humanPasses);
         EXPECT_EQ(result.computerPasses, reference.computerPasses);
+        EXPECT_EQ(result.unfinished, reference.unfinished);
     }
 
     // A failure deep in the run: the games before it count, whatever the batch.
@@ -184,6 +186,52 @@ TEST(EngineSelfPlay, TheTotalsDoNotDependOnTheBatchOrTheThreads) {
             failedGames = result.games;
         }
         EXPECT_EQ(result.games, failedGames);
+    }
+}
+
+TEST(EngineSelfPlay, AGameAtTheMoveLimitIsUnfinishedAndTheNextGamesArePlayed) {
+    // A game that reaches the limit broke no rule: it is counted apart, its moves count, and
+    // the next game starts afresh although the one before is still in progress. With a limit of
+    // one, every game stops after its first move (no game opens with a pass); with a limit
+    // near the length of a game, some end first and the totals are the same for any batch and
+    // any number of threads.
+    struct Run {
+        int32_t maxTurns;
+        int32_t batch;
+        int32_t threads;
+    };
+    const Run runs[] = {{1, 1024, 1}, {1, 3, 4}, {60, 1024, 1}, {60, 7, 3}, {60, 1, 2}};
+    SelfPlayOptions options;
+    options.games = 16;
+    options.level = ID_LEVEL_EXPERT;
+    options.startTime = 777;
+    options.seed = 3;
+    SelfPlayResult reference;
+    for (const Run& run : runs) {
+        SCOPED_TRACE("limit " + std::to_string(run.maxTurns) + ", batch " +
+                     std::to_string(run.batch) + ", " + std::to_string(run.threads) + " threads");
+        options.maxTurns = run.maxTurns;
+        options.batchGames = run.batch;
+        options.threads = run.threads;
+        const SelfPlayResult result = runSelfPlay(options);
+        ASSERT_TRUE(result.ok()) << report(result);
+        EXPECT_EQ(result.games, 16);
+        EXPECT_EQ(result.humanWins + result.computerWins + result.unfinished, 16);
+        if (run.maxTurns == 1) {
+            EXPECT_EQ(result.unfinished, 16);
+            EXPECT_EQ(result.moves, 16);
+            continue;
+        }
+        EXPECT_GT(result.unfinished, 0);
+        EXPECT_LT(result.unfinished, 16);
+        if (run.threads == 1) {
+            reference = result;
+        }
+        EXPECT_EQ(result.unfinished, reference.unfinished);
+        EXPECT_EQ(result.humanWins, reference.humanWins);
+        EXPECT_EQ(result.moves, reference.moves);
+        EXPECT_EQ(result.humanPasses, reference.humanPasses);
+        EXPECT_EQ(result.computerPasses, reference.computerPasses);
     }
 }
 
