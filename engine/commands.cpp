@@ -19,6 +19,7 @@
 #include "engine/json_line.h"
 #include "engine/output_file.h"
 #include "engine/position.h"
+#include "engine/replay_command.h"
 #include "engine/selfplay.h"
 #include "engine/targets.h"
 #include "ui/recording_presentation.h"
@@ -80,6 +81,13 @@ Usage:
       and its folder is checked before any game is played. The same N and S give the
       same file on any number of threads K (default: one per core). Progress goes to standard
       error; one summary line to standard output.
+  vexlo-engine replay FILE
+      Checks a game record (see the handbook) by replaying it through the real game with its
+      dice: the player's moves and Undo as recorded, the computer choosing its own moves, which
+      must be the recorded ones. One line per item: {"line":N,"item":"move human runner 3,1",
+      "position":"BOARD KEY=VALUE..."}, the position once the game has made the item; then
+      {"items":N,"moves":M,"result":"human"|"computer"|"none","position":".."}. A record that
+      cannot be read, is malformed, or differs from the game is refused naming its line.
   vexlo-engine bench
       Searches a fixed set of positions from self-play at every level for both sides and every
       die; prints evaluator calls, evaluations per second and a signature (64-bit FNV-1a over
@@ -527,7 +535,7 @@ struct CommandEntry {
     std::string_view name;
     EngineOutput (*run)(std::span<const std::string_view> words);
 };
-constexpr std::array<CommandEntry, 7> COMMANDS{{
+constexpr std::array<CommandEntry, 8> COMMANDS{{
     {"computer", computerCommand},
     {"hint", hintCommand},
     {"targets", targetsCommand},
@@ -535,6 +543,7 @@ constexpr std::array<CommandEntry, 7> COMMANDS{{
     {"selfplay", selfplayCommand},
     {"train", trainCommand},
     {"bench", benchCommand},
+    {"replay", replayCommand},
 }};
 
 } // namespace

@@ -557,3 +557,62 @@ TEST(EngineCli, OutputThatCannotBeWrittenHasAStatusOfItsOwn) {
 
 } // namespace
 } // namespace vexlo
+
+namespace vexlo {
+namespace {
+
+// A record file in a scratch folder that goes with the test.
+struct RecordFile {
+    explicit RecordFile(const std::string& text) {
+        char pattern[] = "/tmp/vexlo-replay-XXXXXX";
+        folder = mkdtemp(pattern);
+        path = folder + "/game.vexlo";
+        std::ofstream(path) << text;
+    }
+    ~RecordFile() {
+        std::remove(path.c_str());
+        rmdir(folder.c_str());
+    }
+    std::string folder;
+    std::string path;
+};
+
+TEST(EngineReplay, PrintsEachItemsPositionAndRefusesARecordAtItsFaultyLine) {
+    const std::string head = "vexlo-record 1\nstarted 2026-12-25T20:25:00Z\nlevel advanced\n"
+                             "opening 2 5\nroll human 3\n";
+    const RecordFile good(head + "move human jammer 2,2 5,5\nend\n");
+    const EngineRun run = engine({"replay", good.path});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::vector<std::string> lines = linesOf(run.out);
+    ASSERT_GE(lines.size(), 5u);
+    EXPECT_EQ(
+        lines[3].rfind("{\"line\":6,\"item\":\"move human jammer 2,2 5,5\",\"position\":\"", 0), 0u)
+        << lines[3];
+    EXPECT_NE(lines[3].find("./....1..."), std::string::npos) << "the jammer stands on 5,5";
+    EXPECT_EQ(lines.back().rfind("{\"items\":4,\"moves\":1,\"result\":\"none\"", 0), 0u)
+        << lines.back();
+
+    struct Case {
+        std::string text;
+        std::string err;
+    } cases[] = {
+        {head + "move human runner 2,1\nend\n",
+         "line 6: \"move human runner 2,1\" is not a legal move with the die 3"},
+        {head + "move human jammer 2,2 5,5\n", "line 6: the record is cut off (no \"end\" line)"},
+        {"vexlo-record 2\n", "line 1: version \"2\" of the game record is not known"},
+    };
+    for (const Case& c : cases) {
+        const RecordFile bad(c.text);
+        const EngineRun refused = engine({"replay", bad.path});
+        EXPECT_EQ(refused.status, 2);
+        EXPECT_TRUE(refused.out.empty());
+        EXPECT_EQ(refused.err.rfind("vexlo-engine: \"" + bad.path + "\", " + c.err, 0), 0u)
+            << refused.err;
+    }
+    const EngineRun missing = engine({"replay", good.folder + "/none.vexlo"});
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_NE(missing.err.find("cannot read"), std::string::npos) << missing.err;
+}
+
+} // namespace
+} // namespace vexlo

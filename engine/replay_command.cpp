@@ -1,0 +1,90 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "engine/replay_command.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "core/levels.h"
+#include "engine/json_line.h"
+#include "engine/position.h"
+#include "session/record_replay.h"
+
+namespace vexlo {
+
+namespace {
+
+EngineOutput refusal(const std::string& message) {
+    EngineOutput output;
+    output.status = EXIT_REFUSED;
+    output.err = "vexlo-engine: " + message + "\n";
+    return output;
+}
+
+std::string_view nameOfLevel(int32_t id) {
+    return levelNameOf(id);
+}
+
+// The file's bytes, at most one more than a record may hold, or nullopt with `error` set.
+bool readRecordFile(std::string_view path, std::string& text, std::string& error) {
+    std::ifstream in{std::string(path), std::ios::binary};
+    if (!in) {
+        error = "cannot read " + quotedPath(path) + ": " + std::strerror(errno);
+        return false;
+    }
+    text.resize(MAX_RECORD_BYTES + 1);
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<size_t>(in.gcount()));
+    if (in.bad()) {
+        error = "cannot read " + quotedPath(path) + ": " + std::strerror(errno);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+EngineOutput replayCommand(std::span<const std::string_view> words) {
+    if (words.size() != 1) {
+        return refusal("replay takes one FILE, a game record");
+    }
+    const std::string_view path = words[0];
+    std::string text;
+    std::string error;
+    if (!readRecordFile(path, text, error)) {
+        return refusal(error);
+    }
+    const auto record = std::make_unique<GameRecord>();
+    if (!readGameRecord(text, *record, error)) {
+        return refusal(quotedPath(path) + ", " + error);
+    }
+    const auto replayed = std::make_unique<ReplayedGame>();
+    std::string out;
+    const bool ok = replayed->replay(*record, error, [&](const RecordEntry& entry, const Game& game) {
+        out += JsonLine()
+                   .field("line", entry.line)
+                   .field("item", entryText(entry, nameOfLevel))
+                   .field("position", positionText(game, replayed->level()))
+                   .line();
+    });
+    if (!ok) {
+        return refusal(quotedPath(path) + ", " + error);
+    }
+    const GameState& state = replayed->game().state;
+    const std::string_view result = state.gameActive == 1     ? "none"
+                                    : hasWon(state, Side::Human) ? "human"
+                                                                 : "computer";
+    out += JsonLine()
+               .field("items", record->count)
+               .field("moves", record->moves())
+               .field("result", result)
+               .field("position", positionText(replayed->game(), replayed->level()))
+               .line();
+    EngineOutput output;
+    output.out = std::move(out);
+    return output;
+}
+
+} // namespace vexlo
