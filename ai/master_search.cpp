@@ -149,6 +149,14 @@ MasterCandidate masterMove(const Position& position, int32_t die, const WinNet& 
     return MasterCandidate{bestMove, best};
 }
 
+float masterMoveChance(const Position& position, const Move& move, const WinNet& net) {
+    if (move.isNone()) {
+        return passChance(position, net).chance;
+    }
+    Board scratch;
+    return expectedChance(position, move, net, scratch, [](float) { return true; });
+}
+
 MasterCandidate greedyWinChanceMove(const Position& position, int32_t die, const WinNet& net) {
     Board scratch;
     MasterCandidate best;

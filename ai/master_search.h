@@ -49,6 +49,10 @@ void masterCandidates(const Position& position, int32_t die, const WinNet& net,
 // best candidate of masterCandidates.
 MasterCandidate masterMove(const Position& position, int32_t die, const WinNet& net);
 
+// The expected win chance of one legal move of the side to move (all zeros: the pass), judged as
+// masterCandidates judges each candidate.
+float masterMoveChance(const Position& position, const Move& move, const WinNet& net);
+
 // The greedy choice of the trainer: the move whose resulting position leaves the opponent the
 // least chance, without looking at the opponent's dice.
 MasterCandidate greedyWinChanceMove(const Position& position, int32_t die, const WinNet& net);

@@ -88,6 +88,15 @@ Usage:
       "position":"BOARD KEY=VALUE..."}, the position once the game has made the item; then
       {"items":N,"moves":M,"result":"human"|"computer"|"none","position":".."}. A record that
       cannot be read, is malformed, or differs from the game is refused naming its line.
+  vexlo-engine analyse FILE
+      Every move and pass of a game record judged by the Master level, one line each:
+      {"line":N,"side":S,"die":D,"move":[..],"before":P,"after":P,"best":[..],
+      "bestChance":P,"loss":L,"class":C,"luck":U}: the mover's chance of winning before its
+      die, after its move, Master's best move for the die and its chance, the chance lost
+      (class good, inaccuracy from 0.05, mistake from 0.1, blunder from 0.2) and the die's
+      luck (best chance with this die less the chance before it). Then one summary line per
+      side: {"summary":S,"moves":N,"averageLoss":L,"inaccuracies":..,"mistakes":..,
+      "blunders":..,"luck":U}.
   vexlo-engine bench
       Searches a fixed set of positions from self-play at every level for both sides and every
       die; prints evaluator calls, evaluations per second and a signature (64-bit FNV-1a over
@@ -535,7 +544,7 @@ struct CommandEntry {
     std::string_view name;
     EngineOutput (*run)(std::span<const std::string_view> words);
 };
-constexpr std::array<CommandEntry, 8> COMMANDS{{
+constexpr std::array<CommandEntry, 9> COMMANDS{{
     {"computer", computerCommand},
     {"hint", hintCommand},
     {"targets", targetsCommand},
@@ -544,6 +553,7 @@ constexpr std::array<CommandEntry, 8> COMMANDS{{
     {"train", trainCommand},
     {"bench", benchCommand},
     {"replay", replayCommand},
+    {"analyse", analyseCommand},
 }};
 
 } // namespace

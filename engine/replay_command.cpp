@@ -10,6 +10,7 @@
 #include "core/levels.h"
 #include "engine/json_line.h"
 #include "engine/position.h"
+#include "session/game_analysis.h"
 #include "session/record_replay.h"
 
 namespace vexlo {
@@ -62,7 +63,8 @@ EngineOutput replayCommand(std::span<const std::string_view> words) {
     }
     const auto replayed = std::make_unique<ReplayedGame>();
     std::string out;
-    const bool ok = replayed->replay(*record, error, [&](const RecordEntry& entry, const Game& game) {
+    const bool ok = replayed->replay(*record, error, [&](int32_t index, const Game& game) {
+        const RecordEntry& entry = record->entries[static_cast<size_t>(index)];
         out += JsonLine()
                    .field("line", entry.line)
                    .field("item", entryText(entry, nameOfLevel))
@@ -73,7 +75,7 @@ EngineOutput replayCommand(std::span<const std::string_view> words) {
         return refusal(quotedPath(path) + ", " + error);
     }
     const GameState& state = replayed->game().state;
-    const std::string_view result = state.gameActive == 1     ? "none"
+    const std::string_view result = state.gameActive == 1        ? "none"
                                     : hasWon(state, Side::Human) ? "human"
                                                                  : "computer";
     out += JsonLine()
@@ -82,6 +84,58 @@ EngineOutput replayCommand(std::span<const std::string_view> words) {
                .field("result", result)
                .field("position", positionText(replayed->game(), replayed->level()))
                .line();
+    EngineOutput output;
+    output.out = std::move(out);
+    return output;
+}
+
+EngineOutput analyseCommand(std::span<const std::string_view> words) {
+    if (words.size() != 1) {
+        return refusal("analyse takes one FILE, a game record");
+    }
+    const std::string_view path = words[0];
+    std::string text;
+    std::string error;
+    if (!readRecordFile(path, text, error)) {
+        return refusal(error);
+    }
+    const auto record = std::make_unique<GameRecord>();
+    if (!readGameRecord(text, *record, error)) {
+        return refusal(quotedPath(path) + ", " + error);
+    }
+    GameAnalysis analysis;
+    if (!analyseRecord(*record, analysis, error)) {
+        return refusal(quotedPath(path) + ", " + error);
+    }
+    const auto side = [](Side s) { return s == Side::Human ? "human" : "computer"; };
+    std::string out;
+    for (const MoveAnalysis& move : analysis.moves) {
+        out += JsonLine()
+                   .field("line", move.line)
+                   .field("side", side(move.side))
+                   .field("die", move.die + 1)
+                   .move("move", move.played)
+                   .field("before", move.before)
+                   .field("after", move.playedChance)
+                   .move("best", move.best)
+                   .field("bestChance", move.bestChance)
+                   .field("loss", move.loss)
+                   .field("class", moveClassName(move.moveClass))
+                   .field("luck", move.luck)
+                   .line();
+    }
+    for (const Side s : {Side::Human, Side::Computer}) {
+        const SideSummary& summary = analysis.sides[static_cast<size_t>(sideIndex(s))];
+        out += JsonLine()
+                   .field("summary", side(s))
+                   .field("moves", summary.moves)
+                   .field("averageLoss", summary.averageLoss)
+                   .field("inaccuracies", summary.classes[1])
+                   .field("mistakes", summary.classes[2])
+                   .field("blunders", summary.classes[3])
+                   .field("luck", summary.luck)
+                   .line();
+    }
     EngineOutput output;
     output.out = std::move(out);
     return output;

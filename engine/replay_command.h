@@ -11,5 +11,7 @@
 namespace vexlo {
 
 EngineOutput replayCommand(std::span<const std::string_view> words);
+// `vexlo-engine analyse FILE`: every move of a game record judged by the Master level.
+EngineOutput analyseCommand(std::span<const std::string_view> words);
 
 } // namespace vexlo

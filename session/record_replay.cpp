@@ -88,7 +88,7 @@ bool ReplayedGame::replayText(std::string_view text, std::string& error) {
 }
 
 bool ReplayedGame::replay(const GameRecord& record, std::string& error,
-                          const std::function<void(const RecordEntry&, const Game&)>& onEntry) {
+                          const std::function<void(int32_t index, const Game&)>& onEntry) {
     Session& session = parts_->session;
     Game& game = session.game();
     RecordedDice& dice = parts_->dice;
@@ -133,7 +133,7 @@ bool ReplayedGame::replay(const GameRecord& record, std::string& error,
                 return false;
             }
             if (onEntry) {
-                onEntry(want, game);
+                onEntry(matched, game);
             }
         }
         return true;

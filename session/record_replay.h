@@ -27,9 +27,11 @@ class ReplayedGame {
 
     // Replays the record; false with `error` naming the line and the fault. After the record's
     // last entry the game goes on to the player's turn (or its end), with the clock's dice.
-    // `onEntry`, when given, sees the game after each entry of the record has been matched.
+    // `onEntry`, when given, sees the game after each entry of the record has been matched, with
+    // the entry's index (the game's own record holds it too, complete: a runner move's
+    // destination included).
     bool replay(const GameRecord& record, std::string& error,
-                const std::function<void(const RecordEntry&, const Game&)>& onEntry = {});
+                const std::function<void(int32_t index, const Game&)>& onEntry = {});
     // Reads the text, then replays it.
     bool replayText(std::string_view text, std::string& error);
 

@@ -12,6 +12,7 @@
 #include "core/legal_moves.h"
 #include "core/menu.h"
 #include "core/notation.h"
+#include "session/game_analysis.h"
 #include "session/record_replay.h"
 #include "session/session.h"
 #include "session/windowless_host.h"
@@ -243,6 +244,57 @@ TEST(GameRecord, DatesReadBackAndImpossibleOnesAreRefused) {
     for (const char* bad : {"2026-04-31T00:00:00Z", "2026-12-25 20:25:00Z", "2026-13-01T00:00:00Z",
                             "2026-12-25T24:00:00Z", "+026-12-25T20:25:00Z"}) {
         EXPECT_FALSE(parseUtc(bad).has_value()) << bad;
+    }
+}
+
+} // namespace
+} // namespace vexlo
+
+namespace vexlo {
+namespace {
+
+TEST(GameAnalysis, EveryMoveIsJudgedAgainstMastersBestForItsDie) {
+    Table played(4000321);
+    played.session.onCommand(ID_GAME_NEW);
+    for (int32_t turn = 0; turn < 6 && played.game().state.gameActive == 1; ++turn) {
+        played.computerPlays();
+        played.playerMoves(static_cast<size_t>(turn) * 5);
+    }
+    played.computerPlays();
+    GameAnalysis analysis;
+    std::string error;
+    ASSERT_TRUE(analyseRecord(played.game().record, analysis, error)) << error;
+    ASSERT_EQ(static_cast<int32_t>(analysis.moves.size()), played.game().record.moves());
+    int32_t human = 0;
+    for (const MoveAnalysis& move : analysis.moves) {
+        SCOPED_TRACE(move.entry);
+        const RecordEntry& entry = played.game().record.entries[static_cast<size_t>(move.entry)];
+        EXPECT_EQ(move.side, entry.side);
+        EXPECT_GE(move.bestChance + 1e-6f, move.playedChance) << "nothing beats the best";
+        EXPECT_GE(move.loss, 0.0f);
+        EXPECT_EQ(move.moveClass, classOfLoss(move.loss));
+        EXPECT_FLOAT_EQ(move.luck, move.bestChance - move.before);
+        if (move.played == move.best) {
+            EXPECT_EQ(move.loss, 0.0f);
+        }
+        human += move.side == Side::Human ? 1 : 0;
+    }
+    EXPECT_EQ(analysis.sides[0].moves, human);
+    const SideSummary& player = analysis.sides[0];
+    EXPECT_EQ(player.classes[0] + player.classes[1] + player.classes[2] + player.classes[3],
+              player.moves);
+}
+
+TEST(GameAnalysis, TheClassesFollowTheLostChance) {
+    const struct {
+        float loss;
+        MoveClass moveClass;
+    } cases[] = {{0.0f, MoveClass::Good},        {0.049f, MoveClass::Good},
+                 {0.05f, MoveClass::Inaccuracy}, {0.0999f, MoveClass::Inaccuracy},
+                 {0.1f, MoveClass::Mistake},     {0.2f, MoveClass::Blunder},
+                 {0.9f, MoveClass::Blunder}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(classOfLoss(c.loss), c.moveClass) << c.loss;
     }
 }
 

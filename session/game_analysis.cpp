@@ -1,0 +1,84 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "session/game_analysis.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "ai/master_search.h"
+#include "ai/win_chance.h"
+#include "session/record_replay.h"
+
+namespace vexlo {
+
+const char* moveClassName(MoveClass moveClass) {
+    switch (moveClass) {
+    case MoveClass::Good:
+        return "good";
+    case MoveClass::Inaccuracy:
+        return "inaccuracy";
+    case MoveClass::Mistake:
+        return "mistake";
+    case MoveClass::Blunder:
+        return "blunder";
+    }
+    return "";
+}
+
+bool analyseRecord(const GameRecord& record, GameAnalysis& out, std::string& error) {
+    out = GameAnalysis{};
+    // The position each side moves from, taken when its die is rolled (or Undo gives the player
+    // the die back), and judged when its move or pass follows.
+    Position from;
+    bool ready = false;
+    const auto replayed = std::make_unique<ReplayedGame>();
+    const bool ok = replayed->replay(record, error, [&](int32_t index, const Game& game) {
+        const RecordEntry& entry = game.record.entries[static_cast<size_t>(index)];
+        if (entry.kind == RecordKind::Roll || entry.kind == RecordKind::Undo) {
+            from = game.state;
+            from.turn = turnOf(entry.kind == RecordKind::Undo ? Side::Human : entry.side);
+            if (entry.kind == RecordKind::Roll) {
+                from.die = entry.die;
+            }
+            ready = true;
+            return;
+        }
+        if ((entry.kind != RecordKind::Move && entry.kind != RecordKind::Pass) || !ready ||
+            sideToMove(from) != entry.side) {
+            return;
+        }
+        ready = false;
+        MoveAnalysis move;
+        move.entry = index;
+        move.line = record.entries[static_cast<size_t>(index)].line;
+        move.side = entry.side;
+        move.die = from.die;
+        move.played = entry.kind == RecordKind::Move ? entry.move() : Move{};
+        move.before = winChance(MASTER_WEIGHTS, from);
+        const MasterCandidate best = masterMove(from, from.die, MASTER_WEIGHTS);
+        move.best = best.move;
+        move.bestChance = best.chance;
+        move.playedChance = move.played == best.move
+                                ? best.chance
+                                : masterMoveChance(from, move.played, MASTER_WEIGHTS);
+        move.loss = std::max(0.0f, move.bestChance - move.playedChance);
+        move.moveClass = classOfLoss(move.loss);
+        move.luck = move.bestChance - move.before;
+        out.moves.push_back(move);
+    });
+    if (!ok) {
+        return false;
+    }
+    for (const MoveAnalysis& move : out.moves) {
+        SideSummary& side = out.sides[static_cast<size_t>(sideIndex(move.side))];
+        ++side.moves;
+        side.averageLoss += move.loss;
+        ++side.classes[static_cast<size_t>(move.moveClass)];
+        side.luck += move.luck;
+    }
+    for (SideSummary& side : out.sides) {
+        side.averageLoss = side.moves > 0 ? side.averageLoss / static_cast<float>(side.moves) : 0;
+    }
+    return true;
+}
+
+} // namespace vexlo

@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// A game judged move by move by the Master level: for every move the win chance of the mover
+// before its die, Master's best move for that die and its chance, the chance of the move made,
+// what the move lost against the best, its class, and the luck of the die (the best chance with
+// this die against the chance before it). The game comes from its record, replayed through the
+// real game, so the positions are the ones the players saw.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/board.h"
+#include "core/record.h"
+
+namespace vexlo {
+
+// A move's class by the win chance it lost, in points of chance.
+enum class MoveClass : int32_t { Good = 0, Inaccuracy, Mistake, Blunder };
+constexpr float INACCURACY_LOSS = 0.05f;
+constexpr float MISTAKE_LOSS = 0.10f;
+constexpr float BLUNDER_LOSS = 0.20f;
+
+constexpr MoveClass classOfLoss(float loss) {
+    return loss >= BLUNDER_LOSS       ? MoveClass::Blunder
+           : loss >= MISTAKE_LOSS     ? MoveClass::Mistake
+           : loss >= INACCURACY_LOSS ? MoveClass::Inaccuracy
+                                      : MoveClass::Good;
+}
+const char* moveClassName(MoveClass moveClass);
+
+struct MoveAnalysis {
+    int32_t entry = 0; // its index in the record
+    int32_t line = 0;  // its line in the text read, or 0
+    Side side = Side::Human;
+    int32_t die = 0;
+    Move played{};             // all zeros: a pass
+    float before = 0.0f;       // the mover's chance before its die was rolled
+    Move best{};               // Master's move for the die (all zeros: no move)
+    float bestChance = 0.0f;   // its expected chance
+    float playedChance = 0.0f; // the expected chance of the move made
+    float loss = 0.0f;         // bestChance - playedChance, never below 0
+    MoveClass moveClass = MoveClass::Good;
+    float luck = 0.0f; // bestChance - before: what the die gave or took
+};
+
+struct SideSummary {
+    int32_t moves = 0;
+    float averageLoss = 0.0f;
+    std::array<int32_t, 4> classes{}; // by MoveClass
+    float luck = 0.0f;
+};
+
+struct GameAnalysis {
+    std::vector<MoveAnalysis> moves;
+    std::array<SideSummary, 2> sides{}; // by sideIndex
+};
+
+// Judges every move and pass of the record; false with `error` as the replay refuses it.
+bool analyseRecord(const GameRecord& record, GameAnalysis& out, std::string& error);
+
+} // namespace vexlo
