@@ -19,6 +19,7 @@
 #include "core/legal_moves.h"
 #include "core/menu.h"
 #include "core/split_mix.h"
+#include "engine/pace.h"
 #include "engine/position.h"
 #include "engine/time_histogram.h"
 #include "session/session.h"
@@ -35,7 +36,6 @@ constexpr int32_t MAX_TURNS_PER_GAME = 2000;
 constexpr int32_t MAX_TICKS_PER_COMPUTER_TURN = 12;
 constexpr size_t EVENT_RING_SIZE = 50;
 constexpr uint64_t RANDOM_MOVE_ONE_IN = 8;
-constexpr uint64_t MAX_THINKING_MS = 6000;
 
 // The last events, oldest dropped first, so a violation report stays short.
 class EventRing {
@@ -117,6 +117,8 @@ class Driver {
         session_.onCommand(options.level);
         host_.answer = [this](BoxKind kind, const std::string& text, const std::string& caption) {
             if (kind == BoxKind::Message) {
+                // The player reads the box before closing it, at a person's pace.
+                clock_.advance(personPaceMs(pace_));
                 onMessage(text);
             } else if (caption != GAME_OVER_CAPTION) {
                 unexpected_ = "the game asked \"" + caption + "\": " + text;
@@ -167,6 +169,9 @@ class Driver {
         if (options_.seed) {
             random_.emplace(gameSeed(*options_.seed, index));
         }
+        // Without a seed the start time fixes the pace, so the run stays fixed by it.
+        pace_.seed(
+            paceSeed(options_.seed.value_or(static_cast<uint32_t>(options_.startTime)), index));
         gameNumber_ = number;
         turns_ = 0;
         event("New Game at clock " + std::to_string(clock_.now()) + " s");
@@ -207,9 +212,7 @@ class Driver {
         if (options_.onPosition) {
             options_.onPosition(positionText(game_, options_.level), false);
         }
-        if (random_) {
-            clock_.advance(static_cast<int64_t>((*random_)() % MAX_THINKING_MS));
-        }
+        clock_.advance(personPaceMs(pace_));
         Move move;
         std::string source;
         if (options_.player == SelfPlayer::Master) {
@@ -363,6 +366,7 @@ class Driver {
     Session session_;
     Game& game_;
     std::optional<std::mt19937_64> random_;
+    std::mt19937_64 pace_;
     SelfPlayResult result_;
     SelfPlayResult failed_;
     int32_t failedGame_ = -1;
