@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <initializer_list>
 #include <optional>
@@ -17,6 +18,7 @@
 #include "core/notation.h"
 #include "engine/bench.h"
 #include "engine/json_line.h"
+#include "engine/match.h"
 #include "engine/output_file.h"
 #include "engine/position.h"
 #include "engine/replay_command.h"
@@ -59,19 +61,36 @@ Usage:
                         [--seed S] [--threads K]
       Whole games through the real turn controller; the human's side plays the Hint advice
       (--player hint, the default) or the Master look-ahead's move by mouse clicks, the clock
-      moves 750 ms per timer tick. N games (default 1) at level L (default advanced); game g
-      (from 0) starts its clock at T + 100000 g seconds (T default 0), so the games do not
-      depend on each other and are shared out over K threads (default: one per core) with the
-      same results for any K. Without --seed the run is fixed by T; with --seed S
-      (0..2^64-1) the human's side thinks a random 0..5999 ms of clock before each move (which
-      changes the later dice) and plays a random legal move instead of its choice on one move
-      in eight. The rules of a position are checked after every click and tick; a broken rule
-      stops the run with exit status 1 and reports the position in engine notation and the
-      last events. A game not ended after {moveLimit} moves and passes (a standoff) breaks no rule: it
-      counts as unfinished and the run goes on. Prints one summary line: {"games":N,"level":L,
+      moves 750 ms per timer tick and the human's side takes a person's 1..21 s of clock over
+      each move and each box, which spaces the computer's clock-seeded dice as in the window.
+      N games (default 1) at level L (default advanced); game g (from 0) starts its clock at
+      T + 100000 g seconds (T default 0), so the games do not depend on each other and are
+      shared out over K threads (default: one per core) with the same results for any K.
+      Without --seed the run, the pace included, is fixed by T; with --seed S (0..2^64-1) the
+      pace is drawn from S and the human's side plays a random legal move instead of its
+      choice on one move in eight. The rules of a position are checked after every click and
+      tick; a broken rule stops the run with exit status 1 and reports the position in engine
+      notation and the last events. A game not ended after {moveLimit} moves and passes (a
+      standoff) breaks no rule: it counts as unfinished and the run goes on. Prints one summary line: {"games":N,"level":L,
       "player":P,"humanWins":..,"computerWins":..,"unfinished":..,"moves":..,"humanPasses":..,
       "computerPasses":..,"medianComputerMoveMicros":..,"maxComputerMoveMicros":..} (and
       medianPlayerMoveMicros, maxPlayerMoveMicros with --player master).
+  vexlo-engine match --a PLAYER --b PLAYER --games N [--dice fair|clock] [--seed S]
+                     [--threads K]
+      N games of player A against player B on the rules' own step, PLAYER one of
+      {players}. Game g (from 0) seats A at the bottom (the human's seat) when g is
+      even and at the top (the computer's) when g is odd; games 2k and 2k+1 have the same
+      dice. An opening roll decides who moves first. --dice fair (the default) rolls a
+      generator seeded from S (default 1) and the game pair; --dice clock rolls the game's
+      own clock dice, the clock moving as in the window with the bottom seat taking a
+      person's 1..21 s over each move and box. A level at the bottom plays as at the top on
+      the board turned upside down, with the same level schedule. A game not over after 1000
+      moves is unfinished. The same S gives the same results on any number of threads K
+      (default: one per core). Prints one line:
+      {"a":A,"b":B,"dice":D,"seed":S,"games":N,"aWins":W,"bWins":L,"unfinished":U,
+       "aShare":P,"aShareLow":LO,"aShareHigh":HI,"aBottom":{..},"aTop":{..},
+       "aFirst":{..},"bFirst":{..},"moves":M,"passes":X}; P is W/(W+L) with its 95 %
+      Wilson interval, and each split is {"games":G,"aWins":W,"bWins":L}.
   vexlo-engine train --games N --seed S --out FILE [--threads K]
       Learns the Master level's win-chance network by temporal differences from N games of
       its own against the Expert computer and the Hint adviser, and writes the weights as a
@@ -121,9 +140,9 @@ Keys (defaults): die=0..5 (face 1..6, 0)
   lastContact= integer (0)  levelCycle=1..6 (1)  computerMoveCount= integer >= 0 (0)
 The home counts follow from the runners on the board.
 
-Exit status: 0 done, 1 a self-play run broke a rule, 2 refused input, train's --out naming
-anything but a regular file included (one line on stderr), 3 the output (standard output, or
-train's file) could not be written.
+Exit status: 0 done, 1 a self-play run broke a rule or a match player a rule of moving,
+2 refused input, train's --out naming anything but a regular file included (one line on
+stderr), 3 the output (standard output, or train's file) could not be written.
 )";
 
 constexpr int32_t MAX_THREADS = 1024;
@@ -441,6 +460,100 @@ EngineOutput selfplayCommand(std::span<const std::string_view> words) {
     return output;
 }
 
+// A match's split of A's games: {"games":G,"aWins":W,"bWins":L}.
+std::string tallyJson(const MatchTally& tally) {
+    std::string text = JsonLine()
+                           .field("games", tally.games)
+                           .field("aWins", tally.aWins)
+                           .field("bWins", tally.bWins)
+                           .line();
+    text.pop_back();
+    return text;
+}
+
+// A share as a JSON number, to four places.
+float share(double value) {
+    return static_cast<float>(std::round(value * 10000.0) / 10000.0);
+}
+
+EngineOutput matchCommand(std::span<const std::string_view> words) {
+    MatchOptions options;
+    options.threads = 0;
+    std::optional<int32_t> a;
+    std::optional<int32_t> b;
+    bool haveGames = false;
+    OptionWords parser("match", words, {"--a", "--b", "--games", "--dice", "--seed", "--threads"});
+    const std::string error = parser.each([&](std::string_view option, std::string_view value) {
+        if (option == "--a" || option == "--b") {
+            const std::optional<int32_t> player = matchPlayerFromName(value);
+            if (!player) {
+                return std::string(option) + " takes " + matchPlayerNames(", ", " or ") + ", not " +
+                       quoted(value);
+            }
+            (option == "--a" ? a : b) = player;
+        } else if (option == "--games") {
+            const std::optional<int32_t> games = parseInt32(value);
+            if (!games || *games < 1) {
+                return "--games takes a whole number 1..2147483647, not " + quoted(value);
+            }
+            options.games = *games;
+            haveGames = true;
+        } else if (option == "--dice") {
+            if (value != "fair" && value != "clock") {
+                return "--dice takes fair or clock, not " + quoted(value);
+            }
+            options.dice = value == "clock" ? MatchDice::Clock : MatchDice::Fair;
+        } else if (option == "--seed") {
+            const std::optional<uint64_t> seed = parseUint64(value);
+            if (!seed) {
+                return "--seed takes a whole number 0..18446744073709551615, not " + quoted(value);
+            }
+            options.seed = *seed;
+        } else {
+            return readThreads(value, options.threads);
+        }
+        return std::string();
+    });
+    if (!error.empty()) {
+        return refused(error);
+    }
+    if (!a || !b || !haveGames) {
+        return refused("match needs --a PLAYER, --b PLAYER and --games N");
+    }
+    options.a = *a;
+    options.b = *b;
+    const MatchResult result = runMatch(options);
+    const ShareInterval interval =
+        wilsonInterval(result.all.aWins, result.all.aWins + result.all.bWins);
+    JsonLine line;
+    line.field("a", matchPlayerName(options.a))
+        .field("b", matchPlayerName(options.b))
+        .field("dice", options.dice == MatchDice::Clock ? "clock" : "fair")
+        .raw("seed", std::to_string(options.seed))
+        .field("games", result.all.games)
+        .field("aWins", result.all.aWins)
+        .field("bWins", result.all.bWins)
+        .field("unfinished", result.all.unfinished())
+        .field("aShare", share(interval.share))
+        .field("aShareLow", share(interval.low))
+        .field("aShareHigh", share(interval.high))
+        .raw("aBottom", tallyJson(result.aBottom))
+        .raw("aTop", tallyJson(result.aTop))
+        .raw("aFirst", tallyJson(result.aFirst))
+        .raw("bFirst", tallyJson(result.bFirst))
+        .field("moves", result.moves)
+        .field("passes", result.passes);
+    if (result.fault.empty()) {
+        return printed(line.line());
+    }
+    line.field("violation", result.fault);
+    EngineOutput output;
+    output.status = EXIT_VIOLATION;
+    output.out = line.line();
+    output.err = "vexlo-engine: match broke a rule: " + quoted(result.fault) + "\n";
+    return output;
+}
+
 EngineOutput trainCommand(std::span<const std::string_view> words) {
     TrainingOptions options;
     options.threads = selfPlayThreads(0);
@@ -544,12 +657,13 @@ struct CommandEntry {
     std::string_view name;
     EngineOutput (*run)(std::span<const std::string_view> words);
 };
-constexpr std::array<CommandEntry, 9> COMMANDS{{
+constexpr std::array<CommandEntry, 10> COMMANDS{{
     {"computer", computerCommand},
     {"hint", hintCommand},
     {"targets", targetsCommand},
     {"candidates", candidatesCommand},
     {"selfplay", selfplayCommand},
+    {"match", matchCommand},
     {"train", trainCommand},
     {"bench", benchCommand},
     {"replay", replayCommand},
@@ -561,10 +675,12 @@ constexpr std::array<CommandEntry, 9> COMMANDS{{
 std::string_view engineHelp() {
     static const std::string help = [] {
         constexpr std::string_view MARK = "{levels}";
+        constexpr std::string_view PLAYERS = "{players}";
         std::string text(HELP);
         text.replace(text.find(MARK), MARK.size(), levelNames("|", "|"));
         constexpr std::string_view LIMIT_MARK = "{moveLimit}";
         text.replace(text.find(LIMIT_MARK), LIMIT_MARK.size(), std::to_string(MAX_TURNS_PER_GAME));
+        text.replace(text.find(PLAYERS), PLAYERS.size(), matchPlayerNames(", ", " or "));
         return text;
     }();
     return help;

@@ -19,6 +19,7 @@
 #include "core/legal_moves.h"
 #include "core/menu.h"
 #include "core/split_mix.h"
+#include "engine/pace.h"
 #include "engine/position.h"
 #include "engine/time_histogram.h"
 #include "session/session.h"
@@ -34,7 +35,6 @@ namespace {
 constexpr int32_t MAX_TICKS_PER_COMPUTER_TURN = 12;
 constexpr size_t EVENT_RING_SIZE = 50;
 constexpr uint64_t RANDOM_MOVE_ONE_IN = 8;
-constexpr uint64_t MAX_THINKING_MS = 6000;
 
 // The last events, oldest dropped first, so a violation report stays short.
 class EventRing {
@@ -117,6 +117,8 @@ class Driver {
         session_.onCommand(options.level);
         host_.answer = [this](BoxKind kind, const std::string& text, const std::string& caption) {
             if (kind == BoxKind::Message) {
+                // The player reads the box before closing it, at a person's pace.
+                clock_.advance(personPaceMs(pace_));
                 onMessage(text);
             } else if (abandoning_ && caption == QUIT_CAPTION) {
                 return true;
@@ -170,6 +172,10 @@ class Driver {
         if (options_.seed) {
             random_.emplace(gameSeed(*options_.seed, index));
         }
+        // Without a seed the game's own start on the clock fixes its pace, so a game is the same
+        // whichever run it is part of: a run from its start time replays it alone.
+        pace_.seed(options_.seed ? paceSeed(*options_.seed, index)
+                                 : paceSeed(static_cast<uint32_t>(clock_.now()), 0));
         gameNumber_ = number;
         turns_ = 0;
         event("New Game at clock " + std::to_string(clock_.now()) + " s");
@@ -216,9 +222,7 @@ class Driver {
         if (options_.onPosition) {
             options_.onPosition(positionText(game_, options_.level), false);
         }
-        if (random_) {
-            clock_.advance(static_cast<int64_t>((*random_)() % MAX_THINKING_MS));
-        }
+        clock_.advance(personPaceMs(pace_));
         Move move;
         std::string source;
         if (options_.player == SelfPlayer::Master) {
@@ -372,6 +376,7 @@ class Driver {
     Session session_;
     Game& game_;
     std::optional<std::mt19937_64> random_;
+    std::mt19937_64 pace_;
     SelfPlayResult result_;
     SelfPlayResult failed_;
     int32_t failedGame_ = -1;

@@ -39,9 +39,10 @@ struct SelfPlayOptions {
     int32_t maxTurns = MAX_TURNS_PER_GAME;
     // The simulated calendar clock at the start of the run, in seconds.
     int32_t startTime = 0;
-    // Without a seed the run is fully determined by the start time. With one, the human's side
-    // takes a random thinking time (0..5999 ms of clock) before each move, which changes the later
-    // dice, and plays a random legal move instead of the advice on one move in eight.
+    // The human's side takes a person's time (personPaceMs, 1..21 s of clock) over each move and
+    // each box, so the clock-seeded dice fall as in the window. Without a seed the run is fully
+    // determined by the start time, the pace included. With one, the pace is drawn from the seed
+    // and the human's side plays a random legal move instead of the advice on one move in eight.
     std::optional<uint64_t> seed;
     // Called with the position (engine notation with its keys) whenever a side is about to
     // choose: the human before its clicks, the computer just before its search. May be empty.

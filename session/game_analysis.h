@@ -23,10 +23,10 @@ constexpr float MISTAKE_LOSS = 0.10f;
 constexpr float BLUNDER_LOSS = 0.20f;
 
 constexpr MoveClass classOfLoss(float loss) {
-    return loss >= BLUNDER_LOSS       ? MoveClass::Blunder
-           : loss >= MISTAKE_LOSS     ? MoveClass::Mistake
+    return loss >= BLUNDER_LOSS      ? MoveClass::Blunder
+           : loss >= MISTAKE_LOSS    ? MoveClass::Mistake
            : loss >= INACCURACY_LOSS ? MoveClass::Inaccuracy
-                                      : MoveClass::Good;
+                                     : MoveClass::Good;
 }
 const char* moveClassName(MoveClass moveClass);
 

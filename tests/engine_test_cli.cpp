@@ -281,6 +281,51 @@ TEST(EngineCli, SelfPlayAndBenchPrintOneSummaryLine) {
     EXPECT_EQ(signature(first.out), signature(second.out));
 }
 
+TEST(EngineCli, MatchPrintsOneLineNamingThePlayersAndTheDice) {
+    const struct {
+        const char* dice; // nullptr: the default
+        const char* named;
+    } cases[] = {{nullptr, "fair"}, {"fair", "fair"}, {"clock", "clock"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.named);
+        std::vector<std::string> args = {"match", "--a",       "advanced", "--b",
+                                         "hint",  "--games",   "5",        "--seed",
+                                         "3",     "--threads", "2"};
+        if (c.dice != nullptr) {
+            args.insert(args.end(), {"--dice", c.dice});
+        }
+        const EngineRun run = engine(args);
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.err, "");
+        ASSERT_EQ(linesOf(run.out).size(), 1u) << run.out;
+        const std::string head = R"({"a":"advanced","b":"hint","dice":")" + std::string(c.named) +
+                                 R"(","seed":3,"games":5,"aWins":)";
+        EXPECT_EQ(run.out.rfind(head, 0), 0u) << run.out;
+        // The share lies in its interval, and each split is A's games from one side.
+        const auto number = [&](const std::string& key, size_t from = 0) {
+            const size_t at = run.out.find("\"" + key + "\":", from);
+            EXPECT_NE(at, std::string::npos) << key;
+            return at == std::string::npos ? -1.0 : std::stod(run.out.substr(at + key.size() + 3));
+        };
+        const double aWins = number("aWins");
+        const double bWins = number("bWins");
+        EXPECT_EQ(aWins + bWins + number("unfinished"), 5.0);
+        EXPECT_NEAR(number("aShare"), aWins / (aWins + bWins), 1e-4);
+        EXPECT_LE(number("aShareLow"), number("aShare"));
+        EXPECT_GE(number("aShareHigh"), number("aShare"));
+        const size_t bottom = run.out.find(R"("aBottom":{"games":3,)");
+        const size_t top = run.out.find(R"("aTop":{"games":2,)");
+        EXPECT_NE(bottom, std::string::npos) << run.out;
+        EXPECT_NE(top, std::string::npos) << run.out;
+        EXPECT_EQ(number("aWins", bottom) + number("aWins", top), aWins);
+        const size_t aFirst = run.out.find(R"("aFirst":{"games":)");
+        const size_t bFirst = run.out.find(R"("bFirst":{"games":)");
+        EXPECT_EQ(number("games", aFirst) + number("games", bFirst), 5.0);
+        EXPECT_EQ(number("bWins", aFirst) + number("bWins", bFirst), bWins);
+        EXPECT_NE(run.out.find(R"("passes":)"), std::string::npos) << run.out;
+    }
+}
+
 // The fields of a summary line that do not measure time.
 std::string withoutTimes(const std::string& line) {
     std::string kept;
@@ -329,11 +374,11 @@ TEST(EngineCli, MasterIsALevelEverywhereAndListsItsMovesBestFirst) {
 }
 
 TEST(EngineCli, AStandoffAtTheMoveLimitIsUnfinishedAndTheRunGoesOn) {
-    // Hint against Master from clock 63,100,000 s reaches a standoff that lasts to the move
+    // Hint against Master from clock 20,300,000 s reaches a standoff that lasts to the move
     // limit: each side keeps a jammer in front of the other's last runner. It is the middle of
     // three games here; it breaks no rule, and the game after it is played and counted.
     const EngineRun run = engine({"selfplay", "--games", "3", "--level", "master", "--start-time",
-                                  "63000000", "--threads", "3"});
+                                  "20200000", "--threads", "3"});
     EXPECT_EQ(run.status, 0) << run.out << run.err;
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.out.rfind(R"({"games":3,"level":"master","player":"hint",)", 0), 0u) << run.out;
@@ -516,6 +561,17 @@ TEST(EngineCli, MalformedInputIsRefusedWithOneLineAndNoOutput) {
         {{"train", "--games", "-2", "--seed", "1", "--out", "x"}, "--games"},
         {{"train", "--games", "2", "--seed", "1", "--out", "x", "--rate", "1"}, "unknown train"},
         {{"bench", "--quick"}, "no arguments"},
+        {{"match", "--a", "expert", "--b", "hard", "--games", "2"},
+         "--b takes beginner, intermediate, advanced, expert, master or hint, not \"hard\""},
+        {{"match", "--a", "Expert", "--b", "hint", "--games", "2"}, "--a takes"},
+        {{"match", "--a", "expert", "--games", "2"}, "match needs --a PLAYER, --b PLAYER"},
+        {{"match", "--a", "expert", "--b", "hint"}, "--games N"},
+        {{"match", "--a", "expert", "--b", "hint", "--games", "0"}, "--games"},
+        {{"match", "--a", "expert", "--b", "hint", "--games", "2", "--dice", "loaded"}, "--dice"},
+        {{"match", "--a", "expert", "--b", "hint", "--games", "2", "--seed", "x"}, "--seed"},
+        {{"match", "--a", "expert", "--b", "hint", "--games", "2", "--threads", "0"}, "--threads"},
+        {{"match", "--a", "expert", "--a", "hint", "--games", "2"}, "twice"},
+        {{"match", "--level", "expert"}, "unknown match option"},
     };
     for (const Refusal& c : cases) {
         std::string shown;

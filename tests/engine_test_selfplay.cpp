@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "core/notation.h"
 #include "engine/position.h"
 #include "engine/selfplay.h"
+#include "game_fixture.h"
 
 namespace vexlo {
 namespace {
@@ -108,8 +110,60 @@ TEST(EngineSelfPlay, EveryChoosingMomentIsAPositionTheEngineAcceptsForThatSide) 
     EXPECT_GT(humanMoments, 0);
 }
 
+TEST(EngineSelfPlay, EachSidesClockDieRepeatsAnEarlierFaceAboutOneTimeInSix) {
+    // The dice are seeded from the clock as they are rolled, so their spacing is the player's
+    // pace plus the computer's fixed turn. At an even spacing the computer's die never showed
+    // the face it showed last and showed the face of three rolls before in two rolls of three;
+    // a person's varying pace must give each side's die a fair die's one in six at every lag.
+    // About 10,000 rolls a side put one in six within 0.004 (one standard deviation), so the
+    // bounds below lie some eight deviations out and still catch either fault.
+    constexpr int32_t LAGS = 3;
+    struct Rolls {
+        std::vector<int32_t> game; // this game's dice so far
+        std::array<int32_t, LAGS> repeats{};
+        std::array<int32_t, LAGS> pairs{};
+    };
+    std::array<Rolls, 2> sides; // human, computer
+    const std::string start = testing::START_POSITION;
+    SelfPlayOptions options;
+    options.games = 300;
+    options.threads = 1;
+    options.level = ID_LEVEL_ADVANCED;
+    options.startTime = 1000000;
+    options.onPosition = [&](const std::string& position, bool computer) {
+        if (position.compare(0, position.find(' '), start.substr(0, start.find(' '))) == 0) {
+            sides[0].game.clear();
+            sides[1].game.clear();
+        }
+        const size_t at = position.find(" die=");
+        ASSERT_NE(at, std::string::npos) << position;
+        Rolls& rolls = sides[computer ? 1 : 0];
+        const int32_t die = position[at + 5] - '0';
+        for (int32_t lag = 1; lag <= LAGS && lag <= static_cast<int32_t>(rolls.game.size());
+             ++lag) {
+            const size_t index = static_cast<size_t>(lag - 1);
+            ++rolls.pairs[index];
+            rolls.repeats[index] += rolls.game[rolls.game.size() - static_cast<size_t>(lag)] == die;
+        }
+        rolls.game.push_back(die);
+    };
+    const SelfPlayResult result = runSelfPlay(options);
+    ASSERT_TRUE(result.ok()) << report(result);
+    for (size_t side = 0; side < sides.size(); ++side) {
+        for (size_t lag = 0; lag < LAGS; ++lag) {
+            SCOPED_TRACE(std::string(side == 0 ? "human" : "computer") + ", lag " +
+                         std::to_string(lag + 1));
+            const Rolls& rolls = sides[side];
+            ASSERT_GT(rolls.pairs[lag], 8000);
+            const double rate = double(rolls.repeats[lag]) / double(rolls.pairs[lag]);
+            EXPECT_GT(rate, 0.135);
+            EXPECT_LT(rate, 0.200);
+        }
+    }
+}
+
 TEST(EngineSelfPlay, AFailureStopsTheRunWithThePositionAndTheLastEvents) {
-    // A failure inside the run (here thrown by the observer on its 200th call, deep in the
+    // A failure inside the run (here thrown by the observer on its 210th call, deep in the
     // second game or later) must end the run and report where it happened.
     SelfPlayOptions options;
     options.games = 50;
@@ -117,7 +171,7 @@ TEST(EngineSelfPlay, AFailureStopsTheRunWithThePositionAndTheLastEvents) {
     int32_t calls = 0;
     std::string lastSeen;
     options.onPosition = [&](const std::string& position, bool) {
-        if (++calls == 200) {
+        if (++calls == 210) {
             throw std::runtime_error("observer gave up");
         }
         lastSeen = position;
@@ -175,7 +229,7 @@ TEST(EngineSelfPlay, TheTotalsDoNotDependOnTheBatchOrTheThreads) {
         options.batchGames = batch;
         int32_t calls = 0;
         options.onPosition = [&](const std::string&, bool) {
-            if (++calls == 300) {
+            if (++calls == 400) {
                 throw std::runtime_error("observer gave up");
             }
         };

@@ -4,6 +4,7 @@ vexlo_test(engine_tests
   engine_test_position.cpp
   engine_test_targets.cpp
   engine_test_selfplay.cpp
+  engine_test_match.cpp
   engine_test_time_histogram.cpp
   engine_test_bench.cpp
   engine_test_manual.cpp

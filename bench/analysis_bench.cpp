@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Judging a whole game by the Master level, from its record: the replay and every move's
+// look-ahead, as the review and `vexlo-engine analyse` do it.
+
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "session/game_analysis.h"
+#include "session/record_replay.h"
+
+namespace vexlo {
+namespace {
+
+// A game of 63 moves and passes at three levels, kept as a fuzzing seed.
+std::string longGame() {
+    std::ifstream in(VEXLO_SOURCE_DIR "/fuzz/corpus/record/long_game.vexlo");
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void BM_AnalyseWholeGame(benchmark::State& run) {
+    const auto record = std::make_unique<GameRecord>();
+    std::string error;
+    if (!readGameRecord(longGame(), *record, error)) {
+        run.SkipWithError(error.c_str());
+        return;
+    }
+    int32_t moves = 0;
+    for (auto _ : run) {
+        GameAnalysis analysis;
+        benchmark::DoNotOptimize(analyseRecord(*record, analysis, error));
+        moves = static_cast<int32_t>(analysis.moves.size());
+    }
+    run.counters["moves"] = moves;
+}
+BENCHMARK(BM_AnalyseWholeGame)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace vexlo
