@@ -392,6 +392,20 @@ async function keepingTheGame(browser, address) {
     fail('No did not drop the kept game');
   }
   await comparePicture('No leaves the title picture');
+
+  // A kept record the game refuses (kept by another version, say) is told once and dropped.
+  await page.evaluate(() => localStorage.setItem('vexlo.game', 'vexlo-record 1\nnonsense\n'));
+  await page.reload();
+  await waitFor('the module to start with a damaged kept game',
+    () => document.documentElement.dataset.ready === 'true');
+  await expectBox('Vexlo', 'Continue the game in progress?', ['Yes', 'No'], false);
+  await clickButton('Yes');
+  await expectNotice('The game in progress cannot go on:\n', 'line 2');
+  if ((await keptRecord()) !== null || (await turn()) !== 0) {
+    fail('the refused kept game was not dropped, or changed the title picture');
+  }
+  await comparePicture('a refused kept game leaves the title picture');
+  await clickButton('OK');
   fs.rmSync(downloads, { recursive: true, force: true });
 }
 
