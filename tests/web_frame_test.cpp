@@ -14,6 +14,7 @@
 #include "core/dice.h"
 #include "core/legal_moves.h"
 #include "core/menu.h"
+#include "core/notation.h"
 #include "game_fixture.h"
 #include "ui/layout.h"
 #include "web/journal.h"
@@ -280,6 +281,79 @@ TEST_F(WebFrameTest, TheMenuFollowsTheGameAndTheLevelTable) {
     EXPECT_TRUE(frame.commandEnabled(ID_GAME_UNDO));
 }
 
+TEST_F(WebFrameTest, OnlyAGameUnderWayIsKeptAndOnlyAtThePlayersTurn) {
+    using Keeping = WebFrame::Keeping;
+    frame.start();
+    EXPECT_EQ(frame.keeping(), Keeping::Nothing) << "the title picture";
+    playerToMove();
+    EXPECT_EQ(frame.keeping(), Keeping::Nothing) << "a game with no move yet";
+    playerMovesAJammer();
+    EXPECT_EQ(frame.keeping(), Keeping::AsItIs) << "the computer's turn";
+    computerTurnPlays();
+    ASSERT_EQ(frame.keeping(), Keeping::Record);
+    EXPECT_TRUE(frame.recordText().starts_with("vexlo-record 1\n"));
+    frame.onCommand(ID_GAME_NEW);
+    EXPECT_EQ(frame.keeping(), Keeping::AsItIs) << "behind the question";
+    answerTop(false);
+    EXPECT_EQ(frame.keeping(), Keeping::Record);
+
+    // The computer's last runner on square 1 wins with its next move: the ended game is dropped,
+    // with its box open and after it.
+    Game& game = frame.game();
+    game.state.board = boardWith({{4, 1, COMPUTER_RUNNER}, {5, 5, HUMAN_RUNNER}});
+    game.state.computerHome = 5;
+    game.state.turn = COMPUTER_TURN;
+    game.beginTurn();
+    for (int32_t i = 0; i < 3; ++i) {
+        tick(COMPUTER_TIMER);
+    }
+    ASSERT_EQ(page.boxes.size(), 1u);
+    EXPECT_EQ(page.boxes.begin()->second.caption, GAME_OVER_CAPTION);
+    EXPECT_EQ(frame.keeping(), Keeping::Nothing);
+    answerTop(false);
+    EXPECT_EQ(frame.keeping(), Keeping::Nothing);
+
+    // Exit from a game under way: nothing to go on with either.
+    playerToMove();
+    playerMovesAJammer();
+    computerTurnPlays();
+    ASSERT_EQ(frame.keeping(), Keeping::Record);
+    frame.onCommand(ID_GAME_EXIT);
+    answerTop(true);
+    EXPECT_EQ(frame.keeping(), Keeping::Nothing);
+}
+
+TEST_F(WebFrameTest, ARecordOpensOnlyWithNoBoxOpenAndShowsItsGame) {
+    playerToMove();
+    playerMovesAJammer();
+    computerTurnPlays();
+    const std::string kept = frame.recordText();
+    const std::string position = notationOf(frame.game().state.board);
+
+    frame.onCommand(ID_GAME_NEW);
+    ASSERT_EQ(page.boxes.size(), 1u);
+    std::string error;
+    EXPECT_FALSE(frame.openRecord(kept, error));
+    EXPECT_EQ(error.find('\n'), std::string::npos) << "one line: " << error;
+    EXPECT_FALSE(error.empty());
+    answerTop(true);
+    answerTop(true); // the new game's opening roll
+    ASSERT_EQ(frame.game().record.moves(), 0);
+
+    const int32_t shown = page.pictures;
+    ASSERT_TRUE(frame.openRecord(kept, error)) << error;
+    EXPECT_GT(page.pictures, shown);
+    expectPageShowsSurface();
+    EXPECT_EQ(notationOf(frame.game().state.board), position);
+    EXPECT_EQ(frame.game().state.turn, HUMAN_TURN);
+    EXPECT_EQ(frame.recordText(), kept);
+
+    const std::string bad = "vexlo-record 1\nnonsense\n";
+    EXPECT_FALSE(frame.openRecord(bad, error));
+    EXPECT_NE(error.find("line 2"), std::string::npos) << error;
+    EXPECT_EQ(frame.recordText(), kept) << "a refused record leaves the game as it was";
+}
+
 TEST(MenuJsonTest, ListsTheMenuTableWithSeparatorsAndTheLevelCheckMarks) {
     const std::string json = menuJson();
     EXPECT_TRUE(json.starts_with("[{\"title\":\"&Game\",\"items\":[{\"text\":\"&New Game\","
@@ -301,9 +375,53 @@ TEST(JournalTest, ReplaysEventLinesAndRefusesAnythingElse) {
         EXPECT_TRUE(replayLine(frame, good)) << good;
     }
     EXPECT_EQ(frame.currentLevel(), ID_LEVEL_EXPERT);
-    for (const char* bad : {"", "timer", "left 10", "answer 4", "jump 1 2", "command x"}) {
+    for (const char* bad : {"", "timer", "left 10", "answer 4", "jump 1 2", "command x", "opened 1",
+                            "open %", "open %4", "open %G0", "open a b"}) {
         EXPECT_FALSE(replayLine(frame, bad)) << '"' << bad << '"';
     }
+}
+
+TEST(JournalTest, ARecordsBytesGoOnOneLineAndBack) {
+    std::string every;
+    for (int32_t b = 0; b < 256; ++b) {
+        every += static_cast<char>(b);
+    }
+    const std::string line = journalText(every);
+    EXPECT_EQ(line.find_first_of(std::string(" \n\r\t\0", 5)), std::string::npos) << line;
+    EXPECT_NE(line.find("%25"), std::string::npos) << "'%' itself is escaped";
+    EXPECT_NE(line.find("%FF"), std::string::npos);
+    std::string back;
+    ASSERT_TRUE(readJournalText(line, back));
+    EXPECT_EQ(back, every);
+    ASSERT_TRUE(readJournalText("a%0a%0A", back));
+    EXPECT_EQ(back, "a\n\n");
+}
+
+TEST_F(WebFrameTest, AnOpenJournalLineOpensTheRecordOrIsRefusedLikeThePage) {
+    // A game played on one frame, its record opened from a journal line on another.
+    WebFrame& source = frame;
+    playerToMove();
+    playerMovesAJammer();
+    computerTurnPlays();
+    ASSERT_EQ(source.keeping(), WebFrame::Keeping::Record);
+    const std::string record = source.recordText();
+
+    RecordingPage otherPage;
+    JournalledFrame journalled(otherPage, 1000);
+    WebFrame& other = journalled.frame();
+    other.start();
+    const std::vector<uint8_t> title = toRgba(other.surface());
+    EXPECT_TRUE(replayLine(other, "open " + journalText("vexlo-record 1\nnonsense\n")));
+    EXPECT_TRUE(replayLine(other, "open"));
+    EXPECT_EQ(toRgba(other.surface()), title) << "a refused record changes nothing";
+    EXPECT_EQ(other.game().state.turn, NO_TURN);
+
+    ASSERT_TRUE(replayLine(other, "open " + journalText(record)));
+    EXPECT_EQ(other.recordText(), record);
+    EXPECT_EQ(notationOf(other.game().state.board), notationOf(source.game().state.board));
+    EXPECT_EQ(toRgba(other.surface()), toRgba(source.surface()));
+    EXPECT_FALSE(std::equal(title.begin(), title.end(), other.rgba()))
+        << "the page was sent the opened game's picture";
 }
 
 } // namespace

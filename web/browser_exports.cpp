@@ -10,6 +10,7 @@
 
 #include "core/clock.h"
 #include "core/menu.h"
+#include "core/record.h"
 #include "ui/about_text.h"
 #include "ui/artwork.h"
 #include "ui/surface_presentation.h"
@@ -30,6 +31,9 @@ struct Program {
     vexlo::Bitmap logo;
     std::vector<uint8_t> logoRgba;
     std::string menu;
+    std::string record;      // the last record text handed to the page
+    std::string recordError; // why the last record opened was refused
+    std::vector<uint8_t> recordIn;
 };
 
 Program& program() {
@@ -152,6 +156,58 @@ EMSCRIPTEN_KEEPALIVE const char* vexlo_about_notice() {
 
 EMSCRIPTEN_KEEPALIVE const char* vexlo_about_web_address() {
     return vexlo::ABOUT_WEB_ADDRESS_TEXT;
+}
+
+// --- The game record ------------------------------------------------------------------------
+
+// What the page keeps of the game now: 0 what it kept, 1 the record text, 2 nothing.
+EMSCRIPTEN_KEEPALIVE int vexlo_keeping() {
+    return static_cast<int>(frame().keeping());
+}
+
+// Whether the game may be saved now: the player's turn, or a game over, with no box open.
+EMSCRIPTEN_KEEPALIVE int vexlo_can_save() {
+    return frame().canSave() ? 1 : 0;
+}
+
+// The game's record as UTF-8 text ending in a NUL, valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* vexlo_record_text() {
+    Program& p = program();
+    p.record = frame().recordText();
+    return p.record.c_str();
+}
+
+// The largest record the game reads, in bytes; the page refuses a larger file unread.
+EMSCRIPTEN_KEEPALIVE int vexlo_max_record_bytes() {
+    return static_cast<int>(vexlo::MAX_RECORD_BYTES);
+}
+
+// Room for a record of `length` bytes, which the page writes there before opening it; null for
+// more than the game reads. The module's memory never grows, so the room is kept for the next.
+EMSCRIPTEN_KEEPALIVE uint8_t* vexlo_record_buffer(int length) {
+    if (length < 0 || static_cast<size_t>(length) > vexlo::MAX_RECORD_BYTES) {
+        return nullptr;
+    }
+    std::vector<uint8_t>& in = program().recordIn;
+    in.resize(static_cast<size_t>(length) + 1); // never empty, so the room has an address
+    return in.data();
+}
+
+// Opens the record of `length` bytes at `text` (1) or refuses it (0), leaving the game as it
+// was; vexlo_record_error then says why.
+EMSCRIPTEN_KEEPALIVE int vexlo_open_record(const uint8_t* text, int length) {
+    Program& p = program();
+    p.recordError.clear();
+    if (text == nullptr || length < 0) {
+        p.recordError = "no record";
+        return 0;
+    }
+    const std::string_view record(reinterpret_cast<const char*>(text), static_cast<size_t>(length));
+    return frame().openRecord(record, p.recordError) ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE const char* vexlo_record_error() {
+    return program().recordError.c_str();
 }
 
 } // extern "C"

@@ -2,11 +2,15 @@
 #pragma once
 // The events a page reports to its web frame, one a line, as the browser page writes them to
 // its journal: "start CLOCK", "timer ID", "left X Y", "right X Y", "command ID",
-// "answer BOX YES", "wait ID". Replaying a page's journal on another frame gives the same game.
+// "answer BOX YES", "wait ID", and "open TEXT" for a game record the page opened (kept or taken
+// from a file; the game may refuse it). A record is many lines of any bytes, so TEXT is its bytes
+// with each one outside '!'..'~' and each '%' written as %XX (two hex digits): the line holds no
+// space and no end of line. Replaying a page's journal on another frame gives the same game.
 
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "core/clock.h"
 #include "web/page.h"
@@ -27,6 +31,10 @@ class JournalledFrame {
     SimulatedClock fixedClock_;
     std::unique_ptr<WebFrame> frame_;
 };
+
+// A record's bytes as an "open" line writes them, and back; false for text no page wrote.
+std::string journalText(std::string_view bytes);
+bool readJournalText(std::string_view text, std::string& bytes);
 
 // Applies one journal line to the frame; returns false for a line it does not understand.
 bool replayLine(WebFrame& frame, const std::string& line);

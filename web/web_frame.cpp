@@ -49,6 +49,24 @@ void WebFrame::waitOver(int32_t wait) {
     showChanges();
 }
 
+bool WebFrame::openRecord(std::string_view text, std::string& error) {
+    if (session_.boxOpen()) {
+        error = "the game cannot open a record while one of its boxes is open";
+        return false;
+    }
+    const bool opened = session_.openRecord(text, error);
+    showChanges();
+    return opened;
+}
+
+WebFrame::Keeping WebFrame::keeping() const {
+    const Game& game = session_.game();
+    if (game.state.gameActive != 1 || game.record.moves() == 0) {
+        return Keeping::Nothing;
+    }
+    return session_.canSave() ? Keeping::Record : Keeping::AsItIs;
+}
+
 void WebFrame::secondPassed() {
     if (secondPassed_) {
         secondPassed_();

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/clock.h"
@@ -35,6 +36,24 @@ class WebFrame final : public Host {
     void onCommand(int32_t id);
     void answerBox(int32_t box, bool yes);
     void waitOver(int32_t wait);
+    // Opens a game record (Session::openRecord) and shows the game it ends with. Refused while
+    // one of the game's boxes is open (on the desktop, a modal box keeps the menu out of reach);
+    // `error` is then one line and the game stays as it was.
+    bool openRecord(std::string_view text, std::string& error);
+
+    // What the page keeps of the game after each event, so that a later visit can go on with
+    // it. Only the player's turn is kept (the dice of the computer's turn come from the clock
+    // when a record is opened, so a record that ends inside it would roll them afresh); during
+    // the computer's turn or behind a box what was kept stays. A game that has ended, or was
+    // quit, or has no move yet is nothing to go on with.
+    enum class Keeping : int32_t {
+        AsItIs = 0,  // keep what was kept
+        Record = 1,  // keep recordText()
+        Nothing = 2, // drop what was kept
+    };
+    Keeping keeping() const;
+    std::string recordText() const { return session_.recordText(); }
+    bool canSave() const { return session_.canSave(); }
 
     bool commandEnabled(int32_t id) const { return session_.commandEnabled(id); }
     int32_t currentLevel() const { return session_.level(); }

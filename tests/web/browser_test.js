@@ -8,6 +8,8 @@
 //   node tests/web/browser_test.js SITE_DIR REFERENCE_PROGRAM [CHROMIUM]
 'use strict';
 
+const fs = require('fs');
+const os = require('os');
 const path = require('path');
 const { spawnSync } = require('child_process');
 const { launchHeadless } = require('./headless_chromium.js');
@@ -212,6 +214,238 @@ async function touch(x, y, { hold = false, slide = 0 } = {}) {
 
 async function journalLength() {
   return page.evaluate(() => window.vexloJournal.length);
+}
+
+// The record of the game on the board, as the module writes it, and as the page keeps it.
+const recordText = () => page.evaluate(() => {
+  const at = Module._vexlo_record_text();
+  let end = at;
+  while (Module.HEAPU8[end] !== 0) {
+    end++;
+  }
+  return new TextDecoder().decode(Module.HEAPU8.subarray(at, end));
+});
+const keptRecord = () => page.evaluate(() => localStorage.getItem('vexlo.game'));
+
+// Answers the opening roll's boxes until the player has the die in a new game.
+async function untilPlayersTurn(what) {
+  for (;;) {
+    await waitFor(what, (want) => document.querySelector('#boxes .overlay') ||
+      Module._vexlo_turn() === want, HUMAN_TURN);
+    if ((await openBoxes()).length === 0) {
+      return;
+    }
+    await clickButton('OK');
+  }
+}
+
+// The player's first jammer move (else the first runner move), then the computer's reply.
+async function playAMove(what) {
+  const moves = await legalMoves();
+  if (moves.jammer) {
+    const [fx, fy, tx, ty] = moves.jammer;
+    for (const [x, y] of [[fx, fy], [tx, ty]]) {
+      const p = await clientPoint(x, y);
+      await page.mouse.click(p.x, p.y);
+    }
+  } else if (moves.runner) {
+    const p = await clientPoint(moves.runner[0], moves.runner[1]);
+    await page.mouse.click(p.x, p.y, { button: 'right' });
+  } else {
+    fail(`no move for ${what}`);
+  }
+  if ((await turn()) !== COMPUTER_TURN) {
+    fail(`the move for ${what} did not hand the turn to the computer`);
+  }
+  await computerReplies(what);
+}
+
+// A file dropped on the board, as a person drags one from the desktop.
+async function dropFile(name, text) {
+  await page.evaluate((fileName, contents) => {
+    const files = new DataTransfer();
+    files.items.add(new File([contents], fileName));
+    const board = document.getElementById('board');
+    for (const type of ['dragenter', 'dragover', 'drop']) {
+      board.dispatchEvent(new DragEvent(type, { dataTransfer: files, bubbles: true, cancelable: true }));
+    }
+  }, name, text);
+}
+
+// The box on top is a notice that starts with `start` and holds `part`.
+async function expectNotice(start, part) {
+  await waitFor(`the notice "${start}"`, () => document.querySelector('#boxes .overlay'));
+  const boxes = await openBoxes();
+  const top = boxes[boxes.length - 1];
+  if (boxes.length !== 1 || top.caption !== 'Vexlo' || !top.text.startsWith(start) ||
+      !top.text.includes(part) || top.buttons.join() !== 'OK' || !top.icon) {
+    fail(`the boxes are ${JSON.stringify(boxes)}, not one notice "${start}..." holding "${part}"`);
+  }
+}
+
+// The game in progress kept in the browser's storage, saved to a file, continued on the next
+// visit, and record files opened by the picker and by a drop; refused ones leave the game.
+async function keepingTheGame(browser, address) {
+  await menuCommand(0, 'New Game');
+  await untilPlayersTurn('the player\'s turn in a game to keep');
+  if ((await keptRecord()) !== null) {
+    fail('a game with no move yet was kept');
+  }
+  await playAMove('the computer replies in the game to keep');
+  const kept = await recordText();
+  if (!kept.startsWith('vexlo-record 1\n') || (await keptRecord()) !== kept) {
+    fail(`the page keeps ${JSON.stringify(await keptRecord())}, not the record ${JSON.stringify(kept)}`);
+  }
+
+  // Save downloads the record.
+  const downloads = fs.mkdtempSync(path.join(os.tmpdir(), 'vexlo-downloads-'));
+  const cdp = await browser.target().createCDPSession();
+  await cdp.send('Browser.setDownloadBehavior',
+    { behavior: 'allowAndName', downloadPath: downloads, eventsEnabled: true });
+  let suggested = '';
+  cdp.on('Browser.downloadWillBegin', (event) => { suggested = event.suggestedFilename; });
+  const finished = new Promise((resolve) => cdp.on('Browser.downloadProgress', (event) => {
+    if (event.state === 'completed' || event.state === 'canceled') {
+      resolve(event);
+    }
+  }));
+  if (!(await page.evaluate(() => vexlo.saveGame()))) {
+    fail('Save refused on the player\'s turn');
+  }
+  const download = await finished;
+  if (download.state !== 'completed') {
+    fail('the saved game\'s download was cancelled');
+  }
+  if (!/^vexlo-\d{4}-\d\d-\d\d-\d{4}\.vexlo$/.test(suggested)) {
+    fail(`the saved game is named "${suggested}"`);
+  }
+  const savedPath = path.join(downloads, 'saved.vexlo');
+  fs.renameSync(path.join(downloads, download.guid), savedPath);
+  if (fs.readFileSync(savedPath, 'utf8') !== kept) {
+    fail('the saved file is not the game\'s record');
+  }
+  await cdp.detach();
+
+  // The next visit asks, and Yes goes on with the game where it was.
+  await page.reload();
+  await waitFor('the module to start again', () => document.documentElement.dataset.ready === 'true');
+  await expectBox('Vexlo', 'Continue the game in progress?', ['Yes', 'No'], false);
+  await comparePicture('the title picture under the question to continue');
+  await clickButton('Yes');
+  if ((await turn()) !== HUMAN_TURN || (await recordText()) !== kept) {
+    fail('Yes did not go on with the kept game at the player\'s turn');
+  }
+  await comparePicture('Yes goes on with the kept game');
+  await playAMove('the continued game goes on: the computer replies');
+  const later = await recordText();
+  if ((await keptRecord()) !== later) {
+    fail('the continued game is not kept as it goes on');
+  }
+
+  // Open Game through the file picker takes the saved game back.
+  const [chooser] = await Promise.all([page.waitForFileChooser(),
+                                       page.evaluate(() => vexlo.openGame())]);
+  if (chooser.isMultiple()) {
+    fail('the file picker takes more than one file');
+  }
+  await chooser.accept([savedPath]);
+  await waitFor('the picked file to open', (want) => {
+    const at = Module._vexlo_record_text();
+    let end = at;
+    while (Module.HEAPU8[end] !== 0) {
+      end++;
+    }
+    return new TextDecoder().decode(Module.HEAPU8.subarray(at, end)) === want;
+  }, kept);
+  await comparePicture('a picked file opens its game');
+
+  // A dropped file opens; a refused one, and one too large to read, show a box each and leave
+  // the game as it was.
+  let before = await journalLength();
+  await dropFile('later.vexlo', later);
+  await waitFor('the dropped file to open', (length) => window.vexloJournal.length > length, before);
+  if ((await recordText()) !== later || (await openBoxes()).length !== 0) {
+    fail('the dropped file did not open its game');
+  }
+  await comparePicture('a dropped file opens its game');
+  await dropFile('broken.vexlo', 'vexlo-record 1\nnonsense\n');
+  await expectNotice('Cannot open broken.vexlo:\n', 'line 2');
+  if ((await recordText()) !== later || (await turn()) !== HUMAN_TURN) {
+    fail('a refused file changed the game');
+  }
+  await comparePicture('a refused file leaves the game');
+  await clickButton('OK');
+  before = await journalLength();
+  await dropFile('huge.vexlo', 'x'.repeat(1048577));
+  await expectNotice('Cannot open huge.vexlo:\n', 'larger than 1 MiB');
+  if ((await journalLength()) !== before || (await recordText()) !== later) {
+    fail('a file too large to read reached the game');
+  }
+  await clickButton('OK');
+
+  // No on the next visit drops the kept game.
+  await page.reload();
+  await waitFor('the module to start once more', () => document.documentElement.dataset.ready === 'true');
+  await expectBox('Vexlo', 'Continue the game in progress?', ['Yes', 'No'], false);
+  await clickButton('No');
+  if ((await keptRecord()) !== null || (await turn()) !== 0) {
+    fail('No did not drop the kept game');
+  }
+  await comparePicture('No leaves the title picture');
+
+  // A kept record the game refuses (kept by another version, say) is told once and dropped.
+  await page.evaluate(() => localStorage.setItem('vexlo.game', 'vexlo-record 1\nnonsense\n'));
+  await page.reload();
+  await waitFor('the module to start with a damaged kept game',
+    () => document.documentElement.dataset.ready === 'true');
+  await expectBox('Vexlo', 'Continue the game in progress?', ['Yes', 'No'], false);
+  await clickButton('Yes');
+  await expectNotice('The game in progress cannot go on:\n', 'line 2');
+  if ((await keptRecord()) !== null || (await turn()) !== 0) {
+    fail('the refused kept game was not dropped, or changed the title picture');
+  }
+  await comparePicture('a refused kept game leaves the title picture');
+  await clickButton('OK');
+  fs.rmSync(downloads, { recursive: true, force: true });
+}
+
+// Storage that refuses costs only the keeping: one notice, the first time, and the game plays on.
+async function storageRefused(browser, address) {
+  const mainPage = page;
+  const context = await browser.createBrowserContext();
+  try {
+    page = await context.newPage();
+    await page.setViewport({ width: 1300, height: 900, deviceScaleFactor: 1 });
+    page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
+    await page.evaluateOnNewDocument(() => {
+      Storage.prototype.setItem = () => {
+        throw new DOMException('full', 'QuotaExceededError');
+      };
+    });
+    await page.goto(`${address}?clock=${CLOCK}`);
+    await waitFor('the module to start with refused storage',
+      () => document.documentElement.dataset.ready === 'true');
+    await menuCommand(0, 'New Game');
+    await untilPlayersTurn('the player\'s turn with refused storage');
+    const moves = await legalMoves();
+    const [fx, fy, tx, ty] = moves.jammer || fail('no jammer move with refused storage');
+    for (const [x, y] of [[fx, fy], [tx, ty]]) {
+      const p = await clientPoint(x, y);
+      await page.mouse.click(p.x, p.y);
+    }
+    await waitForTurn(HUMAN_TURN, 'the computer\'s reply with refused storage');
+    // The notice opens as the player's turn comes back, the first time there is a game to keep.
+    await expectNotice('This browser does not let the page keep the game', 'later visit');
+    await comparePicture('refused storage: one notice over the game');
+    await clickButton('OK');
+    await playAMove('refused storage: the game plays on');
+    if ((await openBoxes()).length !== 0) {
+      fail('the notice of refused storage came again');
+    }
+  } finally {
+    page = mainPage;
+    await context.close();
+  }
 }
 
 async function main() {
@@ -439,6 +673,9 @@ async function main() {
       fail('Exit left a game running');
     }
     await comparePicture('Exit shows the title picture again');
+
+    await keepingTheGame(browser, address);
+    await storageRefused(browser, address);
 
     // Installed and offline: with the server gone, the service worker's cache plays the game.
     await page.evaluate(() => navigator.serviceWorker.ready);

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The boxes: modal boxes over the whole window, drawn by the page in the desktop's style, the
 // newest on top. The game's boxes are known by their number until answered or dropped; the
-// About box and the notice that the game cannot run are the page's own. Whoever opens a box
+// About box, the notices and the question whether to go on with the kept game are the page's
+// own. Whoever opens a box
 // closes the menus first.
 
 const boxLayer = document.getElementById('boxes');
@@ -123,6 +124,13 @@ export function openAboutBox(caption, notice, address, logo) {
 // A message of the page's own, with the information icon and OK.
 export function openNotice(caption, text) {
   openOverlay(caption, messageBody(text, true), [['OK', () => {}]], 0);
+}
+
+// A question of the page's own, with Yes and No and no icon, as the game's questions are; Escape
+// answers No. `answer(yes)` tells which button ended it.
+export function openQuestion(caption, text, answer) {
+  openOverlay(caption, messageBody(text, false),
+              [['Yes', () => answer(true)], ['No', () => answer(false)]], 1);
 }
 
 // --- The keys of the box on top ------------------------------------------------------------------

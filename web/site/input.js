@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The input: the mouse's buttons and touch on the board, and the keys. A key goes to the box on
-// top if one is open, else to the menus; what it does there is looked up in the table for that
-// state, and the access keys (single letters) are the menus' own.
+// The input: the mouse's buttons and touch on the board, a file dropped on it, and the keys. A
+// key goes to the box on top if one is open, else to the menus; what it does there is looked up
+// in the table for that state, and the access keys (single letters) are the menus' own.
 
 import { anyBoxOpen, moveFocus, pressEscape, pressReturn } from './boxes.js';
 import { canvas, surfacePoint } from './canvas.js';
@@ -89,6 +89,30 @@ function listenToBoard(buttons) {
       buttons.rightButtonUp(p);
     } else {
       buttons.leftButtonUp(p);
+    }
+  });
+}
+
+// --- A file dropped on the board ------------------------------------------------------------------
+
+// `fileDropped(file)` takes the first file of each drop on the board.
+function listenToDrops(fileDropped) {
+  const carriesFiles = (event) =>
+    event.dataTransfer && Array.from(event.dataTransfer.types).includes('Files');
+  canvas.addEventListener('dragover', (event) => {
+    if (carriesFiles(event)) {
+      event.preventDefault(); // the board takes the drop rather than the browser
+      event.dataTransfer.dropEffect = 'copy';
+    }
+  });
+  canvas.addEventListener('drop', (event) => {
+    if (!carriesFiles(event)) {
+      return;
+    }
+    event.preventDefault();
+    const file = event.dataTransfer.files[0];
+    if (file) {
+      fileDropped(file);
     }
   });
 }
@@ -183,10 +207,11 @@ function listenToKeys() {
   });
 }
 
-// Starts listening to the board and the keys, and closes the menus at a press anywhere but on
-// the bar.
+// Starts listening to the board, the files dropped on it and the keys, and closes the menus at a
+// press anywhere but on the bar.
 export function listen(buttons) {
   listenToBoard(buttons);
+  listenToDrops(buttons.fileDropped);
   listenToKeys();
   document.addEventListener('pointerdown', (event) => {
     if (!menubar.contains(event.target)) {

@@ -2,15 +2,20 @@
 // The page around the game, wired together: the WebAssembly module (vexlo.js) holds the game and
 // calls Module.page for the timers, the waits, the boxes and the pictures; the page calls the
 // module's vexlo_* entries with each event. The parts are the board (canvas.js), the menu bar
-// (menu.js), the boxes (boxes.js), the mouse, touch and keys (input.js) and the journal kept
-// for a fixed clock (storage.js). index.html loads vexlo.js after this module, so Module is
-// ready before the program looks for it.
+// (menu.js), the boxes (boxes.js), the mouse, touch, dropped files and keys (input.js), and the
+// game in progress kept in the browser's storage with the journal kept for a fixed clock
+// (storage.js). index.html loads vexlo.js after this module, so Module is ready before the
+// program looks for it.
 
-import { dropGameBox, openAboutBox, openGameBox, openNotice } from './boxes.js';
+import {
+  anyBoxOpen, dropGameBox, element, openAboutBox, openGameBox, openNotice, openQuestion,
+} from './boxes.js';
 import { drawPicture, fitCanvas, takeSurfaceSize } from './canvas.js';
 import { listen } from './input.js';
 import { buildMenus, closeMenus } from './menu.js';
-import { fixedClock, keep } from './storage.js';
+import {
+  dropKeptGame, fixedClock, journalling, journalText, keep, keepGame, keptGame,
+} from './storage.js';
 
 const timers = new Map();
 const waits = new Map();
@@ -19,13 +24,15 @@ let started = false;
 // The module's object: vexlo.js fills in its entries and its memory (HEAPU8).
 const program = {};
 
-// Hands one event to the game, and keeps it in the journal; none goes before the game starts.
+// Hands one event to the game, and keeps it in the journal, then keeps the game in progress;
+// none goes before the game starts.
 function send(line, call) {
   if (!started) {
     return;
   }
   keep(line);
   call();
+  keepGameInProgress();
 }
 
 function cString(pointer) {
@@ -84,12 +91,167 @@ const page = {
   },
 };
 
+// --- The game in progress and the record files ------------------------------------------------
+
+// After every event the game says what to keep (vexlo_keeping): the record at the player's turn
+// of a game under way, nothing once no game is under way, else what was kept. Keeping begins
+// once the question whether to go on with the game kept before is answered, so the title picture
+// shown meanwhile does not drop it.
+const KEEP_RECORD = 1;
+const KEEP_NOTHING = 2;
+let keeping = false;
+let kept = null; // the text last kept, or null
+let keepingRefused = false; // the browser's storage refused once, and the player was told
+
+function keepGameInProgress() {
+  if (!keeping) {
+    return;
+  }
+  const what = program._vexlo_keeping();
+  if (what === KEEP_RECORD) {
+    const text = cString(program._vexlo_record_text());
+    if (text === kept) {
+      return;
+    }
+    kept = text;
+    if (!keepGame(text) && !keepingRefused) {
+      keepingRefused = true;
+      closeMenus();
+      openNotice('Vexlo', 'This browser does not let the page keep the game in progress,\n' +
+                          'so a later visit cannot go on with it.');
+    }
+  } else if (what === KEEP_NOTHING && kept !== null) {
+    kept = null;
+    dropKeptGame();
+  }
+}
+
+// Opens a record's bytes in the game, as one event of the journal; returns '' or why the game
+// refused it (then it is as it was).
+function openRecord(bytes) {
+  let error = '';
+  send(journalling ? 'open ' + journalText(bytes) : 'open', () => {
+    const at = program._vexlo_record_buffer(bytes.length);
+    program.HEAPU8.set(bytes, at);
+    if (program._vexlo_open_record(at, bytes.length) === 0) {
+      error = cString(program._vexlo_record_error());
+    }
+  });
+  return error;
+}
+
+// On a visit after a game was left under way: asks whether to go on with it. No, or a record the
+// game refuses (say, kept by another version), drops it.
+function offerKeptGame() {
+  const text = keptGame();
+  if (text === null) {
+    keeping = true;
+    return;
+  }
+  closeMenus();
+  openQuestion('Vexlo', 'Continue the game in progress?', (yes) => {
+    keeping = true;
+    if (!yes) {
+      dropKeptGame();
+      return;
+    }
+    kept = text;
+    const error = openRecord(new TextEncoder().encode(text));
+    if (error) {
+      kept = null;
+      dropKeptGame();
+      openNotice('Vexlo', 'The game in progress cannot go on:\n' + error);
+    }
+  });
+}
+
+// "vexlo-2026-12-25-2105.vexlo": the local date and time of saving.
+function recordFileName(now) {
+  const two = (n) => String(n).padStart(2, '0');
+  return `vexlo-${now.getFullYear()}-${two(now.getMonth() + 1)}-${two(now.getDate())}-` +
+         `${two(now.getHours())}${two(now.getMinutes())}.vexlo`;
+}
+
+// Save Game: downloads the record as a .vexlo file. False where the game cannot be saved now
+// (the computer's turn, a box open, no game).
+export function saveGame() {
+  if (!started || program._vexlo_can_save() === 0) {
+    return false;
+  }
+  const text = cString(program._vexlo_record_text());
+  const url = URL.createObjectURL(new Blob([text], { type: 'application/octet-stream' }));
+  const link = element('a');
+  link.href = url;
+  link.download = recordFileName(new Date());
+  link.hidden = true;
+  document.body.appendChild(link);
+  link.click();
+  link.remove();
+  // The download has its own reference by then; a while later the page lets go of its own.
+  setTimeout(() => URL.revokeObjectURL(url), 60000);
+  return true;
+}
+
+function refuseFile(name, error) {
+  closeMenus();
+  openNotice('Vexlo', 'Cannot open ' + name + ':\n' + error);
+}
+
+// A record file picked or dropped: one larger than the game reads is refused unread; a refused
+// record shows the file's name and why, and the game goes on as it was.
+function openFile(file) {
+  const most = program._vexlo_max_record_bytes();
+  if (file.size > most) {
+    refuseFile(file.name, `the file is larger than ${most / 1048576} MiB`);
+    return;
+  }
+  file.arrayBuffer().then((buffer) => {
+    const error = openRecord(new Uint8Array(buffer));
+    if (error) {
+      refuseFile(file.name, error);
+    }
+  }, () => refuseFile(file.name, 'the file cannot be read'));
+}
+
+const filePicker = element('input');
+filePicker.type = 'file';
+filePicker.accept = '.vexlo';
+filePicker.id = 'open-file';
+filePicker.hidden = true;
+filePicker.addEventListener('change', () => {
+  const file = filePicker.files[0];
+  filePicker.value = ''; // the same file picked again is a change again
+  if (file) {
+    openFile(file);
+  }
+});
+document.body.appendChild(filePicker);
+
+// Open Game: a .vexlo file from the file picker. False while a box is open or before the game
+// has started.
+export function openGame() {
+  if (!started || anyBoxOpen()) {
+    return false;
+  }
+  closeMenus();
+  filePicker.click();
+  return true;
+}
+
+// The menu's Save Game and Open Game items call these, as a test does.
+window.vexlo = { saveGame, openGame };
+
 listen({
   leftButtonUp(p) {
     send('left ' + p.x + ' ' + p.y, () => program._vexlo_left_button_up(p.x, p.y));
   },
   rightButtonUp(p) {
     send('right ' + p.x + ' ' + p.y, () => program._vexlo_right_button_up(p.x, p.y));
+  },
+  fileDropped(file) {
+    if (started && !anyBoxOpen()) {
+      openFile(file);
+    }
   },
 });
 
@@ -118,6 +280,7 @@ Object.assign(program, {
     fitCanvas();
     started = true;
     send('start ' + fixedClock, () => program._vexlo_start(fixedClock));
+    offerKeptGame();
     document.documentElement.dataset.ready = 'true';
   },
 });
