@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <initializer_list>
+#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -58,7 +59,7 @@ Usage:
       Every distinct move of the computer at Master with its expected chance of winning over
       the human's six replies, best first: {"move":[fl,fs,tl,ts],"winChance":P}.
   vexlo-engine selfplay [--games N] [--level L] [--player hint|master] [--start-time T]
-                        [--seed S] [--threads K]
+                        [--seed S] [--threads K] [--records FOLDER]
       Whole games through the real turn controller; the human's side plays the Hint advice
       (--player hint, the default) or the Master look-ahead's move by mouse clicks, the clock
       moves 750 ms per timer tick and the human's side takes a person's 1..21 s of clock over
@@ -71,7 +72,9 @@ Usage:
       choice on one move in eight. The rules of a position are checked after every click and
       tick; a broken rule stops the run with exit status 1 and reports the position in engine
       notation and the last events. A game not ended after {moveLimit} moves and passes (a
-      standoff) breaks no rule: it counts as unfinished and the run goes on. Prints one summary line: {"games":N,"level":L,
+      standoff) breaks no rule: it counts as unfinished and the run goes on. With --records,
+      each game's record is written to FOLDER/game-NNNNNN.vexlo (game numbers from 1), whole
+      or not at all; FOLDER is checked before any game is played. Prints one summary line: {"games":N,"level":L,
       "player":P,"humanWins":..,"computerWins":..,"unfinished":..,"moves":..,"humanPasses":..,
       "computerPasses":..,"medianComputerMoveMicros":..,"maxComputerMoveMicros":..} (and
       medianPlayerMoveMicros, maxPlayerMoveMicros with --player master).
@@ -390,8 +393,10 @@ std::string readThreads(std::string_view value, int32_t& threads) {
 EngineOutput selfplayCommand(std::span<const std::string_view> words) {
     SelfPlayOptions options;
     options.threads = 0;
-    OptionWords parser("selfplay", words,
-                       {"--games", "--level", "--start-time", "--seed", "--player", "--threads"});
+    std::string recordsFolder;
+    OptionWords parser(
+        "selfplay", words,
+        {"--games", "--level", "--start-time", "--seed", "--player", "--threads", "--records"});
     const std::string error = parser.each([&](std::string_view option, std::string_view value) {
         if (option == "--games") {
             const std::optional<int32_t> games = parseInt32(value);
@@ -422,6 +427,8 @@ EngineOutput selfplayCommand(std::span<const std::string_view> words) {
                 return "--player takes hint or master, not " + quoted(value);
             }
             options.player = value == "master" ? SelfPlayer::Master : SelfPlayer::Hint;
+        } else if (option == "--records") {
+            recordsFolder = std::string(value);
         } else {
             return readThreads(value, options.threads);
         }
@@ -430,7 +437,42 @@ EngineOutput selfplayCommand(std::span<const std::string_view> words) {
     if (!error.empty()) {
         return refused(error);
     }
+    // Each game's record as FOLDER/game-NNNNNN.vexlo, written whole; the folder is checked
+    // before any game is played, and the first file that cannot be written ends the report.
+    std::mutex recordsMutex;
+    std::string recordsFault;
+    OutputFault recordsFaultKind = OutputFault::None;
+    const auto recordPath = [&](int32_t game) {
+        std::string number = std::to_string(game + 1);
+        number.insert(0, number.size() < 6 ? 6 - number.size() : 0, '0');
+        return recordsFolder + "/game-" + number + ".vexlo";
+    };
+    if (!recordsFolder.empty()) {
+        const OutputCheck check = checkOutputFile(recordPath(0));
+        if (!check.ok()) {
+            EngineOutput output;
+            output.status = check.fault == OutputFault::Refused ? EXIT_REFUSED : EXIT_WRITE_FAILED;
+            output.err = "vexlo-engine: " + check.message + "\n";
+            return output;
+        }
+        options.onRecord = [&](int32_t game, const std::string& text) {
+            const OutputCheck written = writeOutputFile(recordPath(game), text);
+            if (!written.ok()) {
+                const std::lock_guard<std::mutex> lock(recordsMutex);
+                if (recordsFault.empty()) {
+                    recordsFault = written.message;
+                    recordsFaultKind = written.fault;
+                }
+            }
+        };
+    }
     const SelfPlayResult result = runSelfPlay(options);
+    if (!recordsFault.empty()) {
+        EngineOutput output;
+        output.status = recordsFaultKind == OutputFault::Refused ? EXIT_REFUSED : EXIT_WRITE_FAILED;
+        output.err = "vexlo-engine: " + recordsFault + "\n";
+        return output;
+    }
     JsonLine line;
     line.field("games", result.games)
         .field("level", levelName(options.level))

@@ -149,6 +149,9 @@ class Driver {
                 record.moves = result_.moves;
                 return;
             }
+            if (options_.onRecord) {
+                options_.onRecord(g, session_.recordText());
+            }
             record.finished = true;
             record.unfinished = result_.unfinished == 1;
             record.humanWon = result_.humanWins == 1;

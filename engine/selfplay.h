@@ -48,6 +48,9 @@ struct SelfPlayOptions {
     // choose: the human before its clicks, the computer just before its search. May be empty.
     // With more than one thread it is called from each worker at once.
     std::function<void(const std::string& position, bool computerToMove)> onPosition;
+    // Called with each game's number (from 0) and its record once it is over or stopped
+    // unfinished. May be empty; with more than one thread it is called from each worker at once.
+    std::function<void(int32_t game, const std::string& record)> onRecord;
 };
 
 struct SelfPlayResult {

@@ -672,3 +672,35 @@ TEST(EngineReplay, PrintsEachItemsPositionAndRefusesARecordAtItsFaultyLine) {
 
 } // namespace
 } // namespace vexlo
+
+namespace vexlo {
+namespace {
+
+TEST(EngineReplay, SelfPlaysRecordsReplayToTheSameResults) {
+    char pattern[] = "/tmp/vexlo-records-XXXXXX";
+    const std::string folder = mkdtemp(pattern);
+    const EngineRun run = engine({"selfplay", "--games", "4", "--level", "expert", "--records",
+                                  folder, "--threads", "2", "--start-time", "4242"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    int32_t humanWins = 0;
+    for (int32_t game = 1; game <= 4; ++game) {
+        const std::string path = folder + "/game-00000" + std::to_string(game) + ".vexlo";
+        const EngineRun replay = engine({"replay", path});
+        ASSERT_EQ(replay.status, 0) << replay.err;
+        const std::vector<std::string> lines = linesOf(replay.out);
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(lines.back().find(R"("result":"none")"), std::string::npos) << lines.back();
+        humanWins += lines.back().find(R"("result":"human")") != std::string::npos ? 1 : 0;
+        std::remove(path.c_str());
+    }
+    rmdir(folder.c_str());
+    EXPECT_NE(run.out.find(R"("humanWins":)" + std::to_string(humanWins) + ","), std::string::npos)
+        << run.out;
+
+    const EngineRun nowhere = engine({"selfplay", "--records", folder + "/missing"});
+    EXPECT_EQ(nowhere.status, 3);
+    EXPECT_TRUE(nowhere.out.empty()) << "no game is played";
+}
+
+} // namespace
+} // namespace vexlo
