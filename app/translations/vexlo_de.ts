@@ -251,5 +251,47 @@ von Example Games.</translation>
         <source>&amp;Master</source>
         <translation>Mei&amp;ster</translation>
     </message>
+    <message>
+        <source>the file is larger than 1 MiB, too large to be a Vexlo game</source>
+        <translation>die Datei ist größer als 1 MiB, zu groß für ein Vexlo-Spiel</translation>
+    </message>
+    <message>
+        <source>Vexlo games (*.vexlo)</source>
+        <translation>Vexlo-Spiele (*.vexlo)</translation>
+    </message>
+    <message>
+        <source>Save Game</source>
+        <translation>Spiel speichern</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 ist bereits vorhanden.
+Möchten Sie die Datei ersetzen?</translation>
+    </message>
+    <message>
+        <source>Could not save the game to %1:
+%2</source>
+        <translation>Das Spiel konnte nicht unter %1 gespeichert werden:
+%2</translation>
+    </message>
+    <message>
+        <source>Open Game</source>
+        <translation>Spiel öffnen</translation>
+    </message>
+    <message>
+        <source>Could not open the game %1:
+%2</source>
+        <translation>Das Spiel %1 konnte nicht geöffnet werden:
+%2</translation>
+    </message>
+    <message>
+        <source>&amp;Save Game...</source>
+        <translation>Spiel &amp;speichern...</translation>
+    </message>
+    <message>
+        <source>&amp;Open Game...</source>
+        <translation>Spiel ö&amp;ffnen...</translation>
+    </message>
 </context>
 </TS>

@@ -251,5 +251,47 @@ d&apos;Example Games.</translation>
         <source>&amp;Master</source>
         <translation>&amp;Maître</translation>
     </message>
+    <message>
+        <source>the file is larger than 1 MiB, too large to be a Vexlo game</source>
+        <translation>le fichier dépasse 1 Mio, trop pour une partie de Vexlo</translation>
+    </message>
+    <message>
+        <source>Vexlo games (*.vexlo)</source>
+        <translation>Parties Vexlo (*.vexlo)</translation>
+    </message>
+    <message>
+        <source>Save Game</source>
+        <translation>Enregistrer la partie</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 existe déjà.
+Voulez-vous le remplacer&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Could not save the game to %1:
+%2</source>
+        <translation>Impossible d&apos;enregistrer la partie dans %1&#xa0;:
+%2</translation>
+    </message>
+    <message>
+        <source>Open Game</source>
+        <translation>Ouvrir une partie</translation>
+    </message>
+    <message>
+        <source>Could not open the game %1:
+%2</source>
+        <translation>Impossible d&apos;ouvrir la partie %1&#xa0;:
+%2</translation>
+    </message>
+    <message>
+        <source>&amp;Save Game...</source>
+        <translation>&amp;Enregistrer la partie...</translation>
+    </message>
+    <message>
+        <source>&amp;Open Game...</source>
+        <translation>&amp;Ouvrir une partie...</translation>
+    </message>
 </context>
 </TS>
