@@ -8,26 +8,6 @@
         <translation>OK</translation>
     </message>
     <message>
-        <source>Usage: vexlo [--level LEVEL]
-Vexlo, a race game for one player against the computer.
-
-Options:
-  --level LEVEL  start at LEVEL, one of
-                 %1 (default %2)
-  -h, --help     show this help and exit
-  -v, --version  show the version and exit
-</source>
-        <translation>Aufruf: vexlo [--level STUFE]
-Vexlo, ein Wettrennen für einen Spieler gegen den Computer.
-
-Optionen:
-  --level STUFE  mit STUFE beginnen, einer von
-                 %1 (Vorgabe %2)
-  -h, --help     diese Hilfe zeigen und beenden
-  -v, --version  die Version zeigen und beenden
-</translation>
-    </message>
-    <message>
         <source>unknown option &apos;%1&apos;; the options are %2</source>
         <translation>unbekannte Option &apos;%1&apos;; gültige Optionen: %2</translation>
     </message>
@@ -292,6 +272,34 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>&amp;Open Game...</source>
         <translation>Spiel ö&amp;ffnen...</translation>
+    </message>
+    <message>
+        <source>Usage: vexlo [--level LEVEL] [FILE]
+Vexlo, a race game for one player against the computer.
+
+  FILE           open the game saved in FILE (a .vexlo file)
+
+Options:
+  --level LEVEL  start at LEVEL, one of
+                 %1 (default %2)
+  -h, --help     show this help and exit
+  -v, --version  show the version and exit
+</source>
+        <translation>Aufruf: vexlo [--level STUFE] [DATEI]
+Vexlo, ein Wettrennen für einen Spieler gegen den Computer.
+
+  DATEI          das in DATEI gespeicherte Spiel öffnen (eine .vexlo-Datei)
+
+Optionen:
+  --level STUFE  mit STUFE beginnen, einer von
+                 %1 (Vorgabe %2)
+  -h, --help     diese Hilfe zeigen und beenden
+  -v, --version  die Version zeigen und beenden
+</translation>
+    </message>
+    <message>
+        <source>there is no game file &apos;%1&apos;</source>
+        <translation>es gibt keine Spieldatei &apos;%1&apos;</translation>
     </message>
 </context>
 </TS>

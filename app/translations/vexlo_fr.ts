@@ -8,26 +8,6 @@
         <translation>OK</translation>
     </message>
     <message>
-        <source>Usage: vexlo [--level LEVEL]
-Vexlo, a race game for one player against the computer.
-
-Options:
-  --level LEVEL  start at LEVEL, one of
-                 %1 (default %2)
-  -h, --help     show this help and exit
-  -v, --version  show the version and exit
-</source>
-        <translation>Usage&#xa0;: vexlo [--level NIVEAU]
-Vexlo, un jeu de course pour un joueur contre l&apos;ordinateur.
-
-Options&#xa0;:
-  --level NIVEAU  commencer au NIVEAU, parmi
-                  %1 (par défaut %2)
-  -h, --help      afficher cette aide et quitter
-  -v, --version   afficher la version et quitter
-</translation>
-    </message>
-    <message>
         <source>unknown option &apos;%1&apos;; the options are %2</source>
         <translation>option inconnue &apos;%1&apos;&#xa0;; options valides&#xa0;: %2</translation>
     </message>
@@ -292,6 +272,34 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <message>
         <source>&amp;Open Game...</source>
         <translation>&amp;Ouvrir une partie...</translation>
+    </message>
+    <message>
+        <source>Usage: vexlo [--level LEVEL] [FILE]
+Vexlo, a race game for one player against the computer.
+
+  FILE           open the game saved in FILE (a .vexlo file)
+
+Options:
+  --level LEVEL  start at LEVEL, one of
+                 %1 (default %2)
+  -h, --help     show this help and exit
+  -v, --version  show the version and exit
+</source>
+        <translation>Usage&#xa0;: vexlo [--level NIVEAU] [FICHIER]
+Vexlo, un jeu de course pour un joueur contre l&apos;ordinateur.
+
+  FICHIER         ouvrir la partie enregistrée dans FICHIER (fichier .vexlo)
+
+Options&#xa0;:
+  --level NIVEAU  commencer au NIVEAU, parmi
+                  %1 (par défaut %2)
+  -h, --help      afficher cette aide et quitter
+  -v, --version   afficher la version et quitter
+</translation>
+    </message>
+    <message>
+        <source>there is no game file &apos;%1&apos;</source>
+        <translation>aucun fichier de partie &apos;%1&apos;</translation>
     </message>
 </context>
 </TS>
