@@ -20,6 +20,7 @@ set(expected
   ${CMAKE_INSTALL_DATADIR}/vexlo/translations/vexlo_fr.qm
   ${CMAKE_INSTALL_DATADIR}/applications/com.example.vexlo.desktop
   ${CMAKE_INSTALL_DATADIR}/metainfo/com.example.vexlo.metainfo.xml
+  ${CMAKE_INSTALL_DATADIR}/mime/packages/com.example.vexlo.xml
   ${CMAKE_INSTALL_DATADIR}/doc/vexlo/LICENSE)
 foreach(size IN ITEMS 16 22 24 32 48 64 128 256 512)
   list(APPEND expected ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps/com.example.vexlo.png)

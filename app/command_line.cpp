@@ -3,7 +3,9 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QFileInfo>
 
+#include "app/game_file.h"
 #include "app/translations.h"
 #include "core/levels.h"
 
@@ -91,8 +93,10 @@ QStringList commandLineOptions() {
 QString commandLineHelp() {
     const LevelInfo* fallback = levelInfo(DEFAULT_LEVEL);
     return uiText(QT_TRANSLATE_NOOP("vexlo",
-                                    "Usage: vexlo [--level LEVEL]\n"
+                                    "Usage: vexlo [--level LEVEL] [FILE]\n"
                                     "Vexlo, a race game for one player against the computer.\n"
+                                    "\n"
+                                    "  FILE           open the game saved in FILE (a .vexlo file)\n"
                                     "\n"
                                     "Options:\n"
                                     "  --level LEVEL  start at LEVEL, one of\n"
@@ -148,12 +152,29 @@ CommandLineChoice parseCommandLine(const QStringList& arguments) {
         choice.output = QStringLiteral("vexlo " VEXLO_VERSION "\n");
         return choice;
     }
-    if (!parser.positionalArguments().isEmpty()) {
-        return refused(
-            uiText(QT_TRANSLATE_NOOP("vexlo", "unexpected argument '%1'; the options are %2"))
-                .arg(parser.positionalArguments().front(), optionList()));
-    }
+    // One word besides the options names a kept game. A word that names no file is a mistake
+    // of the command line, refused here before any window opens; what a file holds is for the
+    // window to judge, where Open Game would say it too.
+    const QStringList words = parser.positionalArguments();
     CommandLineChoice choice;
+    if (!words.isEmpty()) {
+        const QString& name = words.front();
+        if (!QFileInfo(name).isFile()) {
+            if (withGameSuffix(name) == name) {
+                return refused(
+                    uiText(QT_TRANSLATE_NOOP("vexlo", "there is no game file '%1'")).arg(name));
+            }
+            return refused(
+                uiText(QT_TRANSLATE_NOOP("vexlo", "unexpected argument '%1'; the options are %2"))
+                    .arg(name, optionList()));
+        }
+        if (words.size() > 1) {
+            return refused(
+                uiText(QT_TRANSLATE_NOOP("vexlo", "unexpected argument '%1'; the options are %2"))
+                    .arg(words.at(1), optionList()));
+        }
+        choice.gameFile = QFileInfo(name).absoluteFilePath();
+    }
     choice.levelCommand = DEFAULT_LEVEL;
     const QStringList levels = parser.values(level);
     if (levels.size() > 1) {

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The program's command line: --level chooses the level the window starts at; --help and
-// --version answer on the terminal. It is read before the window system is opened, so those
-// two work with no display.
+// The program's command line: --level chooses the level the window starts at, a FILE names a
+// kept game for the window to open; --help and --version answer on the terminal. It is read
+// before the window system is opened, so those two work with no display.
 
 #include <QString>
 #include <QStringList>
@@ -23,6 +23,8 @@ struct CommandLineChoice {
     QString error;
     // The level the window starts at, as its Level menu's command id.
     int32_t levelCommand = 0;
+    // The kept game the window opens once it shows, as an absolute path; empty for none.
+    QString gameFile;
 };
 
 // Reads the arguments, the program's name first.

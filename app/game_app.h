@@ -4,6 +4,7 @@
 // event loop until that window is gone.
 
 #include <QApplication>
+#include <QString>
 #include <cstdint>
 
 namespace vexlo {
@@ -12,8 +13,8 @@ class CGameApp final : public QApplication {
   public:
     CGameApp(int& argc, char** argv);
     // Creates and shows the main window at the level of that Level menu command, painted from
-    // the first moment.
-    bool initInstance(int32_t levelCommand);
+    // the first moment; with a game file, the window then opens it as Open Game does.
+    bool initInstance(int32_t levelCommand, const QString& gameFile = {});
 };
 
 } // namespace vexlo

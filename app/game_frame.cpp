@@ -4,6 +4,8 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QIcon>
@@ -12,12 +14,14 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QShowEvent>
+#include <QStandardPaths>
 #include <QWindowStateChangeEvent>
 
 #include "app/about_dialog.h"
 #include "app/board_view.h"
 #include "app/fixed_window_size.h"
 #include "app/frame_placement.h"
+#include "app/game_file.h"
 #include "app/image_conversion.h"
 #include "app/level_menu_style.h"
 #include "app/menu_shortcuts.h"
@@ -32,7 +36,8 @@ CGameFrame::CGameFrame() : CGameFrame(systemClock_, modalBoxes_) {}
 
 CGameFrame::CGameFrame(Clock& clock, MessageBoxes& boxes)
     : boxes_(boxes), logo_(loadLogo()), session_(*this, clock),
-      executablePath_(QCoreApplication::applicationFilePath()), openUrl_(desktopUrlOpener()) {
+      executablePath_(QCoreApplication::applicationFilePath()), openUrl_(desktopUrlOpener()),
+      gameFolder_(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)) {
     setWindowTitle(QStringLiteral("Vexlo"));
     setWindowIcon(QIcon(QPixmap::fromImage(toImage(loadIcon()))));
     // A caption with the system menu, a minimise button and the close box; no maximise button
@@ -119,7 +124,7 @@ QMenu* CGameFrame::menu(int32_t index) const {
 }
 
 void CGameFrame::updateGameMenu() {
-    for (const int32_t id : {ID_GAME_HINT, ID_GAME_UNDO}) {
+    for (const int32_t id : {ID_GAME_HINT, ID_GAME_UNDO, ID_GAME_SAVE, ID_GAME_OPEN}) {
         action(id)->setEnabled(commandEnabled(id));
     }
 }
@@ -147,6 +152,71 @@ void CGameFrame::openAbout() {
 
 void CGameFrame::openHelpTopics() {
     vexlo::openHelpTopics(executablePath_, openUrl_, boxes_, this);
+}
+
+namespace {
+
+QString gameFileFilter() {
+    return uiText(QT_TRANSLATE_NOOP("vexlo", "Vexlo games (*.vexlo)"));
+}
+
+} // namespace
+
+void CGameFrame::saveGame() {
+    // The game as it stands when Save Game is chosen, whatever happens behind the dialog.
+    const std::string text = session_.recordText();
+    const QString caption = uiText(QT_TRANSLATE_NOOP("vexlo", "Save Game"));
+    const QString chosen = fileDialogs_->saveFileName(this, caption, gameFolder_, gameFileFilter());
+    if (chosen.isEmpty()) {
+        return;
+    }
+    const QString path = withGameSuffix(chosen);
+    const QString shown = QDir::toNativeSeparators(path);
+    // The dialog asked before replacing the file it was given, not the one with the ending.
+    if (path != chosen && QFileInfo::exists(path) &&
+        !boxes_.askYesNo(
+            this,
+            uiText(QT_TRANSLATE_NOOP("vexlo", "%1 already exists.\nDo you want to replace it?"))
+                .arg(shown),
+            caption)) {
+        return;
+    }
+    QString reason;
+    if (!writeGameFile(path, text, reason)) {
+        boxes_.showMessage(this,
+                           uiText(QT_TRANSLATE_NOOP("vexlo", "Could not save the game to %1:\n%2"))
+                               .arg(shown, reason));
+        return;
+    }
+    gameFolder_ = QFileInfo(path).absolutePath();
+}
+
+void CGameFrame::openGame() {
+    const QString chosen = fileDialogs_->openFileName(
+        this, uiText(QT_TRANSLATE_NOOP("vexlo", "Open Game")), gameFolder_, gameFileFilter());
+    if (!chosen.isEmpty()) {
+        openGameFile(chosen);
+    }
+}
+
+bool CGameFrame::openGameFile(const QString& path) {
+    std::string text;
+    QString reason;
+    bool opened = readGameFile(path, text, reason);
+    if (opened) {
+        std::string error;
+        opened = session_.openRecord(text, error);
+        reason = QString::fromStdString(error);
+    }
+    if (!opened) {
+        boxes_.showMessage(this,
+                           uiText(QT_TRANSLATE_NOOP("vexlo", "Could not open the game %1:\n%2"))
+                               .arg(QDir::toNativeSeparators(path), reason));
+    } else {
+        gameFolder_ = QFileInfo(path).absolutePath();
+    }
+    refreshCommands();
+    return opened;
 }
 
 void CGameFrame::onButtonUp(Qt::MouseButton button, Point at) {

@@ -1,14 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window: the session's host on the desktop. It keeps the menu bar, the board view,
-// the two timers and the modal boxes; what the player does is forwarded to the session, and after
-// every event the menu's enabled states and check marks are read back from it.
+// the two timers, the modal boxes and the file dialogs of Save Game and Open Game; what the
+// player does is forwarded to the session, and after every event the menu's enabled states and
+// check marks are read back from it.
 
 #include <QMainWindow>
 #include <QTimer>
 #include <array>
 #include <cstdint>
 
+#include "app/file_dialogs.h"
 #include "app/help_file.h"
 #include "app/message_boxes.h"
 #include "core/clock.h"
@@ -44,7 +46,15 @@ class CGameFrame final : public QMainWindow, public Host {
     void showPicture(const Rect& changed) override;
     void openAbout() override;
     void openHelpTopics() override;
+    // Asks for a file with the file dialogs, then writes the game into it or opens the game it
+    // holds; what goes wrong is said in a box and changes nothing else.
+    void saveGame() override;
+    void openGame() override;
     bool closeWindow() override;
+
+    // Opens the game kept in `path`, as Open Game does once the file is chosen: a file that
+    // cannot be read or is refused leaves the game on screen as it is, and a box says why.
+    bool openGameFile(const QString& path);
 
     // Runs a menu command by id, as the menu does.
     void onCommand(int32_t id);
@@ -67,6 +77,9 @@ class CGameFrame final : public QMainWindow, public Host {
     // Where the help is looked for and how it is shown; tests point these elsewhere.
     void setExecutablePath(const QString& path) { executablePath_ = path; }
     void setUrlOpener(UrlOpener opener) { openUrl_ = std::move(opener); }
+    // The dialogs Save Game and Open Game ask for a file with, and the folder they start in.
+    void setFileDialogs(FileDialogs& dialogs) { fileDialogs_ = &dialogs; }
+    void setGameFolder(const QString& folder) { gameFolder_ = folder; }
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -96,6 +109,11 @@ class CGameFrame final : public QMainWindow, public Host {
 
     QString executablePath_;
     UrlOpener openUrl_;
+
+    StandardFileDialogs standardFileDialogs_;
+    FileDialogs* fileDialogs_ = &standardFileDialogs_;
+    // Where the last game was saved or opened from; the dialogs start there.
+    QString gameFolder_;
 };
 
 } // namespace vexlo

@@ -11,6 +11,7 @@
 int main(int argc, char** argv) {
     vexlo::Translations translations;
     int32_t level = 0;
+    QString gameFile;
     {
         // The command line is read before the window system is opened, so --help, --version
         // and a refusal answer on a terminal with no display.
@@ -34,12 +35,13 @@ int main(int argc, char** argv) {
             return choice.exitStatus;
         }
         level = choice.levelCommand;
+        gameFile = choice.gameFile;
     }
     // Only a game needs the display; without one, say so in a line instead of aborting.
     vexlo::exitCleanlyWithoutDisplay(argc > 0 ? argv[0] : nullptr);
     vexlo::CGameApp app(argc, argv);
     translations.install();
-    if (!app.initInstance(level)) {
+    if (!app.initInstance(level, gameFile)) {
         return 1;
     }
     return vexlo::CGameApp::exec();

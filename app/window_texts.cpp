@@ -14,6 +14,8 @@ const char* const TEXTS[] = {
     QT_TRANSLATE_NOOP("vexlo", "&New Game"),
     QT_TRANSLATE_NOOP("vexlo", "&Hint"),
     QT_TRANSLATE_NOOP("vexlo", "&Undo"),
+    QT_TRANSLATE_NOOP("vexlo", "&Save Game..."),
+    QT_TRANSLATE_NOOP("vexlo", "&Open Game..."),
     QT_TRANSLATE_NOOP("vexlo", "E&xit"),
     QT_TRANSLATE_NOOP("vexlo", "&Level"),
     QT_TRANSLATE_NOOP("vexlo", "&Beginner"),

@@ -26,6 +26,9 @@ constexpr int32_t ID_GAME_NEW = 40001;
 constexpr int32_t ID_GAME_EXIT = 40002;
 constexpr int32_t ID_GAME_UNDO = 40003;
 constexpr int32_t ID_GAME_HINT = 40012;
+// Keeping a game in a file and opening one: the host shows the file dialogs.
+constexpr int32_t ID_GAME_SAVE = 40013;
+constexpr int32_t ID_GAME_OPEN = 40014;
 
 inline const std::string QUIT_QUESTION = "Quit this game?";
 inline const std::string QUIT_CAPTION = "Quit?";

@@ -29,11 +29,14 @@ struct MenuDefinition {
     std::span<const MenuItem> items;
 };
 
-inline constexpr std::array<MenuItem, 6> GAME_MENU_ITEMS{{
+inline constexpr std::array<MenuItem, 9> GAME_MENU_ITEMS{{
     {"&New Game", ID_GAME_NEW},
     {nullptr, SEPARATOR},
     {"&Hint", ID_GAME_HINT},
     {"&Undo", ID_GAME_UNDO},
+    {nullptr, SEPARATOR},
+    {"&Save Game...", ID_GAME_SAVE},
+    {"&Open Game...", ID_GAME_OPEN},
     {nullptr, SEPARATOR},
     {"E&xit", ID_GAME_EXIT},
 }};
@@ -72,9 +75,10 @@ inline constexpr std::array<MenuDefinition, 3> MAIN_MENU{{
     {"&Help", HELP_MENU_ITEMS},
 }};
 
-// Whether a menu item may be chosen at this moment, as every frontend greys its menu: Hint and
-// Undo follow the game's rules; every other item, the levels included, is always enabled, also
-// during the computer's turn.
+// Whether a menu item may be chosen at this moment, as far as the game decides: Hint and Undo
+// follow the game's rules; every other item, the levels included, is enabled, also during the
+// computer's turn. Save and Open also depend on the session's boxes, so frontends ask
+// Session::commandEnabled, which adds that.
 inline bool menuCommandEnabled(const Game& game, int32_t id) {
     switch (id) {
     case ID_GAME_HINT:

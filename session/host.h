@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a session asks of the frontend it runs in: its two interval timers, its boxes, a one-shot
-// wait, the About box and the handbook, showing a changed part of the picture and closing the
-// window. A frontend implements this and forwards its input to the Session; that is all a
-// frontend does.
+// wait, the About box and the handbook, saving and opening a game, showing a changed part of the
+// picture and closing the window. A frontend implements this and forwards its input to the Session;
+// that is all a frontend does.
 
 #include <cstdint>
 #include <string>
@@ -40,6 +40,11 @@ class Host {
     virtual void showPicture(const Rect& changed) = 0;
     virtual void openAbout() = 0;
     virtual void openHelpTopics() = 0;
+    // Save Game and Open Game: the frontend asks the player for a file in its own way, then keeps
+    // Session::recordText in it, or reads it and hands it to Session::openRecord (saying why in
+    // a box of its own when that fails). Each is called only when its command is enabled.
+    virtual void saveGame() = 0;
+    virtual void openGame() = 0;
     // Closes the main window and returns true; a host whose window cannot close (a browser tab)
     // returns false, and the session begins afresh with the title picture.
     virtual bool closeWindow() = 0;

@@ -67,7 +67,15 @@ void Session::onRightButtonUp(int32_t x, int32_t y) {
 }
 
 bool Session::commandEnabled(int32_t id) const {
-    return menuCommandEnabled(match_->game, id);
+    switch (id) {
+    case ID_GAME_SAVE:
+        return canSave();
+    case ID_GAME_OPEN:
+        // Any game may be replaced by an opened one, also during the computer's turn.
+        return !boxOpen();
+    default:
+        return menuCommandEnabled(match_->game, id);
+    }
 }
 
 bool Session::commandChecked(int32_t id) const {
@@ -92,6 +100,12 @@ void Session::onCommand(int32_t id) {
         break;
     case ID_GAME_EXIT:
         game.onExit();
+        break;
+    case ID_GAME_SAVE:
+        host_.saveGame();
+        break;
+    case ID_GAME_OPEN:
+        host_.openGame();
         break;
     case ID_APP_ABOUT:
         host_.openAbout();

@@ -62,7 +62,8 @@ class Session final : public WindowServices {
     // false with `error` naming the line and the fault, and nothing on screen changed.
     bool openRecord(std::string_view text, std::string& error);
 
-    // What the menu shows: whether an item may be chosen, whether it has a check mark.
+    // What the menu shows: whether an item may be chosen (Save Game as canSave, Open Game while
+    // no box is open, the rest as menuCommandEnabled), whether it has a check mark.
     bool commandEnabled(int32_t id) const;
     bool commandChecked(int32_t id) const;
     int32_t level() const { return level_; }

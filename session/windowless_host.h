@@ -42,6 +42,9 @@ class WindowlessHost final : public Host {
     void showPicture(const Rect&) override {}
     void openAbout() override {}
     void openHelpTopics() override {}
+    // Whole games keep no files.
+    void saveGame() override {}
+    void openGame() override {}
     bool closeWindow() override { return true; }
 
   private:

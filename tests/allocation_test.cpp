@@ -54,6 +54,8 @@ class QuietHost final : public Host {
     void showPicture(const Rect&) override {}
     void openAbout() override {}
     void openHelpTopics() override {}
+    void saveGame() override {}
+    void openGame() override {}
     bool closeWindow() override { return true; }
     int32_t pendingWait = 0;
 };

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The program's command line: what each form chooses or answers, and that the built program
-// answers --help, --version and a refusal with no display at all.
+// The program's command line: what each form chooses or answers, the game file it names, and
+// that the built program answers --help, --version and a refusal with no display at all.
 
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -100,6 +103,64 @@ TEST(CommandLine, AMistakeIsOneLineNamingTheValidChoicesWithStatusTwo) {
     }
 }
 
+// A word that names a file is the game the window opens, with or without a level and after
+// "--" too; a word that names no file is refused as any other mistake, before a window opens.
+TEST(CommandLine, AWordThatNamesAFileIsTheGameToOpenAndAnyOtherIsRefused) {
+    QTemporaryDir scratch;
+    ASSERT_TRUE(scratch.isValid());
+    const QString kept = scratch.filePath(QStringLiteral("evening.vexlo"));
+    const QString dashed = scratch.filePath(QStringLiteral("-dashed"));
+    for (const QString& path : {kept, dashed}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    const struct {
+        QStringList words;
+        QString gameFile;
+        int32_t level;
+    } taken[] = {
+        {{}, QString(), ID_LEVEL_ADVANCED},
+        {{kept}, kept, ID_LEVEL_ADVANCED},
+        {{"--level", "expert", kept}, kept, ID_LEVEL_EXPERT},
+        {{kept, "--level=beginner"}, kept, ID_LEVEL_BEGINNER},
+        {{"--", dashed}, dashed, ID_LEVEL_ADVANCED},
+    };
+    for (const auto& c : taken) {
+        SCOPED_TRACE(c.words.join(' ').toStdString());
+        const CommandLineChoice choice = parse(c.words);
+        EXPECT_FALSE(choice.finished) << choice.error.toStdString();
+        EXPECT_EQ(choice.gameFile, c.gameFile);
+        EXPECT_EQ(choice.levelCommand, c.level);
+    }
+    // A name relative to the working folder is opened from there, whatever the window does.
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(scratch.path()));
+    EXPECT_EQ(parse({QStringLiteral("evening.vexlo")}).gameFile, kept);
+    ASSERT_TRUE(QDir::setCurrent(before));
+
+    const QString options = QStringLiteral("--level LEVEL, -h, --help, -v, --version");
+    const QString missing = scratch.filePath(QStringLiteral("morning.vexlo"));
+    const Refusal refused[] = {
+        {{missing}, "there is no game file '" + missing + "'"},
+        {{scratch.path() + "/folder.VEXLO"}, "there is no game file '"},
+        {{scratch.path()},
+         "unexpected argument '" + scratch.path() + "'; the options are " + options},
+        {{kept, kept}, "unexpected argument '" + kept + "'; the options are " + options},
+        {{kept, "expert"}, "unexpected argument 'expert'; the options are " + options},
+    };
+    ASSERT_TRUE(QDir().mkpath(scratch.path() + "/folder.VEXLO"));
+    for (const Refusal& refusal : refused) {
+        SCOPED_TRACE(refusal.words.join(' ').toStdString());
+        const CommandLineChoice choice = parse(refusal.words);
+        EXPECT_TRUE(choice.finished);
+        EXPECT_EQ(choice.exitStatus, 2);
+        EXPECT_TRUE(choice.gameFile.isEmpty());
+        EXPECT_TRUE(choice.error.startsWith(QStringLiteral("vexlo: ")));
+        EXPECT_EQ(choice.error.count('\n'), 1) << "one line";
+        EXPECT_TRUE(choice.error.contains(refusal.names)) << choice.error.toStdString();
+    }
+}
+
 struct ProgramRun {
     int status = -1;
     QString out;
@@ -142,6 +203,16 @@ TEST(CommandLine, TheBuiltProgramAnswersOnATerminalWithNoDisplay) {
     EXPECT_EQ(wrong.status, 2);
     EXPECT_EQ(wrong.out, QString());
     EXPECT_EQ(wrong.err.count('\n'), 1) << wrong.err.toStdString();
+}
+
+TEST(CommandLine, TheBuiltProgramRefusesANameThatIsNoFileWithNoDisplay) {
+    QTemporaryDir scratch;
+    ASSERT_TRUE(scratch.isValid());
+    const QString missing = scratch.filePath(QStringLiteral("gone.vexlo"));
+    const ProgramRun run = runWithoutDisplay({missing});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, QString());
+    EXPECT_EQ(run.err, QStringLiteral("vexlo: there is no game file '%1'\n").arg(missing));
 }
 
 // The exit status of the built program, with no display, when its standard output cannot be

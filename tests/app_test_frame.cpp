@@ -6,6 +6,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
 #include <QFrame>
 #include <QMenu>
 #include <QMenuBar>
@@ -15,13 +17,19 @@
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <deque>
 #include <functional>
+#include <iostream>
 #include <memory>
 #include <vector>
 
 #include "app/board_view.h"
+#include "app/file_dialogs.h"
+#include "app/game_file.h"
 #include "app/game_frame.h"
 #include "app/help_file.h"
 #include "app/image_conversion.h"
@@ -30,6 +38,7 @@
 #include "core/levels.h"
 #include "core/menu.h"
 #include "core/notation.h"
+#include "core/record.h"
 #include "opening_seconds.h"
 #include "qt_test_support.h"
 #include "ui/recording_presentation.h"
@@ -81,6 +90,40 @@ class ScriptedBoxes final : public MessageBoxes {
     }
 };
 
+// Answers the file dialogs with the names queued for them (none left: the player cancels) and
+// records what each dialog was opened with.
+class ScriptedFileDialogs final : public FileDialogs {
+  public:
+    struct Asked {
+        bool save;
+        QString caption;
+        QString folder;
+        QString filter;
+    };
+    std::vector<Asked> asked;
+    std::deque<QString> names;
+
+    QString saveFileName(QWidget*, const QString& caption, const QString& folder,
+                         const QString& filter) override {
+        return answer({true, caption, folder, filter});
+    }
+    QString openFileName(QWidget*, const QString& caption, const QString& folder,
+                         const QString& filter) override {
+        return answer({false, caption, folder, filter});
+    }
+
+  private:
+    QString answer(const Asked& dialog) {
+        asked.push_back(dialog);
+        if (names.empty()) {
+            return {};
+        }
+        QString name = names.front();
+        names.pop_front();
+        return name;
+    }
+};
+
 // A window service stand-in for a second, windowless picture of the same state.
 using NoWindow = NullWindow;
 
@@ -92,12 +135,14 @@ class FrameTest : public ::testing::Test {
   protected:
     SimulatedClock clock{secondWhereOpeningGoesTo(HUMAN_TURN)};
     ScriptedBoxes boxes;
+    ScriptedFileDialogs files;
     std::unique_ptr<CGameFrame> frame;
 
     void SetUp() override { open(); }
 
     void open() {
         frame = std::make_unique<CGameFrame>(clock, boxes);
+        frame->setFileDialogs(files);
         frame->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
     }
@@ -261,6 +306,10 @@ QKeySequence expectedShortcut(int32_t id) {
         return QKeySequence(QStringLiteral("Ctrl+H"));
     case ID_GAME_UNDO:
         return QKeySequence(QStringLiteral("Ctrl+Z"));
+    case ID_GAME_SAVE:
+        return QKeySequence(QStringLiteral("Ctrl+S"));
+    case ID_GAME_OPEN:
+        return QKeySequence(QStringLiteral("Ctrl+O"));
     case ID_GAME_EXIT:
         return QKeySequence(QStringLiteral("Ctrl+Q"));
     case ID_HELP_FINDER:
@@ -290,6 +339,9 @@ TEST_F(FrameTest, MenuBarHasTheThreeMenusWithTheirItemsInOrder) {
           {nullptr, 0},
           {"&Hint", 40012},
           {"&Undo", 40003},
+          {nullptr, 0},
+          {"&Save Game...", 40013},
+          {"&Open Game...", 40014},
           {nullptr, 0},
           {"E&xit", 40002}}},
         {"&Level", levelItemsOfTheTable()},
@@ -452,6 +504,366 @@ TEST_F(FrameTest, HintMarksAMoveInTheHumansTurn) {
     EXPECT_NE(game().state.hintMove.fromLane, 0);
     EXPECT_FALSE(frame->surface() == before);
     EXPECT_EQ(differingPixels(screen(), toImage(frame->surface())), 0);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Save Game and Open Game
+
+// What must be the same for a game to go on the same: the position, whose turn it is, the die,
+// the homes, the move counts, and Undo.
+std::string gameEssentials(const Game& game) {
+    const GameState& s = game.state;
+    return notationOf(s.board) + " turn " + std::to_string(s.turn) + " die " +
+           std::to_string(s.die) + " homes " + std::to_string(s.humanHome) + "/" +
+           std::to_string(s.computerHome) + " moves " + std::to_string(s.humanMoveCount) + "/" +
+           std::to_string(s.computerMoveCount) + " undo " + notationOf(s.undo.board) + " " +
+           std::to_string(s.undo.used) + " active " + std::to_string(s.gameActive);
+}
+
+QByteArray readAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+}
+
+void writeAll(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+// The files a folder holds, by name.
+QStringList filesIn(const QString& folder) {
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+class GameFileFrameTest : public FrameTest {
+  protected:
+    QTemporaryDir scratch;
+
+    void SetUp() override {
+        FrameTest::SetUp();
+        ASSERT_TRUE(scratch.isValid());
+        frame->setGameFolder(scratch.path());
+    }
+    QString inScratch(const QString& name) const { return scratch.filePath(name); }
+
+    // The player's second turn at Expert, after a jammer move each way.
+    void playToTheSecondTurn() {
+        choose(ID_LEVEL_EXPERT);
+        newGame();
+        ASSERT_EQ(game().state.turn, HUMAN_TURN);
+        humanMovesJammer();
+        runComputerTurn();
+    }
+};
+
+TEST_F(GameFileFrameTest, AGameSavedOnThePlayersTurnOpensAsTheSameGameInAFreshWindow) {
+    playToTheSecondTurn();
+    const std::string kept = gameEssentials(game());
+    const QImage full = fullRepaintOfCurrentState();
+    files.names = {inScratch(QStringLiteral("second turn"))};
+    choose(ID_GAME_SAVE);
+    ASSERT_EQ(files.asked.size(), 1u);
+    EXPECT_TRUE(files.asked[0].save);
+    EXPECT_EQ(files.asked[0].caption, QStringLiteral("Save Game"));
+    EXPECT_EQ(files.asked[0].folder, scratch.path());
+    EXPECT_EQ(files.asked[0].filter, QStringLiteral("Vexlo games (*.vexlo)"));
+    EXPECT_EQ(boxes.shown.size(), 1u) << "no box beyond the opening roll's";
+    EXPECT_EQ(filesIn(scratch.path()), QStringList{QStringLiteral("second turn.vexlo")})
+        << "the ending is added, and no temporary file is left";
+    const QString path = inScratch(QStringLiteral("second turn.vexlo"));
+    EXPECT_EQ(readAll(path).toStdString(), frame->session().recordText());
+    EXPECT_EQ(gameEssentials(game()), kept) << "saving changes nothing";
+
+    // A fresh window on another clock, at another level, showing the title picture.
+    SimulatedClock otherClock(secondWhereOpeningGoesTo(COMPUTER_TURN));
+    ScriptedBoxes otherBoxes;
+    ScriptedFileDialogs otherFiles;
+    CGameFrame fresh(otherClock, otherBoxes);
+    fresh.setFileDialogs(otherFiles);
+    fresh.setGameFolder(QDir::homePath());
+    fresh.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fresh));
+    otherFiles.names = {path};
+    fresh.action(ID_GAME_OPEN)->trigger();
+    ASSERT_EQ(otherFiles.asked.size(), 1u);
+    EXPECT_FALSE(otherFiles.asked[0].save);
+    EXPECT_EQ(otherFiles.asked[0].caption, QStringLiteral("Open Game"));
+    EXPECT_EQ(otherFiles.asked[0].filter, QStringLiteral("Vexlo games (*.vexlo)"));
+    EXPECT_TRUE(otherBoxes.shown.empty()) << otherBoxes.texts().front().toStdString();
+    EXPECT_EQ(gameEssentials(fresh.game()), kept);
+    EXPECT_EQ(fresh.currentLevel(), ID_LEVEL_EXPERT);
+    EXPECT_TRUE(fresh.action(ID_LEVEL_EXPERT)->isChecked());
+    EXPECT_EQ(differingPixels(toImage(fresh.surface()), full), 0);
+    EXPECT_EQ(differingPixels(fresh.view()->grab().toImage(), full), 0) << "shown at once";
+    EXPECT_TRUE(fresh.action(ID_GAME_HINT)->isEnabled()) << "the menu follows the opened game";
+    EXPECT_TRUE(fresh.action(ID_GAME_UNDO)->isEnabled());
+    EXPECT_EQ(fresh.session().recordText(), frame->session().recordText());
+
+    // The next dialog starts in the folder the game came from.
+    fresh.action(ID_GAME_SAVE)->trigger();
+    ASSERT_EQ(otherFiles.asked.size(), 2u);
+    EXPECT_EQ(otherFiles.asked[1].folder, scratch.path());
+}
+
+TEST_F(GameFileFrameTest, SaveFollowsTheTurnAndOpenIsThereWhenNoBoxIsOpen) {
+    struct Expect {
+        bool save;
+        bool open;
+    };
+    const auto check = [this](const char* moment, Expect want) {
+        SCOPED_TRACE(moment);
+        EXPECT_EQ(shownEnabled(ID_GAME_SAVE), want.save);
+        EXPECT_EQ(shownEnabled(ID_GAME_OPEN), want.open);
+        // The keys do what the items do: a dialog is asked for exactly when enabled. The menu
+        // just opened had the keyboard; the window takes it back.
+        frame->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+        const size_t asked = files.asked.size();
+        key(Qt::Key_S, Qt::ControlModifier);
+        EXPECT_EQ(files.asked.size() - asked, want.save ? 1u : 0u) << "Ctrl+S";
+        key(Qt::Key_O, Qt::ControlModifier);
+        EXPECT_EQ(files.asked.size() - asked, (want.save ? 1u : 0u) + (want.open ? 1u : 0u))
+            << "Ctrl+O";
+    };
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+
+    check("before the first game", {false, true});
+    newGame();
+    check("the player's first turn", {true, true});
+    humanMovesJammer();
+    check("the computer's turn", {false, true});
+    // A Save Game item chosen from a menu opened before the turn passed does nothing either.
+    frame->action(ID_GAME_SAVE)->setEnabled(true);
+    frame->action(ID_GAME_SAVE)->trigger();
+    runComputerTurn();
+    check("the player's second turn", {true, true});
+
+    // The player wins and declines another game: the finished game can be kept.
+    game().state.board = Board{};
+    game().state.board[1][10] = HUMAN_RUNNER;
+    game().state.humanHome = 5;
+    boxes.answers.push_back(false);
+    click(Qt::RightButton, 1, 10);
+    ASSERT_EQ(boxes.shown.back().text, qs(HUMAN_WINS_TEXT));
+    check("after the game ended", {true, true});
+    EXPECT_TRUE(filesIn(scratch.path()).isEmpty()) << "every dialog was cancelled";
+}
+
+// A write that fails says where and why, and leaves an earlier file of that name as it was.
+TEST_F(GameFileFrameTest, ASaveThatFailsShowsABoxAndLeavesTheEarlierFileWhole) {
+    playToTheSecondTurn();
+    const QByteArray earlier("vexlo-record 1\nthe earlier game\nend\n");
+    struct Case {
+        const char* name;
+        QString folder;
+        bool earlierFile;
+        // Makes the write fail, and puts things back.
+        std::function<void()> arrange;
+        std::function<void()> restore;
+    };
+    const QString missing = inScratch(QStringLiteral("no such folder"));
+    const QString locked = inScratch(QStringLiteral("locked"));
+    const QString full = inScratch(QStringLiteral("full"));
+    ASSERT_TRUE(QDir().mkpath(locked));
+    ASSERT_TRUE(QDir().mkpath(full));
+    rlimit limit{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
+    const rlimit unlimited = limit;
+    const Case cases[] = {
+        {"a folder that does not exist", missing, false, [] {}, [] {}},
+        // The file-size limit fails the write as a full disk does, for any user.
+        {"a full disk", full, true,
+         [&] {
+             std::signal(SIGXFSZ, SIG_IGN);
+             rlimit small = unlimited;
+             small.rlim_cur = 16;
+             ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+         },
+         [&] {
+             ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &unlimited), 0);
+             std::signal(SIGXFSZ, SIG_DFL);
+         }},
+        // Root writes whatever the permissions say; for it this case proves nothing.
+        {"a folder without write permission", locked, true,
+         [&] {
+             ASSERT_TRUE(
+                 QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+         },
+         [&] {
+             ASSERT_TRUE(QFile::setPermissions(
+                 locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+         }},
+    };
+    const std::string before = gameEssentials(game());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.folder == locked && geteuid() == 0) {
+            std::cout << "left out when running as root: " << c.name << "\n";
+            continue;
+        }
+        const QString path = QDir(c.folder).filePath(QStringLiteral("game.vexlo"));
+        if (c.earlierFile) {
+            writeAll(path, earlier);
+        }
+        const QStringList filesBefore = filesIn(c.folder);
+        const size_t shown = boxes.shown.size();
+        files.names = {path};
+        c.arrange();
+        choose(ID_GAME_SAVE);
+        c.restore();
+        ASSERT_EQ(boxes.shown.size(), shown + 1);
+        const QString text = boxes.shown.back().text;
+        const QString opening =
+            QStringLiteral("Could not save the game to %1:\n").arg(QDir::toNativeSeparators(path));
+        EXPECT_TRUE(text.startsWith(opening)) << text.toStdString();
+        EXPECT_GT(text.size(), opening.size()) << "the reason follows";
+        EXPECT_FALSE(boxes.shown.back().question);
+        if (c.earlierFile) {
+            EXPECT_EQ(readAll(path), earlier);
+        } else {
+            EXPECT_FALSE(QFile::exists(path));
+        }
+        EXPECT_EQ(filesIn(c.folder), filesBefore) << "no temporary file is left behind";
+        EXPECT_EQ(gameEssentials(game()), before);
+        EXPECT_TRUE(frame->action(ID_GAME_SAVE)->isEnabled()) << "the player may try again";
+    }
+}
+
+// The dialog asked before replacing the name it was given; when the ending is added, the name
+// with it is asked about here.
+TEST_F(GameFileFrameTest, ANameWithoutTheEndingGetsItAndAnExistingFileIsReplacedOnlyOnYes) {
+    playToTheSecondTurn();
+    const QString path = inScratch(QStringLiteral("kept.vexlo"));
+    const QByteArray earlier("earlier\n");
+    const struct {
+        const char* typed;
+        bool existing;
+        bool asked;
+        bool yes;
+        bool replaced;
+    } cases[] = {
+        {"kept.vexlo", true, false, false, true}, // the dialog asked already
+        {"KEPT.VEXLO", false, false, false, true}, {"kept", false, false, false, true},
+        {"kept", true, true, false, false},        {"kept", true, true, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + (c.existing ? ", existing" : "") +
+                     (c.yes ? ", Yes" : ""));
+        for (const QString& name : filesIn(scratch.path())) {
+            ASSERT_TRUE(QFile::remove(inScratch(name)));
+        }
+        if (c.existing) {
+            writeAll(path, earlier);
+        }
+        const size_t shown = boxes.shown.size();
+        if (c.asked) {
+            boxes.answers.push_back(c.yes);
+        }
+        files.names = {inScratch(QString::fromUtf8(c.typed))};
+        choose(ID_GAME_SAVE);
+        ASSERT_EQ(boxes.shown.size(), shown + (c.asked ? 1 : 0));
+        if (c.asked) {
+            EXPECT_TRUE(boxes.shown.back().question);
+            EXPECT_EQ(boxes.shown.back().caption, QStringLiteral("Save Game"));
+            EXPECT_EQ(boxes.shown.back().text,
+                      QDir::toNativeSeparators(path) +
+                          QStringLiteral(" already exists.\nDo you want to replace it?"));
+        }
+        const QString written = QString::fromUtf8(c.typed).endsWith(QStringLiteral(".VEXLO"))
+                                    ? inScratch(QString::fromUtf8(c.typed))
+                                    : path;
+        EXPECT_EQ(filesIn(scratch.path()), QStringList{QFileInfo(written).fileName()});
+        EXPECT_EQ(readAll(written).toStdString(),
+                  c.replaced ? frame->session().recordText() : earlier.toStdString());
+    }
+}
+
+// A file that cannot be read, is too large, or holds no game the replay accepts is refused with
+// a box naming the file and the fault, and the game on screen goes on as it was.
+TEST_F(GameFileFrameTest, AFileThatIsRefusedShowsABoxAndTheGameStaysAsItWas) {
+    playToTheSecondTurn();
+    const std::string before = gameEssentials(game());
+    const Bitmap picture = frame->surface();
+    const std::string good = frame->session().recordText();
+    const size_t computerMove = good.find("move computer");
+    ASSERT_NE(computerMove, std::string::npos);
+    std::string edited = good;
+    edited.replace(computerMove, good.find('\n', computerMove) - computerMove,
+                   "move computer runner 7,10");
+
+    const struct {
+        const char* name;
+        QByteArray bytes; // nothing written for the empty name
+        const char* reason;
+    } cases[] = {
+        {"not a record.vexlo", "hello\n", "line 1: not a Vexlo game record"},
+        {"empty.vexlo", "", "line 1: the record is empty"},
+        {"edited.vexlo", QByteArray::fromStdString(edited), "the game has \""},
+        // Exactly as large as a record may be: read, and refused by what it holds.
+        {"1 MiB.vexlo", QByteArray("abcdefg\n").repeated(MAX_RECORD_BYTES / 8),
+         "line 1: not a Vexlo game record"},
+        {"too large.vexlo", QByteArray("abcdefg\n").repeated(MAX_RECORD_BYTES / 8) + "\n",
+         "larger than 1 MiB"},
+        {"missing.vexlo", QByteArray(), ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = inScratch(QString::fromUtf8(c.name));
+        if (QString::fromUtf8(c.name) != QStringLiteral("missing.vexlo")) {
+            writeAll(path, c.bytes);
+        }
+        const size_t shown = boxes.shown.size();
+        files.names = {path};
+        choose(ID_GAME_OPEN);
+        ASSERT_EQ(boxes.shown.size(), shown + 1);
+        const QString text = boxes.shown.back().text;
+        const QString opening =
+            QStringLiteral("Could not open the game %1:\n").arg(QDir::toNativeSeparators(path));
+        EXPECT_TRUE(text.startsWith(opening)) << text.toStdString();
+        EXPECT_TRUE(text.contains(QString::fromUtf8(c.reason))) << text.toStdString();
+        EXPECT_GT(text.size(), opening.size()) << "the reason follows";
+        EXPECT_EQ(text.count(QLatin1Char('\n')), 1) << "the fault is one line";
+        EXPECT_EQ(gameEssentials(game()), before);
+        EXPECT_TRUE(frame->surface() == picture);
+        EXPECT_EQ(frame->currentLevel(), ID_LEVEL_EXPERT);
+    }
+    // And the game goes on from where it was.
+    humanMovesJammer();
+}
+
+// What `vexlo FILE` does once the window shows the title picture.
+TEST_F(GameFileFrameTest, AFileOpenedAtStartGoesOnFromItsTurnOrLeavesTheTitlePicture) {
+    playToTheSecondTurn();
+    const std::string kept = gameEssentials(game());
+    const QString path = inScratch(QStringLiteral("started.vexlo"));
+    writeAll(path, QByteArray::fromStdString(frame->session().recordText()));
+    const QString broken = inScratch(QStringLiteral("broken.vexlo"));
+    writeAll(broken, "vexlo-record 1\n");
+
+    for (const bool good : {false, true}) {
+        SCOPED_TRACE(good ? "a good record" : "a broken record");
+        SimulatedClock otherClock(secondWhereOpeningGoesTo(COMPUTER_TURN));
+        ScriptedBoxes otherBoxes;
+        CGameFrame started(otherClock, otherBoxes);
+        started.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&started));
+        const Bitmap title = started.surface();
+        EXPECT_EQ(started.openGameFile(good ? path : broken), good);
+        if (good) {
+            EXPECT_TRUE(otherBoxes.shown.empty());
+            EXPECT_EQ(gameEssentials(started.game()), kept);
+            EXPECT_TRUE(started.action(ID_GAME_SAVE)->isEnabled());
+        } else {
+            ASSERT_EQ(otherBoxes.shown.size(), 1u);
+            EXPECT_TRUE(
+                otherBoxes.shown[0].text.startsWith(QStringLiteral("Could not open the game %1:\n")
+                                                        .arg(QDir::toNativeSeparators(broken))));
+            EXPECT_TRUE(started.surface() == title) << "the title picture stays";
+            EXPECT_EQ(started.game().state.gameActive, 0);
+            EXPECT_FALSE(started.action(ID_GAME_SAVE)->isEnabled());
+        }
+    }
 }
 
 // ---------------------------------------------------------------------------------------------

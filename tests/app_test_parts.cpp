@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window's parts on their own: the density scaling of the picture, the placement rule, the
-// message boxes as built, the About box's layout, and finding the help.
+// message boxes as built, the About box's layout, finding the help, and the files of kept games.
 
 #include <QDir>
 #include <QFile>
@@ -12,11 +12,13 @@
 
 #include "app/about_dialog.h"
 #include "app/board_cursor.h"
+#include "app/game_file.h"
 #include "app/help_file.h"
 #include "app/message_boxes.h"
 #include "app/scaled_surface.h"
 #include "app/window_placement.h"
 #include "core/game.h"
+#include "core/record.h"
 #include "ui/artwork.h"
 
 namespace vexlo {
@@ -298,6 +300,53 @@ TEST(HelpFile, TheBuiltProgramHasItsHelpBesideIt) {
                               "<svg", "Space", "Return", "arrow key"}) {
         EXPECT_TRUE(page.contains(topic)) << topic;
     }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The files of kept games
+
+TEST(GameFile, TheEndingIsAddedToANameThatLacksItAndOnlyThen) {
+    const struct {
+        const char* typed;
+        const char* kept;
+    } cases[] = {
+        {"/games/evening", "/games/evening.vexlo"},
+        {"/games/evening.vexlo", "/games/evening.vexlo"},
+        {"/games/evening.Vexlo", "/games/evening.Vexlo"},
+        {"/games/evening.txt", "/games/evening.txt.vexlo"},
+        {"/games/evening.vexlo.txt", "/games/evening.vexlo.txt.vexlo"},
+        {"/games.vexlo/evening", "/games.vexlo/evening.vexlo"},
+        {"evening.", "evening..vexlo"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(withGameSuffix(QString::fromUtf8(c.typed)), QString::fromUtf8(c.kept)) << c.typed;
+    }
+}
+
+TEST(GameFile, WhatIsWrittenReadsBackAndAFileWithoutEndIsRefusedUnread) {
+    QTemporaryDir scratch;
+    ASSERT_TRUE(scratch.isValid());
+    const QString path = scratch.filePath(QStringLiteral("game.vexlo"));
+    QString reason;
+    for (const std::string& text : {std::string("vexlo-record 1\nend\n"), std::string(),
+                                    std::string(MAX_RECORD_BYTES, 'x')}) {
+        SCOPED_TRACE(text.size());
+        ASSERT_TRUE(writeGameFile(path, text, reason)) << reason.toStdString();
+        std::string read = "left over";
+        ASSERT_TRUE(readGameFile(path, read, reason)) << reason.toStdString();
+        EXPECT_EQ(read, text);
+    }
+    EXPECT_EQ(QDir(scratch.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("game.vexlo")});
+
+    // A device that never ends is not read to its end.
+    std::string read;
+    EXPECT_FALSE(readGameFile(QStringLiteral("/dev/zero"), read, reason));
+    EXPECT_TRUE(reason.contains(QStringLiteral("larger than 1 MiB"))) << reason.toStdString();
+    EXPECT_TRUE(read.empty());
+    EXPECT_FALSE(readGameFile(scratch.filePath(QStringLiteral("none.vexlo")), read, reason));
+    EXPECT_FALSE(reason.isEmpty());
+    EXPECT_FALSE(readGameFile(scratch.path(), read, reason)) << "a folder is no game";
 }
 
 } // namespace

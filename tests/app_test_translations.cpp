@@ -101,7 +101,11 @@ TEST(Translations, EveryTextTheWindowCanShowIsTranslatedInEveryShippedLanguage) 
     }
     for (const char* own :
          {"OK", "&Yes", "&No", "The help file could not be found.\nLooked for:\n",
-          "The help file could not be opened:\n%1\nNo program to show web pages was found."}) {
+          "The help file could not be opened:\n%1\nNo program to show web pages was found.",
+          "Save Game", "Open Game", "Vexlo games (*.vexlo)",
+          "%1 already exists.\nDo you want to replace it?", "Could not save the game to %1:\n%2",
+          "Could not open the game %1:\n%2",
+          "the file is larger than 1 MiB, too large to be a Vexlo game"}) {
         texts.emplace_back(own);
     }
     ASSERT_EQ(shippedLanguages(), (QStringList{QStringLiteral("de"), QStringLiteral("fr")}));
@@ -232,7 +236,8 @@ class LocalisedFrameTest : public ::testing::Test {
 TEST_F(LocalisedFrameTest, InGermanTheMenusBoxesAboutAndHandbookAreGerman) {
     open("de_DE");
     EXPECT_EQ(menuTitles(), (QStringList{"&Spiel", "S&tufe", "&Hilfe"}));
-    EXPECT_EQ(itemTexts(0), (QStringList{"&Neues Spiel", "&Tipp", "&Rückgängig", "&Beenden"}));
+    EXPECT_EQ(itemTexts(0), (QStringList{"&Neues Spiel", "&Tipp", "&Rückgängig",
+                                         "Spiel &speichern...", "Spiel ö&ffnen...", "&Beenden"}));
     // The Level menu lists the table's levels, each in its German wording.
     QStringList levels;
     for (const LevelInfo& level : LEVELS) {

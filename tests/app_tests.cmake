@@ -16,7 +16,7 @@ if(TARGET vexlo_app)
   endfunction()
 
   vexlo_app_test(app_tests app_test_frame.cpp app_test_parts.cpp app_test_command_line.cpp
-    app_test_translations.cpp)
+    app_test_translations.cpp app_test_file_type.cpp)
   vexlo_app_test(app_icon_tests app_test_icons.cpp)
   target_compile_definitions(app_icon_tests PRIVATE VEXLO_RES_DIR="${PROJECT_SOURCE_DIR}/res")
   # The same window on a screen of twice the density.
@@ -43,6 +43,22 @@ if(TARGET vexlo_app)
       PROPERTIES FAIL_REGULAR_EXPRESSION "^[EWIP]: |\n[EWIP]: ")
   endif()
 
+  # The .vexlo file type: well-formed where xmllint is installed, and taken by the desktop's own
+  # update-mime-database where that is.
+  find_program(VEXLO_XMLLINT xmllint)
+  if(VEXLO_XMLLINT)
+    add_test(NAME app_mime_type_well_formed
+      COMMAND ${VEXLO_XMLLINT} --noout ${PROJECT_SOURCE_DIR}/res/com.example.vexlo.mime.xml)
+  endif()
+  find_program(VEXLO_UPDATE_MIME_DATABASE update-mime-database)
+  if(VEXLO_UPDATE_MIME_DATABASE)
+    add_test(NAME app_mime_type_valid
+      COMMAND ${CMAKE_COMMAND} -DUPDATE_MIME_DATABASE=${VEXLO_UPDATE_MIME_DATABASE}
+              -DPACKAGE=${PROJECT_SOURCE_DIR}/res/com.example.vexlo.mime.xml
+              -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/mime-check
+              -P ${PROJECT_SOURCE_DIR}/app/check_mime_type.cmake)
+  endif()
+
   # Every text of the window's sources has a translation in each language, as Qt's tools see it.
   if(TARGET Qt6::lupdate)
     add_test(NAME app_translations_complete
@@ -54,7 +70,7 @@ if(TARGET vexlo_app)
   endif()
 
   # An installation into a scratch prefix holds the program, its help where the program looks
-  # for it, the desktop entry, the icon and the description.
+  # for it, the desktop entry, the icon, the description and the file type.
   add_test(NAME app_install_layout
     COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${CMAKE_BINARY_DIR}
             -DPREFIX=${CMAKE_CURRENT_BINARY_DIR}/app-install-check

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -28,12 +29,19 @@ class ModalHost final : public Host {
     std::vector<int32_t> waits;
     int32_t closes = 0;
     int32_t abouts = 0;
+    int32_t saves = 0;
+    int32_t opens = 0;
+    // Runs while a box is open, before it is answered.
+    std::function<void()> whileOpen;
     Bitmap screen{CLIENT_WIDTH, CLIENT_HEIGHT, rgb(9, 9, 9)};
 
     void startTimer(int32_t id, int32_t) override { timers.insert(id); }
     void stopTimer(int32_t id) override { timers.erase(id); }
     void openBox(int32_t box, BoxKind kind, const std::string& text, const std::string&) override {
         boxes.push_back(text);
+        if (whileOpen) {
+            whileOpen();
+        }
         bool yes = true;
         if (kind == BoxKind::Question) {
             ASSERT_FALSE(answers.empty()) << "no answer for " << text;
@@ -53,6 +61,8 @@ class ModalHost final : public Host {
     }
     void openAbout() override { ++abouts; }
     void openHelpTopics() override {}
+    void saveGame() override { ++saves; }
+    void openGame() override { ++opens; }
     bool closeWindow() override {
         ++closes;
         return true;
@@ -135,6 +145,38 @@ TEST_F(SessionTest, TheLevelIsTheSessionsAndOnlyTheTablesLevelsSetIt) {
     EXPECT_EQ(session.level(), last);
     EXPECT_EQ(host.abouts, 1);
     EXPECT_FALSE(session.commandChecked(ID_APP_ABOUT));
+}
+
+// Save Game reaches the host when a game can be kept (on the player's turn), Open Game at any
+// moment; neither while a box is open. What the menu shows is what the command does.
+TEST_F(SessionTest, SaveAndOpenReachTheHostExactlyWhenTheMenuShowsThemEnabled) {
+    const auto expectCommands = [this](const char* moment, bool save, bool open) {
+        SCOPED_TRACE(moment);
+        EXPECT_EQ(session.commandEnabled(ID_GAME_SAVE), save);
+        EXPECT_EQ(session.commandEnabled(ID_GAME_OPEN), open);
+        const int32_t saves = host.saves;
+        const int32_t opens = host.opens;
+        session.onCommand(ID_GAME_SAVE);
+        session.onCommand(ID_GAME_OPEN);
+        EXPECT_EQ(host.saves - saves, save ? 1 : 0);
+        EXPECT_EQ(host.opens - opens, open ? 1 : 0);
+    };
+    expectCommands("the title picture: no game to keep", false, true);
+    session.onCommand(ID_GAME_NEW);
+    ASSERT_EQ(session.game().state.turn, HUMAN_TURN);
+    expectCommands("the player's turn", true, true);
+
+    // A box open on the player's turn: the Quit question of New Game, answered No.
+    host.answers = {false};
+    host.whileOpen = [&] { expectCommands("a box is open", false, false); };
+    session.onCommand(ID_GAME_NEW);
+    host.whileOpen = nullptr;
+    ASSERT_EQ(host.boxes.back(), QUIT_QUESTION);
+
+    Game& game = session.game();
+    game.state.turn = COMPUTER_TURN;
+    game.beginTurn();
+    expectCommands("the computer's turn", false, true);
 }
 
 TEST_F(SessionTest, OnlyTheGamesTwoTimersReachTheHost) {

@@ -77,6 +77,10 @@ class WebFrame final : public Host {
     void showPicture(const Rect& changed) override;
     void openAbout() override { page_.openAbout(); }
     void openHelpTopics() override { page_.openHelpTopics(); }
+    // The page keeps no files yet: Save Game and Open Game do nothing in the browser until the
+    // page has its own way of offering and taking a file.
+    void saveGame() override {}
+    void openGame() override {}
     bool closeWindow() override { return false; }
 
   private:

@@ -8,26 +8,6 @@
         <translation>OK</translation>
     </message>
     <message>
-        <source>Usage: vexlo [--level LEVEL]
-Vexlo, a race game for one player against the computer.
-
-Options:
-  --level LEVEL  start at LEVEL, one of
-                 %1 (default %2)
-  -h, --help     show this help and exit
-  -v, --version  show the version and exit
-</source>
-        <translation>Aufruf: vexlo [--level STUFE]
-Vexlo, ein Wettrennen für einen Spieler gegen den Computer.
-
-Optionen:
-  --level STUFE  mit STUFE beginnen, einer von
-                 %1 (Vorgabe %2)
-  -h, --help     diese Hilfe zeigen und beenden
-  -v, --version  die Version zeigen und beenden
-</translation>
-    </message>
-    <message>
         <source>unknown option &apos;%1&apos;; the options are %2</source>
         <translation>unbekannte Option &apos;%1&apos;; gültige Optionen: %2</translation>
     </message>
@@ -250,6 +230,76 @@ von Example Games.</translation>
     <message>
         <source>&amp;Master</source>
         <translation>Mei&amp;ster</translation>
+    </message>
+    <message>
+        <source>the file is larger than 1 MiB, too large to be a Vexlo game</source>
+        <translation>die Datei ist größer als 1 MiB, zu groß für ein Vexlo-Spiel</translation>
+    </message>
+    <message>
+        <source>Vexlo games (*.vexlo)</source>
+        <translation>Vexlo-Spiele (*.vexlo)</translation>
+    </message>
+    <message>
+        <source>Save Game</source>
+        <translation>Spiel speichern</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 ist bereits vorhanden.
+Möchten Sie die Datei ersetzen?</translation>
+    </message>
+    <message>
+        <source>Could not save the game to %1:
+%2</source>
+        <translation>Das Spiel konnte nicht unter %1 gespeichert werden:
+%2</translation>
+    </message>
+    <message>
+        <source>Open Game</source>
+        <translation>Spiel öffnen</translation>
+    </message>
+    <message>
+        <source>Could not open the game %1:
+%2</source>
+        <translation>Das Spiel %1 konnte nicht geöffnet werden:
+%2</translation>
+    </message>
+    <message>
+        <source>&amp;Save Game...</source>
+        <translation>Spiel &amp;speichern...</translation>
+    </message>
+    <message>
+        <source>&amp;Open Game...</source>
+        <translation>Spiel ö&amp;ffnen...</translation>
+    </message>
+    <message>
+        <source>Usage: vexlo [--level LEVEL] [FILE]
+Vexlo, a race game for one player against the computer.
+
+  FILE           open the game saved in FILE (a .vexlo file)
+
+Options:
+  --level LEVEL  start at LEVEL, one of
+                 %1 (default %2)
+  -h, --help     show this help and exit
+  -v, --version  show the version and exit
+</source>
+        <translation>Aufruf: vexlo [--level STUFE] [DATEI]
+Vexlo, ein Wettrennen für einen Spieler gegen den Computer.
+
+  DATEI          das in DATEI gespeicherte Spiel öffnen (eine .vexlo-Datei)
+
+Optionen:
+  --level STUFE  mit STUFE beginnen, einer von
+                 %1 (Vorgabe %2)
+  -h, --help     diese Hilfe zeigen und beenden
+  -v, --version  die Version zeigen und beenden
+</translation>
+    </message>
+    <message>
+        <source>there is no game file &apos;%1&apos;</source>
+        <translation>es gibt keine Spieldatei &apos;%1&apos;</translation>
     </message>
 </context>
 </TS>

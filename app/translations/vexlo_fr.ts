@@ -8,26 +8,6 @@
         <translation>OK</translation>
     </message>
     <message>
-        <source>Usage: vexlo [--level LEVEL]
-Vexlo, a race game for one player against the computer.
-
-Options:
-  --level LEVEL  start at LEVEL, one of
-                 %1 (default %2)
-  -h, --help     show this help and exit
-  -v, --version  show the version and exit
-</source>
-        <translation>Usage&#xa0;: vexlo [--level NIVEAU]
-Vexlo, un jeu de course pour un joueur contre l&apos;ordinateur.
-
-Options&#xa0;:
-  --level NIVEAU  commencer au NIVEAU, parmi
-                  %1 (par défaut %2)
-  -h, --help      afficher cette aide et quitter
-  -v, --version   afficher la version et quitter
-</translation>
-    </message>
-    <message>
         <source>unknown option &apos;%1&apos;; the options are %2</source>
         <translation>option inconnue &apos;%1&apos;&#xa0;; options valides&#xa0;: %2</translation>
     </message>
@@ -250,6 +230,76 @@ d&apos;Example Games.</translation>
     <message>
         <source>&amp;Master</source>
         <translation>&amp;Maître</translation>
+    </message>
+    <message>
+        <source>the file is larger than 1 MiB, too large to be a Vexlo game</source>
+        <translation>le fichier dépasse 1 Mio, trop pour une partie de Vexlo</translation>
+    </message>
+    <message>
+        <source>Vexlo games (*.vexlo)</source>
+        <translation>Parties Vexlo (*.vexlo)</translation>
+    </message>
+    <message>
+        <source>Save Game</source>
+        <translation>Enregistrer la partie</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 existe déjà.
+Voulez-vous le remplacer&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Could not save the game to %1:
+%2</source>
+        <translation>Impossible d&apos;enregistrer la partie dans %1&#xa0;:
+%2</translation>
+    </message>
+    <message>
+        <source>Open Game</source>
+        <translation>Ouvrir une partie</translation>
+    </message>
+    <message>
+        <source>Could not open the game %1:
+%2</source>
+        <translation>Impossible d&apos;ouvrir la partie %1&#xa0;:
+%2</translation>
+    </message>
+    <message>
+        <source>&amp;Save Game...</source>
+        <translation>&amp;Enregistrer la partie...</translation>
+    </message>
+    <message>
+        <source>&amp;Open Game...</source>
+        <translation>&amp;Ouvrir une partie...</translation>
+    </message>
+    <message>
+        <source>Usage: vexlo [--level LEVEL] [FILE]
+Vexlo, a race game for one player against the computer.
+
+  FILE           open the game saved in FILE (a .vexlo file)
+
+Options:
+  --level LEVEL  start at LEVEL, one of
+                 %1 (default %2)
+  -h, --help     show this help and exit
+  -v, --version  show the version and exit
+</source>
+        <translation>Usage&#xa0;: vexlo [--level NIVEAU] [FICHIER]
+Vexlo, un jeu de course pour un joueur contre l&apos;ordinateur.
+
+  FICHIER         ouvrir la partie enregistrée dans FICHIER (fichier .vexlo)
+
+Options&#xa0;:
+  --level NIVEAU  commencer au NIVEAU, parmi
+                  %1 (par défaut %2)
+  -h, --help      afficher cette aide et quitter
+  -v, --version   afficher la version et quitter
+</translation>
+    </message>
+    <message>
+        <source>there is no game file &apos;%1&apos;</source>
+        <translation>aucun fichier de partie &apos;%1&apos;</translation>
     </message>
 </context>
 </TS>
