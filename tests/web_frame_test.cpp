@@ -40,6 +40,8 @@ class RecordingPage final : public Page {
     std::map<int32_t, int32_t> waits;  // outstanding waits and their delays
     int32_t abouts = 0;
     int32_t helps = 0;
+    int32_t saves = 0;
+    int32_t opens = 0;
     int32_t pictures = 0;
 
     void startTimer(int32_t id, int32_t) override { timers.insert(id); }
@@ -52,6 +54,8 @@ class RecordingPage final : public Page {
     void startWait(int32_t wait, int32_t ms) override { waits[wait] = ms; }
     void openAbout() override { ++abouts; }
     void openHelpTopics() override { ++helps; }
+    void saveGame() override { ++saves; }
+    void openGame() override { ++opens; }
     void showPicture(const Rect&) override { ++pictures; }
 
     int32_t topBox() const { return boxes.empty() ? 0 : boxes.rbegin()->first; }
@@ -269,11 +273,20 @@ TEST_F(WebFrameTest, TheMenuFollowsTheGameAndTheLevelTable) {
     EXPECT_EQ(page.abouts, 1);
     EXPECT_EQ(page.helps, 1);
 
+    EXPECT_FALSE(frame.commandEnabled(ID_GAME_SAVE)) << "no game to keep yet";
+    EXPECT_TRUE(frame.commandEnabled(ID_GAME_OPEN));
+
     playerToMove();
     EXPECT_TRUE(frame.commandEnabled(ID_GAME_HINT));
     EXPECT_FALSE(frame.commandEnabled(ID_GAME_UNDO)) << "nothing to take back yet";
+    // The page downloads the record and opens its file picker.
+    frame.onCommand(ID_GAME_SAVE);
+    frame.onCommand(ID_GAME_OPEN);
+    EXPECT_EQ(page.saves, 1);
+    EXPECT_EQ(page.opens, 1);
     playerMovesAJammer();
     EXPECT_FALSE(frame.commandEnabled(ID_GAME_HINT)) << "not during the computer's turn";
+    EXPECT_FALSE(frame.commandEnabled(ID_GAME_SAVE)) << "not during the computer's turn";
     const int32_t shown = page.pictures;
     frame.onCommand(ID_GAME_HINT);
     EXPECT_EQ(page.pictures, shown) << "a disabled command does nothing";

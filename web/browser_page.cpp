@@ -13,6 +13,8 @@ EM_JS(void, pageDropBox, (int box), { Module.page.dropBox(box); });
 EM_JS(void, pageStartWait, (int wait, int ms), { Module.page.startWait(wait, ms); });
 EM_JS(void, pageOpenAbout, (), { Module.page.openAbout(); });
 EM_JS(void, pageOpenHelpTopics, (), { Module.page.openHelpTopics(); });
+EM_JS(void, pageSaveGame, (), { Module.page.saveGame(); });
+EM_JS(void, pageOpenGame, (), { Module.page.openGame(); });
 EM_JS(void, pageShowPicture, (int x, int y, int w, int h), { Module.page.showPicture(x, y, w, h); });
 // clang-format on
 
@@ -45,6 +47,14 @@ void BrowserPage::openAbout() {
 
 void BrowserPage::openHelpTopics() {
     pageOpenHelpTopics();
+}
+
+void BrowserPage::saveGame() {
+    pageSaveGame();
+}
+
+void BrowserPage::openGame() {
+    pageOpenGame();
 }
 
 void BrowserPage::showPicture(const Rect& changed) {

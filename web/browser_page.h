@@ -17,6 +17,8 @@ class BrowserPage final : public Page {
     void startWait(int32_t wait, int32_t ms) override;
     void openAbout() override;
     void openHelpTopics() override;
+    void saveGame() override;
+    void openGame() override;
     void showPicture(const Rect& changed) override;
 };
 

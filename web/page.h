@@ -28,6 +28,9 @@ class Page {
     virtual void startWait(int32_t wait, int32_t ms) = 0;
     virtual void openAbout() = 0;
     virtual void openHelpTopics() = 0;
+    // The game menu's Save Game... (a download of the record) and Open Game... (a file picker).
+    virtual void saveGame() = 0;
+    virtual void openGame() = 0;
     // The picture's pixels inside `changed` are new (the frame's RGBA buffer holds them).
     virtual void showPicture(const Rect& changed) = 0;
 };

@@ -16,6 +16,9 @@ class ReferencePage final : public Page {
     void startWait(int32_t, int32_t) override {}
     void openAbout() override {}
     void openHelpTopics() override {}
+    // The journal carries the record a file opened as an event of its own.
+    void saveGame() override {}
+    void openGame() override {}
     void showPicture(const Rect&) override {}
 };
 

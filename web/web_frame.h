@@ -79,8 +79,8 @@ class WebFrame final : public Host {
     void openHelpTopics() override { page_.openHelpTopics(); }
     // The page keeps no files yet: Save Game and Open Game do nothing in the browser until the
     // page has its own way of offering and taking a file.
-    void saveGame() override {}
-    void openGame() override {}
+    void saveGame() override { page_.saveGame(); }
+    void openGame() override { page_.openGame(); }
     bool closeWindow() override { return false; }
 
   private:

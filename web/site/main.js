@@ -85,6 +85,14 @@ const page = {
   openHelpTopics() {
     window.open('vexlo.html', '_blank', 'noopener');
   },
+  saveGame() {
+    closeMenus();
+    saveGame();
+  },
+  openGame() {
+    closeMenus();
+    openGame();
+  },
   showPicture(x, y, w, h) {
     drawPicture(x, y, w, h, (length) =>
       new Uint8ClampedArray(program.HEAPU8.buffer, program._vexlo_picture(), length));
