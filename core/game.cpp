@@ -125,7 +125,7 @@ void Game::adopt(const Game& played) {
     view_.stopTimer(HAND_BACK_TIMER);
     state = played.state;
     record = played.record;
-    awaiting_ = {};
+    // A box or wait still outstanding is counted down when it ends, and finds its game gone.
     ++gameSerial_;
 }
 

@@ -207,3 +207,41 @@ TEST_F(SessionTest, ExitAsksThenClosesAWindowThatCanCloseAndEndsTheComputersTurn
 
 } // namespace
 } // namespace vexlo
+
+namespace vexlo {
+namespace {
+
+// The first clock second from `from` on at which the opening roll is a tie.
+int32_t tiedOpeningAt(int32_t from) {
+    for (int32_t t = from;; ++t) {
+        SimulatedClock probe(t);
+        const int32_t computer = rollDieTimeSeed(probe);
+        if (rollDieSquaredSeed(probe) == computer) {
+            return t;
+        }
+    }
+}
+
+TEST_F(SessionTest, AGameOpenedWhileAWaitIsOutIsNotDisturbedWhenTheWaitEnds) {
+    clock.set(tiedOpeningAt(600000));
+    session.onCommand(ID_GAME_NEW);
+    ASSERT_EQ(host.waits.size(), 1u) << "the tie waits for the next second";
+    std::string error;
+    ASSERT_TRUE(session.openRecord("vexlo-record 1\nstarted 2026-12-25T20:25:00Z\nlevel expert\n"
+                                   "opening 2 5\nroll human 3\nend\n",
+                                   error))
+        << error;
+    const Game& game = session.game();
+    EXPECT_EQ(game.state.turn, HUMAN_TURN);
+    EXPECT_EQ(game.state.die, 2);
+    EXPECT_EQ(session.level(), ID_LEVEL_EXPERT);
+    clock.waitForNextSecond();
+    session.waitOver(host.waits.front());
+    EXPECT_EQ(game.state.turn, HUMAN_TURN) << "the wait belonged to the game before";
+    EXPECT_EQ(game.state.die, 2);
+    EXPECT_EQ(host.boxes, std::vector<std::string>{}) << "no opening roll of the game before";
+    EXPECT_FALSE(game.awaitingAnything());
+}
+
+} // namespace
+} // namespace vexlo
