@@ -17,6 +17,7 @@
 #include "core/levels.h"
 #include "core/notation.h"
 #include "engine/bench.h"
+#include "engine/calibration.h"
 #include "engine/json_line.h"
 #include "engine/match.h"
 #include "engine/output_file.h"
@@ -91,6 +92,18 @@ Usage:
        "aShare":P,"aShareLow":LO,"aShareHigh":HI,"aBottom":{..},"aTop":{..},
        "aFirst":{..},"bFirst":{..},"moves":M,"passes":X}; P is W/(W+L) with its 95 %
       Wilson interval, and each split is {"games":G,"aWins":W,"bWins":L}.
+  vexlo-engine calibration --games N [--seed S] [--threads K]
+      How far the chances Master shows can be trusted: N games (4000 are enough) of master
+      against master as match plays them (seats alternated, fair dice from S, default 1). Each
+      chance shown to the side to move, "before" (its chance before its die, winChance) and
+      "chosen" (the expected chance of the move Master chooses), is grouped in tenths by the
+      network's value ("network") and by the value shown ("shown", after the calibration) and
+      set beside whether that side won. Unfinished games are left out. The same S gives the
+      same results on any number of threads K (default: one per core). One line per tenth:
+      {"chance":"before"|"chosen","scale":"network"|"shown","from":F,"to":T,"count":N,
+       "predicted":P,"observed":O,"gap":G}: P the mean chance, O the share won, G = O - P;
+      then {"games":N,"seed":S,"unfinished":U,"beforeNetworkGap":..,"chosenNetworkGap":..,
+      "beforeShownGap":..,"chosenShownGap":..}, the largest |G| of each table.
   vexlo-engine train --games N --seed S --out FILE [--threads K]
       Learns the Master level's win-chance network by temporal differences from N games of
       its own against the Expert computer and the Hint adviser, and writes the weights as a
@@ -554,6 +567,80 @@ EngineOutput matchCommand(std::span<const std::string_view> words) {
     return output;
 }
 
+EngineOutput calibrationCommand(std::span<const std::string_view> words) {
+    CalibrationOptions options;
+    bool haveGames = false;
+    OptionWords parser("calibration", words, {"--games", "--seed", "--threads"});
+    const std::string error = parser.each([&](std::string_view option, std::string_view value) {
+        if (option == "--games") {
+            const std::optional<int32_t> games = parseInt32(value);
+            if (!games || *games < 1) {
+                return "--games takes a whole number 1..2147483647, not " + quoted(value);
+            }
+            options.games = *games;
+            haveGames = true;
+        } else if (option == "--seed") {
+            const std::optional<uint64_t> seed = parseUint64(value);
+            if (!seed) {
+                return "--seed takes a whole number 0..18446744073709551615, not " + quoted(value);
+            }
+            options.seed = *seed;
+        } else {
+            return readThreads(value, options.threads);
+        }
+        return std::string();
+    });
+    if (!error.empty()) {
+        return refused(error);
+    }
+    // Thousands of games take minutes: the count is never left to a default.
+    if (!haveGames) {
+        return refused("calibration needs --games N");
+    }
+    const CalibrationResult result = runCalibration(options);
+    constexpr std::array<const char*, SHOWN_CHANCES> CHANCES{"before", "chosen"};
+    std::string out;
+    for (const bool shown : {false, true}) {
+        for (size_t kind = 0; kind < SHOWN_CHANCES; ++kind) {
+            const CalibrationTable& table = (shown ? result.shown : result.network)[kind];
+            for (int32_t t = 0; t < CALIBRATION_TENTHS; ++t) {
+                const CalibrationTenth& tenth = table.tenths[static_cast<size_t>(t)];
+                out += JsonLine()
+                           .field("chance", CHANCES[kind])
+                           .field("scale", shown ? "shown" : "network")
+                           .field("from", share(double(t) / CALIBRATION_TENTHS))
+                           .field("to", share(double(t + 1) / CALIBRATION_TENTHS))
+                           .field("count", tenth.count)
+                           .field("predicted", share(tenth.predicted()))
+                           .field("observed", share(tenth.observed()))
+                           .field("gap", share(tenth.gap()))
+                           .line();
+            }
+        }
+    }
+    const auto gap = [&](const std::array<CalibrationTable, SHOWN_CHANCES>& tables,
+                         ShownChance kind) {
+        return share(tables[static_cast<size_t>(kind)].largestGap());
+    };
+    JsonLine summary;
+    summary.field("games", result.games)
+        .raw("seed", std::to_string(options.seed))
+        .field("unfinished", result.unfinished)
+        .field("beforeNetworkGap", gap(result.network, ShownChance::Before))
+        .field("chosenNetworkGap", gap(result.network, ShownChance::Chosen))
+        .field("beforeShownGap", gap(result.shown, ShownChance::Before))
+        .field("chosenShownGap", gap(result.shown, ShownChance::Chosen));
+    if (!result.fault.empty()) {
+        summary.field("violation", result.fault);
+        EngineOutput output;
+        output.status = EXIT_VIOLATION;
+        output.out = out + summary.line();
+        output.err = "vexlo-engine: calibration broke a rule: " + quoted(result.fault) + "\n";
+        return output;
+    }
+    return printed(out + summary.line());
+}
+
 EngineOutput trainCommand(std::span<const std::string_view> words) {
     TrainingOptions options;
     options.threads = selfPlayThreads(0);
@@ -657,13 +744,14 @@ struct CommandEntry {
     std::string_view name;
     EngineOutput (*run)(std::span<const std::string_view> words);
 };
-constexpr std::array<CommandEntry, 10> COMMANDS{{
+constexpr std::array<CommandEntry, 11> COMMANDS{{
     {"computer", computerCommand},
     {"hint", hintCommand},
     {"targets", targetsCommand},
     {"candidates", candidatesCommand},
     {"selfplay", selfplayCommand},
     {"match", matchCommand},
+    {"calibration", calibrationCommand},
     {"train", trainCommand},
     {"bench", benchCommand},
     {"replay", replayCommand},

@@ -1,0 +1,94 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The calibration measurement and the chances the engine shows: tenths, the tables of a run and
+// their independence of the threads.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ai/win_chance.h"
+#include "engine/calibration.h"
+#include "game_fixture.h"
+
+namespace vexlo {
+namespace {
+
+TEST(EngineCalibration, EachChanceFallsInItsTenth) {
+    const struct {
+        float chance;
+        int32_t tenth;
+    } cases[] = {{0.0f, 0},  {0.05f, 0}, {0.1f, 1},  {0.45f, 4}, {0.5f, 5},
+                 {0.95f, 9}, {1.0f, 9},  {-0.1f, 0}, {1.2f, 9}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(tenthOfChance(c.chance), c.tenth) << c.chance;
+    }
+}
+
+TEST(EngineCalibration, ATenthComparesItsMeanChanceWithItsShareOfWins) {
+    CalibrationTable table;
+    EXPECT_EQ(table.largestGap(), 0.0);
+    table.add(0.32f, true);
+    table.add(0.38f, false);
+    table.add(0.91f, true);
+    table.add(1.0f, true);
+    const CalibrationTenth& third = table.tenths[3];
+    EXPECT_EQ(third.count, 2);
+    EXPECT_EQ(third.wins, 1);
+    EXPECT_NEAR(third.predicted(), 0.35, 1e-6);
+    EXPECT_NEAR(third.gap(), 0.15, 1e-6);
+    EXPECT_EQ(table.tenths[9].count, 2);
+    EXPECT_NEAR(table.tenths[9].gap(), 1.0 - 0.955, 1e-6);
+    EXPECT_NEAR(table.largestGap(), 0.15, 1e-6);
+}
+
+int64_t countOf(const CalibrationTable& table) {
+    int64_t count = 0;
+    for (const CalibrationTenth& tenth : table.tenths) {
+        count += tenth.count;
+    }
+    return count;
+}
+
+void expectSame(const CalibrationTable& a, const CalibrationTable& b) {
+    for (int32_t t = 0; t < CALIBRATION_TENTHS; ++t) {
+        SCOPED_TRACE(t);
+        const CalibrationTenth& x = a.tenths[static_cast<size_t>(t)];
+        const CalibrationTenth& y = b.tenths[static_cast<size_t>(t)];
+        EXPECT_EQ(x.count, y.count);
+        EXPECT_EQ(x.wins, y.wins);
+        EXPECT_EQ(x.chanceSum, y.chanceSum);
+    }
+}
+
+TEST(EngineCalibration, ARunIsTheSameOnAnyNumberOfThreads) {
+    CalibrationOptions options;
+    options.games = 4;
+    options.seed = 11;
+    options.threads = 1;
+    const CalibrationResult one = runCalibration(options);
+    options.threads = 3;
+    const CalibrationResult three = runCalibration(options);
+    EXPECT_EQ(one.games, 4);
+    EXPECT_EQ(one.fault, "");
+    EXPECT_EQ(one.unfinished, three.unfinished);
+    for (size_t kind = 0; kind < SHOWN_CHANCES; ++kind) {
+        SCOPED_TRACE(kind);
+        expectSame(one.network[kind], three.network[kind]);
+        expectSame(one.shown[kind], three.shown[kind]);
+        // Every move of a finished game gives one chance of each kind to each table, and a
+        // game's winner wins in every table.
+        EXPECT_GT(countOf(one.network[kind]), 4 * 10);
+        EXPECT_EQ(countOf(one.network[kind]), countOf(one.network[0]));
+        EXPECT_EQ(countOf(one.shown[kind]), countOf(one.network[kind]));
+        int64_t networkWins = 0;
+        int64_t shownWins = 0;
+        for (int32_t t = 0; t < CALIBRATION_TENTHS; ++t) {
+            networkWins += one.network[kind].tenths[static_cast<size_t>(t)].wins;
+            shownWins += one.shown[kind].tenths[static_cast<size_t>(t)].wins;
+        }
+        EXPECT_EQ(networkWins, shownWins);
+    }
+}
+
+} // namespace
+} // namespace vexlo
