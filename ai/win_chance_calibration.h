@@ -36,7 +36,22 @@ constexpr float calibratedChance(const ChanceCalibration<N>& knots, float chance
     return 1.0f;
 }
 
-// No knots yet: the network's chance as it is.
-constexpr ChanceCalibration<0> WIN_CHANCE_CALIBRATION{};
+// The network is too cautious: of the positions it gives 0.35 only 15 % are won, of those it
+// gives 0.65 some 83 %. Fitted on 4000 games of Master against Master (seats alternated, fair
+// dice, seed 1), pooling the chance before the die and the chance of the chosen move, by
+//   vexlo-engine calibration --games 4000 --seed 1 | scripts/fit-win-chance-calibration.py
+// and checked on the games of another seed (README.md, "Win chances"). A new network needs a new
+// fit.
+constexpr ChanceCalibration<9> WIN_CHANCE_CALIBRATION{{
+    {0.0291f, 0.0147f},
+    {0.1717f, 0.0432f},
+    {0.2638f, 0.0778f},
+    {0.3534f, 0.1523f},
+    {0.4526f, 0.3723f},
+    {0.5476f, 0.6003f},
+    {0.6478f, 0.8291f},
+    {0.7357f, 0.9323f},
+    {0.8168f, 0.9643f},
+}};
 
 } // namespace vexlo
