@@ -12,6 +12,7 @@
 
 #include "ai/master_move.h"
 #include "ai/opponent.h"
+#include "ai/win_chance.h"
 #include "ai/win_chance_training.h"
 #include "core/game.h"
 #include "core/levels.h"
@@ -57,7 +58,8 @@ Usage:
       {"move":[fl,fs,tl,ts],"score":S,"accepted":true|false}.
   vexlo-engine candidates master POSITION
       Every distinct move of the computer at Master with its expected chance of winning over
-      the human's six replies, best first: {"move":[fl,fs,tl,ts],"winChance":P}.
+      the human's six replies, best first: {"move":[fl,fs,tl,ts],"winChance":P}. P is the
+      chance as shown to a player, calibrated on Master's games (see calibration).
   vexlo-engine selfplay [--games N] [--level L] [--player hint|master] [--start-time T]
                         [--seed S] [--threads K]
       Whole games through the real turn controller; the human's side plays the Hint advice
@@ -128,7 +130,8 @@ Usage:
       (class good, inaccuracy from 0.05, mistake from 0.1, blunder from 0.2) and the die's
       luck (best chance with this die less the chance before it). Then one summary line per
       side: {"summary":S,"moves":N,"averageLoss":L,"inaccuracies":..,"mistakes":..,
-      "blunders":..,"luck":U}.
+      "blunders":..,"luck":U}. The chances are those shown to a player, calibrated on Master's
+      games (see calibration), and the loss and luck their differences.
   vexlo-engine bench
       Searches a fixed set of positions from self-play at every level for both sides and every
       die; prints evaluator calls, evaluations per second and a signature (64-bit FNV-1a over
@@ -277,7 +280,10 @@ EngineOutput masterCandidatesCommand(std::span<const std::string_view> words) {
     std::string out;
     for (int32_t i = 0; i < candidates.count; ++i) {
         const MasterCandidate& candidate = candidates.list[static_cast<size_t>(i)];
-        out += JsonLine().move("move", candidate.move).field("winChance", candidate.chance).line();
+        out += JsonLine()
+                   .move("move", candidate.move)
+                   .field("winChance", shownWinChance(candidate.chance))
+                   .line();
     }
     return printed(std::move(out));
 }

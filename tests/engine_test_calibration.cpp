@@ -1,14 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The calibration measurement and the chances the engine shows: tenths, the tables of a run and
-// their independence of the threads.
+// their independence of the threads, and `candidates master` printing shown chances.
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
+#include <vector>
 
+#include "ai/master_move.h"
 #include "ai/win_chance.h"
+#include "core/clock.h"
 #include "engine/calibration.h"
+#include "engine/commands.h"
+#include "engine/json_line.h"
+#include "engine/position.h"
 #include "game_fixture.h"
+#include "ui/recording_presentation.h"
 
 namespace vexlo {
 namespace {
@@ -87,6 +95,45 @@ TEST(EngineCalibration, ARunIsTheSameOnAnyNumberOfThreads) {
             shownWins += one.shown[kind].tenths[static_cast<size_t>(t)].wins;
         }
         EXPECT_EQ(networkWins, shownWins);
+    }
+}
+
+TEST(EngineCalibration, MastersCandidatesShowTheShownChance) {
+    // The start, and a midgame from a played game, for a few dice.
+    for (const char* board :
+         {testing::START_POSITION,
+          ".B...B../......../.J.JJJ../...J..../JRBRRJJ./..J..R../.JJ...B./.......J/......../"
+          "......R."}) {
+        for (const char* die : {"die=0", "die=3", "die=5"}) {
+            SCOPED_TRACE(std::string(board) + " " + die);
+            const std::vector<std::string_view> words{"candidates", "master", board, die};
+            const EngineOutput output = runEngine(words);
+            ASSERT_EQ(output.status, 0) << output.err;
+
+            std::string error;
+            const std::vector<std::string_view> positionWords{board, die};
+            const std::optional<EnginePosition> position = parsePosition(positionWords, error);
+            ASSERT_TRUE(position.has_value()) << error;
+            RecordingPresentation view;
+            view.recording = false;
+            SimulatedClock clock;
+            Game game(view, clock);
+            loadPosition(*position, game);
+            game.state.turn = COMPUTER_TURN;
+            MasterCandidates candidates;
+            masterCandidates(positionOfGame(game, Side::Computer), position->die, MASTER_WEIGHTS,
+                             candidates);
+            ASSERT_GT(candidates.count, 0);
+            std::string expected;
+            for (int32_t i = 0; i < candidates.count; ++i) {
+                const MasterCandidate& c = candidates.list[static_cast<size_t>(i)];
+                expected += JsonLine()
+                                .move("move", c.move)
+                                .field("winChance", shownWinChance(c.chance))
+                                .line();
+            }
+            EXPECT_EQ(output.out, expected);
+        }
     }
 }
 
