@@ -51,13 +51,14 @@ class ChanceWatcher final : public MatchWatcher {
 
 } // namespace
 
-int32_t tenthOfChance(float chance) {
-    const auto tenth = static_cast<int32_t>(std::floor(chance * float(CALIBRATION_TENTHS)));
-    return std::clamp(tenth, 0, CALIBRATION_TENTHS - 1);
+int32_t binOfChance(float chance, int32_t bins) {
+    const auto bin = static_cast<int32_t>(std::floor(double(chance) * double(bins)));
+    return std::clamp(bin, 0, bins - 1);
 }
 
 void CalibrationTable::add(float chance, bool won) {
-    CalibrationTenth& tenth = tenths[static_cast<size_t>(tenthOfChance(chance))];
+    CalibrationBin& tenth =
+        bins[static_cast<size_t>(binOfChance(chance, static_cast<int32_t>(bins.size())))];
     ++tenth.count;
     tenth.chanceSum += double(chance);
     tenth.wins += won ? 1 : 0;
@@ -65,7 +66,7 @@ void CalibrationTable::add(float chance, bool won) {
 
 double CalibrationTable::largestGap() const {
     double largest = 0.0;
-    for (const CalibrationTenth& tenth : tenths) {
+    for (const CalibrationBin& tenth : bins) {
         if (tenth.count > 0) {
             largest = std::max(largest, std::abs(tenth.gap()));
         }
@@ -84,6 +85,10 @@ CalibrationResult runCalibration(const CalibrationOptions& options) {
     ChanceWatcher watcher(match.games);
     const MatchResult played = runMatch(match, &watcher);
     CalibrationResult result;
+    for (size_t kind = 0; kind < SHOWN_CHANCES; ++kind) {
+        result.network[kind] = CalibrationTable(options.bins);
+        result.shown[kind] = CalibrationTable(options.bins);
+    }
     result.games = played.all.games;
     result.fault = played.fault;
     // In the games' order, so that the sums are the same on any number of threads.

@@ -94,13 +94,14 @@ Usage:
        "aShare":P,"aShareLow":LO,"aShareHigh":HI,"aBottom":{..},"aTop":{..},
        "aFirst":{..},"bFirst":{..},"moves":M,"passes":X}; P is W/(W+L) with its 95 %
       Wilson interval, and each split is {"games":G,"aWins":W,"bWins":L}.
-  vexlo-engine calibration --games N [--seed S] [--threads K]
+  vexlo-engine calibration --games N [--seed S] [--bins B] [--threads K]
       How far the chances Master shows can be trusted: N games (4000 are enough) of master
       against master as match plays them (seats alternated, fair dice from S, default 1). Each
       chance shown to the side to move, "before" (its chance before its die, winChance) and
       "chosen" (the expected chance of the move Master chooses), is grouped in tenths by the
       network's value ("network") and by the value shown ("shown", after the calibration) and
-      set beside whether that side won. Unfinished games are left out. The same S gives the
+      set beside whether that side won; --bins B (1..100) groups in B equal parts instead, as
+      the fit of the calibration needs. Unfinished games are left out. The same S gives the
       same results on any number of threads K (default: one per core). One line per tenth:
       {"chance":"before"|"chosen","scale":"network"|"shown","from":F,"to":T,"count":N,
        "predicted":P,"observed":O,"gap":G}: P the mean chance, O the share won, G = O - P;
@@ -576,7 +577,7 @@ EngineOutput matchCommand(std::span<const std::string_view> words) {
 EngineOutput calibrationCommand(std::span<const std::string_view> words) {
     CalibrationOptions options;
     bool haveGames = false;
-    OptionWords parser("calibration", words, {"--games", "--seed", "--threads"});
+    OptionWords parser("calibration", words, {"--games", "--seed", "--bins", "--threads"});
     const std::string error = parser.each([&](std::string_view option, std::string_view value) {
         if (option == "--games") {
             const std::optional<int32_t> games = parseInt32(value);
@@ -591,6 +592,13 @@ EngineOutput calibrationCommand(std::span<const std::string_view> words) {
                 return "--seed takes a whole number 0..18446744073709551615, not " + quoted(value);
             }
             options.seed = *seed;
+        } else if (option == "--bins") {
+            const std::optional<int32_t> bins = parseInt32(value);
+            if (!bins || *bins < 1 || *bins > MAX_CALIBRATION_BINS) {
+                return "--bins takes a whole number 1.." + std::to_string(MAX_CALIBRATION_BINS) +
+                       ", not " + quoted(value);
+            }
+            options.bins = *bins;
         } else {
             return readThreads(value, options.threads);
         }
@@ -609,13 +617,13 @@ EngineOutput calibrationCommand(std::span<const std::string_view> words) {
     for (const bool shown : {false, true}) {
         for (size_t kind = 0; kind < SHOWN_CHANCES; ++kind) {
             const CalibrationTable& table = (shown ? result.shown : result.network)[kind];
-            for (int32_t t = 0; t < CALIBRATION_TENTHS; ++t) {
-                const CalibrationTenth& tenth = table.tenths[static_cast<size_t>(t)];
+            for (int32_t t = 0; t < options.bins; ++t) {
+                const CalibrationBin& tenth = table.bins[static_cast<size_t>(t)];
                 out += JsonLine()
                            .field("chance", CHANCES[kind])
                            .field("scale", shown ? "shown" : "network")
-                           .field("from", share(double(t) / CALIBRATION_TENTHS))
-                           .field("to", share(double(t + 1) / CALIBRATION_TENTHS))
+                           .field("from", share(double(t) / options.bins))
+                           .field("to", share(double(t + 1) / options.bins))
                            .field("count", tenth.count)
                            .field("predicted", share(tenth.predicted()))
                            .field("observed", share(tenth.observed()))

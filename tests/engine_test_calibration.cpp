@@ -21,14 +21,16 @@
 namespace vexlo {
 namespace {
 
-TEST(EngineCalibration, EachChanceFallsInItsTenth) {
+TEST(EngineCalibration, EachChanceFallsInItsBin) {
     const struct {
         float chance;
-        int32_t tenth;
-    } cases[] = {{0.0f, 0},  {0.05f, 0}, {0.1f, 1},  {0.45f, 4}, {0.5f, 5},
-                 {0.95f, 9}, {1.0f, 9},  {-0.1f, 0}, {1.2f, 9}};
+        int32_t bins;
+        int32_t bin;
+    } cases[] = {{0.0f, 10, 0},   {0.05f, 10, 0},  {0.1f, 10, 1},  {0.45f, 10, 4}, {0.5f, 10, 5},
+                 {0.95f, 10, 9},  {1.0f, 10, 9},   {-0.1f, 10, 0}, {1.2f, 10, 9},  {0.5f, 1, 0},
+                 {0.51f, 40, 20}, {0.99f, 40, 39}, {1.0f, 40, 39}, {0.024f, 40, 0}};
     for (const auto& c : cases) {
-        EXPECT_EQ(tenthOfChance(c.chance), c.tenth) << c.chance;
+        EXPECT_EQ(binOfChance(c.chance, c.bins), c.bin) << c.chance << " in " << c.bins;
     }
 }
 
@@ -39,29 +41,31 @@ TEST(EngineCalibration, ATenthComparesItsMeanChanceWithItsShareOfWins) {
     table.add(0.38f, false);
     table.add(0.91f, true);
     table.add(1.0f, true);
-    const CalibrationTenth& third = table.tenths[3];
+    const CalibrationBin& third = table.bins[3];
     EXPECT_EQ(third.count, 2);
     EXPECT_EQ(third.wins, 1);
     EXPECT_NEAR(third.predicted(), 0.35, 1e-6);
     EXPECT_NEAR(third.gap(), 0.15, 1e-6);
-    EXPECT_EQ(table.tenths[9].count, 2);
-    EXPECT_NEAR(table.tenths[9].gap(), 1.0 - 0.955, 1e-6);
+    ASSERT_EQ(table.bins.size(), size_t{CALIBRATION_TENTHS});
+    EXPECT_EQ(table.bins[9].count, 2);
+    EXPECT_NEAR(table.bins[9].gap(), 1.0 - 0.955, 1e-6);
     EXPECT_NEAR(table.largestGap(), 0.15, 1e-6);
 }
 
 int64_t countOf(const CalibrationTable& table) {
     int64_t count = 0;
-    for (const CalibrationTenth& tenth : table.tenths) {
+    for (const CalibrationBin& tenth : table.bins) {
         count += tenth.count;
     }
     return count;
 }
 
 void expectSame(const CalibrationTable& a, const CalibrationTable& b) {
-    for (int32_t t = 0; t < CALIBRATION_TENTHS; ++t) {
+    ASSERT_EQ(a.bins.size(), b.bins.size());
+    for (size_t t = 0; t < a.bins.size(); ++t) {
         SCOPED_TRACE(t);
-        const CalibrationTenth& x = a.tenths[static_cast<size_t>(t)];
-        const CalibrationTenth& y = b.tenths[static_cast<size_t>(t)];
+        const CalibrationBin& x = a.bins[t];
+        const CalibrationBin& y = b.bins[t];
         EXPECT_EQ(x.count, y.count);
         EXPECT_EQ(x.wins, y.wins);
         EXPECT_EQ(x.chanceSum, y.chanceSum);
@@ -72,6 +76,7 @@ TEST(EngineCalibration, ARunIsTheSameOnAnyNumberOfThreads) {
     CalibrationOptions options;
     options.games = 4;
     options.seed = 11;
+    options.bins = 20;
     options.threads = 1;
     const CalibrationResult one = runCalibration(options);
     options.threads = 3;
@@ -90,9 +95,10 @@ TEST(EngineCalibration, ARunIsTheSameOnAnyNumberOfThreads) {
         EXPECT_EQ(countOf(one.shown[kind]), countOf(one.network[kind]));
         int64_t networkWins = 0;
         int64_t shownWins = 0;
-        for (int32_t t = 0; t < CALIBRATION_TENTHS; ++t) {
-            networkWins += one.network[kind].tenths[static_cast<size_t>(t)].wins;
-            shownWins += one.shown[kind].tenths[static_cast<size_t>(t)].wins;
+        ASSERT_EQ(one.network[kind].bins.size(), 20u);
+        for (size_t t = 0; t < 20; ++t) {
+            networkWins += one.network[kind].bins[t].wins;
+            shownWins += one.shown[kind].bins[t].wins;
         }
         EXPECT_EQ(networkWins, shownWins);
     }

@@ -576,6 +576,8 @@ TEST(EngineCli, MalformedInputIsRefusedWithOneLineAndNoOutput) {
         {{"calibration", "--games", "0"}, "--games"},
         {{"calibration", "--games", "2", "--seed", "-1"}, "--seed"},
         {{"calibration", "--games", "2", "--threads", "0"}, "--threads"},
+        {{"calibration", "--games", "2", "--bins", "0"}, "--bins"},
+        {{"calibration", "--games", "2", "--bins", "101"}, "--bins"},
         {{"calibration", "--games", "2", "--dice", "fair"}, "unknown calibration option"},
         {{"match", "--level", "expert"}, "unknown match option"},
     };
