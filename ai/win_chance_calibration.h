@@ -37,21 +37,18 @@ constexpr float calibratedChance(const ChanceCalibration<N>& knots, float chance
 }
 
 // The network is too cautious: of the positions it gives 0.35 only 15 % are won, of those it
-// gives 0.65 some 83 %. Fitted on 4000 games of Master against Master (seats alternated, fair
+// gives 0.65 some 84 %. Fitted on 4000 games of Master against Master (seats alternated, fair
 // dice, seed 1), pooling the chance before the die and the chance of the chosen move, by
-//   vexlo-engine calibration --games 4000 --seed 1 | scripts/fit-win-chance-calibration.py
-// and checked on the games of another seed (README.md, "Win chances"). A new network needs a new
-// fit.
-constexpr ChanceCalibration<9> WIN_CHANCE_CALIBRATION{{
-    {0.0291f, 0.0147f},
-    {0.1717f, 0.0432f},
-    {0.2638f, 0.0778f},
-    {0.3534f, 0.1523f},
-    {0.4526f, 0.3723f},
-    {0.5476f, 0.6003f},
-    {0.6478f, 0.8291f},
-    {0.7357f, 0.9323f},
-    {0.8168f, 0.9643f},
+//   vexlo-engine calibration --games 4000 --seed 1 --bins 40
+//     | scripts/fit-win-chance-calibration.py
+// and checked on the games of seed 2 (README.md, "Win chances"). A new network needs a new fit.
+constexpr ChanceCalibration<22> WIN_CHANCE_CALIBRATION{{
+    {0.1080f, 0.0329f}, {0.2070f, 0.0491f}, {0.2384f, 0.0638f}, {0.2951f, 0.0836f},
+    {0.3380f, 0.1205f}, {0.3628f, 0.1684f}, {0.3877f, 0.2173f}, {0.4128f, 0.2806f},
+    {0.4377f, 0.3333f}, {0.4627f, 0.3920f}, {0.4872f, 0.4595f}, {0.5125f, 0.5058f},
+    {0.5367f, 0.5713f}, {0.5621f, 0.6442f}, {0.5873f, 0.7006f}, {0.6122f, 0.7526f},
+    {0.6374f, 0.8155f}, {0.6624f, 0.8606f}, {0.6874f, 0.9052f}, {0.7293f, 0.9300f},
+    {0.7867f, 0.9503f}, {0.8168f, 0.9643f},
 }};
 
 } // namespace vexlo
