@@ -95,7 +95,7 @@ Usage:
        "aFirst":{..},"bFirst":{..},"moves":M,"passes":X}; P is W/(W+L) with its 95 %
       Wilson interval, and each split is {"games":G,"aWins":W,"bWins":L}.
   vexlo-engine calibration --games N [--seed S] [--bins B] [--threads K]
-      How far the chances Master shows can be trusted: N games (4000 are enough) of master
+      How far the chances Master shows can be trusted: N games (some 4000 to judge) of master
       against master as match plays them (seats alternated, fair dice from S, default 1). Each
       chance shown to the side to move, "before" (its chance before its die, winChance) and
       "chosen" (the expected chance of the move Master chooses), is grouped in tenths by the
