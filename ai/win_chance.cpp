@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "ai/weights.h"
+#include "ai/win_chance_calibration.h"
 #include "core/runner_rule.h"
 
 namespace vexlo {
@@ -144,6 +145,10 @@ float winChanceOf(const WinNet& net, const WinFeatures& features, float* hidden)
         output += net.outputWeight[static_cast<size_t>(h)] * activation;
     }
     return sigmoid(output);
+}
+
+float shownWinChance(float chance) {
+    return calibratedChance(WIN_CHANCE_CALIBRATION, chance);
 }
 
 float winChance(const WinNet& net, const Position& position) {

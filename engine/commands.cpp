@@ -13,11 +13,13 @@
 
 #include "ai/master_move.h"
 #include "ai/opponent.h"
+#include "ai/win_chance.h"
 #include "ai/win_chance_training.h"
 #include "core/game.h"
 #include "core/levels.h"
 #include "core/notation.h"
 #include "engine/bench.h"
+#include "engine/calibration.h"
 #include "engine/json_line.h"
 #include "engine/match.h"
 #include "engine/output_file.h"
@@ -57,7 +59,8 @@ Usage:
       {"move":[fl,fs,tl,ts],"score":S,"accepted":true|false}.
   vexlo-engine candidates master POSITION
       Every distinct move of the computer at Master with its expected chance of winning over
-      the human's six replies, best first: {"move":[fl,fs,tl,ts],"winChance":P}.
+      the human's six replies, best first: {"move":[fl,fs,tl,ts],"winChance":P}. P is the
+      chance as shown to a player, calibrated on Master's games (see calibration).
   vexlo-engine selfplay [--games N] [--level L] [--player hint|master] [--start-time T]
                         [--seed S] [--threads K] [--records FOLDER]
       Whole games through the real turn controller; the human's side plays the Hint advice
@@ -94,6 +97,19 @@ Usage:
        "aShare":P,"aShareLow":LO,"aShareHigh":HI,"aBottom":{..},"aTop":{..},
        "aFirst":{..},"bFirst":{..},"moves":M,"passes":X}; P is W/(W+L) with its 95 %
       Wilson interval, and each split is {"games":G,"aWins":W,"bWins":L}.
+  vexlo-engine calibration --games N [--seed S] [--bins B] [--threads K]
+      How far the chances Master shows can be trusted: N games (some 4000 to judge) of master
+      against master as match plays them (seats alternated, fair dice from S, default 1). Each
+      chance shown to the side to move, "before" (its chance before its die, winChance) and
+      "chosen" (the expected chance of the move Master chooses), is grouped in tenths by the
+      network's value ("network") and by the value shown ("shown", after the calibration) and
+      set beside whether that side won; --bins B (1..100) groups in B equal parts instead, as
+      the fit of the calibration needs. Unfinished games are left out. The same S gives the
+      same results on any number of threads K (default: one per core). One line per tenth:
+      {"chance":"before"|"chosen","scale":"network"|"shown","from":F,"to":T,"count":N,
+       "predicted":P,"observed":O,"gap":G}: P the mean chance, O the share won, G = O - P;
+      then {"games":N,"seed":S,"unfinished":U,"beforeNetworkGap":..,"chosenNetworkGap":..,
+      "beforeShownGap":..,"chosenShownGap":..}, the largest |G| of each table.
   vexlo-engine train --games N --seed S --out FILE [--threads K]
       Learns the Master level's win-chance network by temporal differences from N games of
       its own against the Expert computer and the Hint adviser, and writes the weights as a
@@ -118,7 +134,8 @@ Usage:
       (class good, inaccuracy from 0.05, mistake from 0.1, blunder from 0.2) and the die's
       luck (best chance with this die less the chance before it). Then one summary line per
       side: {"summary":S,"moves":N,"averageLoss":L,"inaccuracies":..,"mistakes":..,
-      "blunders":..,"luck":U}.
+      "blunders":..,"luck":U}. The chances are those shown to a player, calibrated on Master's
+      games (see calibration), and the loss and luck their differences.
   vexlo-engine bench
       Searches a fixed set of positions from self-play at every level for both sides and every
       die; prints evaluator calls, evaluations per second and a signature (64-bit FNV-1a over
@@ -267,7 +284,10 @@ EngineOutput masterCandidatesCommand(std::span<const std::string_view> words) {
     std::string out;
     for (int32_t i = 0; i < candidates.count; ++i) {
         const MasterCandidate& candidate = candidates.list[static_cast<size_t>(i)];
-        out += JsonLine().move("move", candidate.move).field("winChance", candidate.chance).line();
+        out += JsonLine()
+                   .move("move", candidate.move)
+                   .field("winChance", shownWinChance(candidate.chance))
+                   .line();
     }
     return printed(std::move(out));
 }
@@ -596,6 +616,87 @@ EngineOutput matchCommand(std::span<const std::string_view> words) {
     return output;
 }
 
+EngineOutput calibrationCommand(std::span<const std::string_view> words) {
+    CalibrationOptions options;
+    bool haveGames = false;
+    OptionWords parser("calibration", words, {"--games", "--seed", "--bins", "--threads"});
+    const std::string error = parser.each([&](std::string_view option, std::string_view value) {
+        if (option == "--games") {
+            const std::optional<int32_t> games = parseInt32(value);
+            if (!games || *games < 1) {
+                return "--games takes a whole number 1..2147483647, not " + quoted(value);
+            }
+            options.games = *games;
+            haveGames = true;
+        } else if (option == "--seed") {
+            const std::optional<uint64_t> seed = parseUint64(value);
+            if (!seed) {
+                return "--seed takes a whole number 0..18446744073709551615, not " + quoted(value);
+            }
+            options.seed = *seed;
+        } else if (option == "--bins") {
+            const std::optional<int32_t> bins = parseInt32(value);
+            if (!bins || *bins < 1 || *bins > MAX_CALIBRATION_BINS) {
+                return "--bins takes a whole number 1.." + std::to_string(MAX_CALIBRATION_BINS) +
+                       ", not " + quoted(value);
+            }
+            options.bins = *bins;
+        } else {
+            return readThreads(value, options.threads);
+        }
+        return std::string();
+    });
+    if (!error.empty()) {
+        return refused(error);
+    }
+    // Thousands of games take minutes: the count is never left to a default.
+    if (!haveGames) {
+        return refused("calibration needs --games N");
+    }
+    const CalibrationResult result = runCalibration(options);
+    constexpr std::array<const char*, SHOWN_CHANCES> CHANCES{"before", "chosen"};
+    std::string out;
+    for (const bool shown : {false, true}) {
+        for (size_t kind = 0; kind < SHOWN_CHANCES; ++kind) {
+            const CalibrationTable& table = (shown ? result.shown : result.network)[kind];
+            for (int32_t t = 0; t < options.bins; ++t) {
+                const CalibrationBin& tenth = table.bins[static_cast<size_t>(t)];
+                out += JsonLine()
+                           .field("chance", CHANCES[kind])
+                           .field("scale", shown ? "shown" : "network")
+                           .field("from", share(double(t) / options.bins))
+                           .field("to", share(double(t + 1) / options.bins))
+                           .field("count", tenth.count)
+                           .field("predicted", share(tenth.predicted()))
+                           .field("observed", share(tenth.observed()))
+                           .field("gap", share(tenth.gap()))
+                           .line();
+            }
+        }
+    }
+    const auto gap = [&](const std::array<CalibrationTable, SHOWN_CHANCES>& tables,
+                         ShownChance kind) {
+        return share(tables[static_cast<size_t>(kind)].largestGap());
+    };
+    JsonLine summary;
+    summary.field("games", result.games)
+        .raw("seed", std::to_string(options.seed))
+        .field("unfinished", result.unfinished)
+        .field("beforeNetworkGap", gap(result.network, ShownChance::Before))
+        .field("chosenNetworkGap", gap(result.network, ShownChance::Chosen))
+        .field("beforeShownGap", gap(result.shown, ShownChance::Before))
+        .field("chosenShownGap", gap(result.shown, ShownChance::Chosen));
+    if (!result.fault.empty()) {
+        summary.field("violation", result.fault);
+        EngineOutput output;
+        output.status = EXIT_VIOLATION;
+        output.out = out + summary.line();
+        output.err = "vexlo-engine: calibration broke a rule: " + quoted(result.fault) + "\n";
+        return output;
+    }
+    return printed(out + summary.line());
+}
+
 EngineOutput trainCommand(std::span<const std::string_view> words) {
     TrainingOptions options;
     options.threads = selfPlayThreads(0);
@@ -699,13 +800,14 @@ struct CommandEntry {
     std::string_view name;
     EngineOutput (*run)(std::span<const std::string_view> words);
 };
-constexpr std::array<CommandEntry, 10> COMMANDS{{
+constexpr std::array<CommandEntry, 11> COMMANDS{{
     {"computer", computerCommand},
     {"hint", hintCommand},
     {"targets", targetsCommand},
     {"candidates", candidatesCommand},
     {"selfplay", selfplayCommand},
     {"match", matchCommand},
+    {"calibration", calibrationCommand},
     {"train", trainCommand},
     {"bench", benchCommand},
     {"replay", replayCommand},

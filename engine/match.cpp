@@ -284,7 +284,8 @@ class GameDice {
     MatchDice kind_;
 };
 
-GameOutcome playGame(const MatchOptions& options, int32_t g, Player& a, Player& b) {
+GameOutcome playGame(const MatchOptions& options, int32_t g, Player& a, Player& b,
+                     MatchWatcher* watcher) {
     GameOutcome record;
     record.aBottom = g % 2 == 0;
     Player& bottom = record.aBottom ? a : b;
@@ -308,7 +309,10 @@ GameOutcome playGame(const MatchOptions& options, int32_t g, Player& a, Player& 
                            std::string(matchPlayerName(player)) +
                            (move.isNone() ? " passed with a move to make"
                                           : " chose a move the rules do not allow");
-            return record;
+            break;
+        }
+        if (watcher != nullptr) {
+            watcher->chose(g, position, move);
         }
         if (move.isNone()) {
             ++record.passes;
@@ -323,6 +327,10 @@ GameOutcome playGame(const MatchOptions& options, int32_t g, Player& a, Player& 
             record.aWon = (mover == Side::Human) == record.aBottom;
             break;
         }
+    }
+    if (watcher != nullptr) {
+        const bool bottomWon = record.aWon == record.aBottom;
+        watcher->ended(g, record.finished, bottomWon ? Side::Human : Side::Computer);
     }
     return record;
 }
@@ -423,7 +431,7 @@ ShareInterval wilsonInterval(int64_t wins, int64_t games) {
     return interval;
 }
 
-MatchResult runMatch(const MatchOptions& options) {
+MatchResult runMatch(const MatchOptions& options, MatchWatcher* watcher) {
     const int32_t games = std::max(0, options.games);
     std::vector<GameOutcome> records(static_cast<size_t>(games));
     const int32_t threads = std::max(1, std::min(selfPlayThreads(options.threads), games));
@@ -432,7 +440,7 @@ MatchResult runMatch(const MatchOptions& options) {
         const std::unique_ptr<Player> a = makePlayer(options.a);
         const std::unique_ptr<Player> b = makePlayer(options.b);
         for (int32_t g = next++; g < games; g = next++) {
-            records[static_cast<size_t>(g)] = playGame(options, g, *a, *b);
+            records[static_cast<size_t>(g)] = playGame(options, g, *a, *b, watcher);
         }
     };
     std::vector<std::thread> pool;

@@ -83,7 +83,21 @@ struct MatchResult {
     std::string fault;
 };
 
-MatchResult runMatch(const MatchOptions& options);
+// Sees every game of a match as it is played: each choice of either seat, then how the game
+// ended. Games are played on several threads at once, each game on one, so a watcher keeps what
+// it learns by game and combines it in the games' order once the match is over; then what it
+// finds does not depend on the number of threads either.
+class MatchWatcher {
+  public:
+    virtual ~MatchWatcher() = default;
+    // The mover in `position` (its die in position.die) chose `move` (all zeros: a pass).
+    virtual void chose(int32_t game, const Position& position, const Move& move) = 0;
+    // The game is over: won by `winner` when `finished`, otherwise stopped unfinished or by a
+    // fault.
+    virtual void ended(int32_t game, bool finished, Side winner) = 0;
+};
+
+MatchResult runMatch(const MatchOptions& options, MatchWatcher* watcher = nullptr);
 
 // The 95 % Wilson score interval of a share of `wins` in `games` (0..1 when games is 0).
 struct ShareInterval {

@@ -24,6 +24,26 @@ const char* moveClassName(MoveClass moveClass) {
     return "";
 }
 
+MoveAnalysis judgeMove(const Position& from, const Move& played) {
+    MoveAnalysis move;
+    move.side = sideToMove(from);
+    move.die = from.die;
+    move.played = played;
+    // Every chance is the one the player is shown, so the loss and the luck are differences of
+    // the numbers beside them.
+    move.before = shownWinChance(winChance(MASTER_WEIGHTS, from));
+    const MasterCandidate best = masterMove(from, from.die, MASTER_WEIGHTS);
+    move.best = best.move;
+    move.bestChance = shownWinChance(best.chance);
+    move.playedChance = played == best.move
+                            ? move.bestChance
+                            : shownWinChance(masterMoveChance(from, played, MASTER_WEIGHTS));
+    move.loss = std::max(0.0f, move.bestChance - move.playedChance);
+    move.moveClass = classOfLoss(move.loss);
+    move.luck = move.bestChance - move.before;
+    return move;
+}
+
 bool analyseRecord(const GameRecord& record, GameAnalysis& out, std::string& error) {
     out = GameAnalysis{};
     // The position each side moves from, taken when its die is rolled (or Undo gives the player
@@ -47,22 +67,9 @@ bool analyseRecord(const GameRecord& record, GameAnalysis& out, std::string& err
             return;
         }
         ready = false;
-        MoveAnalysis move;
+        MoveAnalysis move = judgeMove(from, entry.kind == RecordKind::Move ? entry.move() : Move{});
         move.entry = index;
         move.line = record.entries[static_cast<size_t>(index)].line;
-        move.side = entry.side;
-        move.die = from.die;
-        move.played = entry.kind == RecordKind::Move ? entry.move() : Move{};
-        move.before = winChance(MASTER_WEIGHTS, from);
-        const MasterCandidate best = masterMove(from, from.die, MASTER_WEIGHTS);
-        move.best = best.move;
-        move.bestChance = best.chance;
-        move.playedChance = move.played == best.move
-                                ? best.chance
-                                : masterMoveChance(from, move.played, MASTER_WEIGHTS);
-        move.loss = std::max(0.0f, move.bestChance - move.playedChance);
-        move.moveClass = classOfLoss(move.loss);
-        move.luck = move.bestChance - move.before;
         out.moves.push_back(move);
     });
     if (!ok) {

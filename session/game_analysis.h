@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/board.h"
+#include "core/position.h"
 #include "core/record.h"
 
 namespace vexlo {
@@ -56,6 +57,10 @@ struct GameAnalysis {
     std::vector<MoveAnalysis> moves;
     std::array<SideSummary, 2> sides{}; // by sideIndex
 };
+
+// One move (all zeros: a pass) of the side to move in `from`, with its die in from.die; entry
+// and line are left 0. The chances are those shown to the player (shownWinChance).
+MoveAnalysis judgeMove(const Position& from, const Move& played);
 
 // Judges every move and pass of the record; false with `error` as the replay refuses it.
 bool analyseRecord(const GameRecord& record, GameAnalysis& out, std::string& error);

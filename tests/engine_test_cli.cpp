@@ -571,6 +571,14 @@ TEST(EngineCli, MalformedInputIsRefusedWithOneLineAndNoOutput) {
         {{"match", "--a", "expert", "--b", "hint", "--games", "2", "--seed", "x"}, "--seed"},
         {{"match", "--a", "expert", "--b", "hint", "--games", "2", "--threads", "0"}, "--threads"},
         {{"match", "--a", "expert", "--a", "hint", "--games", "2"}, "twice"},
+        {{"calibration"}, "calibration needs --games N"},
+        {{"calibration", "--seed", "3"}, "calibration needs --games N"},
+        {{"calibration", "--games", "0"}, "--games"},
+        {{"calibration", "--games", "2", "--seed", "-1"}, "--seed"},
+        {{"calibration", "--games", "2", "--threads", "0"}, "--threads"},
+        {{"calibration", "--games", "2", "--bins", "0"}, "--bins"},
+        {{"calibration", "--games", "2", "--bins", "101"}, "--bins"},
+        {{"calibration", "--games", "2", "--dice", "fair"}, "unknown calibration option"},
         {{"match", "--level", "expert"}, "unknown match option"},
     };
     for (const Refusal& c : cases) {

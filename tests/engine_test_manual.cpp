@@ -58,15 +58,18 @@ TEST(EngineManual, ListsExactlyTheCommandsAndOptionsOfTheProgram) {
 
     std::set<std::string> helpOptions = testing::manPageOptions(std::string(engineHelp()));
     EXPECT_EQ(testing::manPageOptions(page), helpOptions);
-    // Every option is one of the program's own or one of selfplay's, match's or train's.
+    // Every option is one of the program's own or one of selfplay's, match's, calibration's or
+    // train's.
     for (const std::string& option : helpOptions) {
         std::string errors;
         bool known = false;
         const std::vector<std::vector<std::string>> tries =
             option == "--help" || option == "--version"
                 ? std::vector<std::vector<std::string>>{{option}}
-                : std::vector<std::vector<std::string>>{
-                      {"selfplay", option, "x"}, {"match", option, "x"}, {"train", option, "x"}};
+                : std::vector<std::vector<std::string>>{{"selfplay", option, "x"},
+                                                        {"match", option, "x"},
+                                                        {"calibration", option, "x"},
+                                                        {"train", option, "x"}};
         for (const std::vector<std::string>& words : tries) {
             const std::string error = errorFor(words);
             known = known || error.find("unknown") == std::string::npos;

@@ -5,6 +5,7 @@ vexlo_test(engine_tests
   engine_test_targets.cpp
   engine_test_selfplay.cpp
   engine_test_match.cpp
+  engine_test_calibration.cpp
   engine_test_time_histogram.cpp
   engine_test_bench.cpp
   engine_test_manual.cpp

@@ -6,12 +6,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "ai/master_search.h"
+#include "ai/win_chance.h"
 #include "core/legal_moves.h"
 #include "core/menu.h"
 #include "core/notation.h"
+#include "core/step.h"
 #include "session/game_analysis.h"
 #include "session/record_replay.h"
 #include "session/session.h"
@@ -283,6 +287,34 @@ TEST(GameAnalysis, EveryMoveIsJudgedAgainstMastersBestForItsDie) {
     const SideSummary& player = analysis.sides[0];
     EXPECT_EQ(player.classes[0] + player.classes[1] + player.classes[2] + player.classes[3],
               player.moves);
+}
+
+TEST(GameAnalysis, EveryChanceIsTheShownOneAndTheLossAndLuckTheirDifferences) {
+    for (const Side first : {Side::Human, Side::Computer}) {
+        for (int32_t die = 0; die < DIE_FACES; ++die) {
+            SCOPED_TRACE(die);
+            Position from = startingPosition(first);
+            from.die = die;
+            // The generator's last move, seldom Master's choice, so the move made and the best
+            // are judged apart.
+            Move last{};
+            Board scratch;
+            forEachLegalMove(from.board, first, die, scratch, [&](const Move& move) {
+                last = move;
+                return true;
+            });
+            const MoveAnalysis move = judgeMove(from, last);
+            const MasterCandidate best = masterMove(from, die, MASTER_WEIGHTS);
+            EXPECT_EQ(move.side, first);
+            EXPECT_EQ(move.best, best.move);
+            EXPECT_EQ(move.before, shownWinChance(winChance(MASTER_WEIGHTS, from)));
+            EXPECT_EQ(move.bestChance, shownWinChance(best.chance));
+            EXPECT_EQ(move.playedChance,
+                      shownWinChance(masterMoveChance(from, last, MASTER_WEIGHTS)));
+            EXPECT_EQ(move.loss, std::max(0.0f, move.bestChance - move.playedChance));
+            EXPECT_EQ(move.luck, move.bestChance - move.before);
+        }
+    }
 }
 
 TEST(GameAnalysis, TheClassesFollowTheLostChance) {
