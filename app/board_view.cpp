@@ -84,8 +84,10 @@ void BoardView::mouseReleaseEvent(QMouseEvent* event) {
     const Qt::MouseButton button = event->button();
     if ((button == Qt::LeftButton || button == Qt::RightButton) && onButtonUp) {
         const QPointF at = event->position();
-        onButtonUp(button, Point{static_cast<int32_t>(std::floor(at.x())),
-                                 static_cast<int32_t>(std::floor(at.y()))});
+        onButtonUp(button,
+                   Point{static_cast<int32_t>(std::floor(at.x())),
+                         static_cast<int32_t>(std::floor(at.y()))},
+                   Pointer::Mouse);
     }
     event->accept();
 }
@@ -119,7 +121,7 @@ void BoardView::keyPressEvent(QKeyEvent* event) {
         if (cursor_.shown() && !event->isAutoRepeat() && onButtonUp) {
             const Qt::MouseButton button =
                 event->key() == Qt::Key_Space ? Qt::LeftButton : Qt::RightButton;
-            onButtonUp(button, cursor_.centre());
+            onButtonUp(button, cursor_.centre(), Pointer::Keyboard);
         }
         event->accept();
         return;

@@ -47,8 +47,8 @@ CGameFrame::CGameFrame(Clock& clock, MessageBoxes& boxes)
                    Qt::WindowCloseButtonHint);
 
     view_ = new BoardView(session_.surface(), nullptr);
-    view_->onButtonUp = [this](Qt::MouseButton button, Point at) {
-        onButtonUp(button, at);
+    view_->onButtonUp = [this](Qt::MouseButton button, Point at, Pointer by) {
+        onButtonUp(button, at, by);
         refreshCommands();
     };
     setCentralWidget(surroundWithSunkenEdge(view_));
@@ -219,9 +219,9 @@ bool CGameFrame::openGameFile(const QString& path) {
     return opened;
 }
 
-void CGameFrame::onButtonUp(Qt::MouseButton button, Point at) {
+void CGameFrame::onButtonUp(Qt::MouseButton button, Point at, Pointer by) {
     if (button == Qt::LeftButton) {
-        session_.onLeftButtonUp(at.x, at.y);
+        session_.onLeftButtonUp(at.x, at.y, by);
     } else if (button == Qt::RightButton) {
         session_.onRightButtonUp(at.x, at.y);
     }

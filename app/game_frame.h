@@ -93,7 +93,7 @@ class CGameFrame final : public QMainWindow, public Host {
     void refreshCommands();
     void updateGameMenu();
     void updateLevelMenu();
-    void onButtonUp(Qt::MouseButton button, Point at);
+    void onButtonUp(Qt::MouseButton button, Point at, Pointer by);
 
     SystemClock systemClock_;
     ModalMessageBoxes modalBoxes_;

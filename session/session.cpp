@@ -52,9 +52,9 @@ void Session::onTimer(int32_t id) {
     settle();
 }
 
-void Session::onLeftButtonUp(int32_t x, int32_t y) {
+void Session::onLeftButtonUp(int32_t x, int32_t y, Pointer by) {
     if (!boxOpen()) {
-        match_->game.onLeftClick(cellAt(x, y));
+        match_->game.onLeftClick(cellAt(x, y), by);
     }
     settle();
 }

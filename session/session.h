@@ -19,6 +19,7 @@
 #include "ai/opponent.h"
 #include "core/clock.h"
 #include "core/game.h"
+#include "core/pointer.h"
 #include "core/presentation.h"
 #include "session/host.h"
 #include "ui/artwork.h"
@@ -44,9 +45,9 @@ class Session final : public WindowServices {
 
     // The host's input. Clicks and commands do nothing while a box is open; a command that is
     // disabled at this moment does nothing either (the menu may have been opened before a turn
-    // passed behind it).
+    // passed behind it). `by` is what the left button was pressed with (Game::onLeftClick).
     void onTimer(int32_t id);
-    void onLeftButtonUp(int32_t x, int32_t y);
+    void onLeftButtonUp(int32_t x, int32_t y, Pointer by = Pointer::Mouse);
     void onRightButtonUp(int32_t x, int32_t y);
     void onCommand(int32_t id);
     void answerBox(int32_t box, bool yes);

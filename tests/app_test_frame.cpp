@@ -1088,8 +1088,11 @@ TEST_F(FrameTest, SpaceAndReturnActAsTheLeftAndRightButtonOnTheCursorsCell) {
     cursorTo(3, 1);
     key(Qt::Key_Return);
     EXPECT_EQ(boxes.shown.back().text, qs(RUNNER_BLOCKED));
-    // Space on the runner: the left button's refusal.
+    // Space on the runner: the left button's refusal, in the keyboard's words; the mouse's left
+    // button on the same runner still names the mouse.
     key(Qt::Key_Space);
+    EXPECT_EQ(boxes.shown.back().text, qs(PRESS_RETURN_TO_MOVE));
+    click(Qt::LeftButton, 3, 1);
     EXPECT_EQ(boxes.shown.back().text, qs(USE_RIGHT_BUTTON));
 
     // Space on a jammer picks it, Space on a cell it reaches moves it there.

@@ -301,5 +301,17 @@ Optionen:
         <source>there is no game file &apos;%1&apos;</source>
         <translation>es gibt keine Spieldatei &apos;%1&apos;</translation>
     </message>
+    <message>
+        <source>Hold a runner
+to move it.</source>
+        <translation>Halten Sie einen Läufer,
+um ihn zu ziehen.</translation>
+    </message>
+    <message>
+        <source>Press Return
+to move a runner.</source>
+        <translation>Drücken Sie die Eingabetaste,
+um einen Läufer zu ziehen.</translation>
+    </message>
 </context>
 </TS>

@@ -301,5 +301,17 @@ Options&#xa0;:
         <source>there is no game file &apos;%1&apos;</source>
         <translation>aucun fichier de partie &apos;%1&apos;</translation>
     </message>
+    <message>
+        <source>Hold a runner
+to move it.</source>
+        <translation>Maintenez un coureur
+appuyé pour le déplacer.</translation>
+    </message>
+    <message>
+        <source>Press Return
+to move a runner.</source>
+        <translation>Appuyez sur Entrée
+pour déplacer un coureur.</translation>
+    </message>
 </context>
 </TS>
