@@ -12,10 +12,14 @@ namespace vexlo {
 namespace {
 
 // The cursor's frame: a yellow band with a black line on each side, so it shows on the white and
-// grey squares and on every ball.
+// grey squares and on every ball. It lies in the cell's outermost pixels, clear of the corner
+// where Hint's dot is drawn, so a hinted cell under the cursor still shows its mark whole.
 constexpr QRgb CURSOR_BAND = qRgb(255, 214, 0);
-constexpr int32_t CURSOR_INSET = 1;
-constexpr int32_t CURSOR_BAND_WIDTH = 2;
+constexpr int32_t CURSOR_INSET = 0;
+constexpr int32_t CURSOR_BAND_WIDTH = 1;
+static_assert(CURSOR_INSET + CURSOR_BAND_WIDTH + 2 <= HINT_OFFSET.x &&
+                  CURSOR_INSET + CURSOR_BAND_WIDTH + 2 <= HINT_OFFSET.y,
+              "the cursor's frame would cover Hint's mark");
 
 QRect toQRect(const Rect& r) {
     return QRect(r.left, r.top, r.width(), r.height());

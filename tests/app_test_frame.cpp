@@ -41,6 +41,7 @@
 #include "core/record.h"
 #include "opening_seconds.h"
 #include "qt_test_support.h"
+#include "ui/artwork.h"
 #include "ui/recording_presentation.h"
 
 namespace vexlo {
@@ -1079,6 +1080,30 @@ TEST_F(FrameTest, TheCursorIsDrawnOverThePictureOnlyWhileTheKeyboardIsInUse) {
     click(Qt::RightButton, 3, 1);
     EXPECT_FALSE(frame->view()->cursor().shown());
     EXPECT_EQ(differingPixels(screen(), toImage(frame->surface())), 0);
+}
+
+TEST_F(FrameTest, TheCursorOnAHintedCellLeavesHintsMarkWhole) {
+    newGame();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+    const QImage unhinted = toImage(frame->surface()).convertToFormat(QImage::Format_RGB32);
+    choose(ID_GAME_HINT);
+    const Move hint = game().state.hintMove;
+    ASSERT_NE(hint.fromLane, 0);
+    ASSERT_NE(hint.toLane, 0);
+    const QImage hinted = toImage(frame->surface()).convertToFormat(QImage::Format_RGB32);
+    for (const auto& [lane, square] :
+         {std::pair{hint.fromLane, hint.fromSquare}, std::pair{hint.toLane, hint.toSquare}}) {
+        SCOPED_TRACE(std::to_string(lane) + "," + std::to_string(square));
+        const Rect cell = cellRects[cellIndex(lane, square)];
+        const QRect mark(cell.left + HINT_OFFSET.x, cell.top + HINT_OFFSET.y, MARK_SIZE, MARK_SIZE);
+        ASSERT_GT(differingPixels(hinted.copy(mark), unhinted.copy(mark)), 0) << "a mark is there";
+        cursorTo(lane, square);
+        const QImage shown = screen().convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(differingPixels(shown.copy(mark), hinted.copy(mark)), 0);
+        const QRect inCell(cell.left, cell.top, cell.width(), cell.height());
+        EXPECT_GT(differingPixels(shown.copy(inCell), hinted.copy(inCell)), 0)
+            << "the cursor shows";
+    }
 }
 
 TEST_F(FrameTest, SpaceAndReturnActAsTheLeftAndRightButtonOnTheCursorsCell) {
