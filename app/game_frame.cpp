@@ -9,6 +9,7 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
@@ -16,6 +17,7 @@
 #include <QShowEvent>
 #include <QStandardPaths>
 #include <QWindowStateChangeEvent>
+#include <algorithm>
 
 #include "app/about_dialog.h"
 #include "app/board_view.h"
@@ -79,6 +81,7 @@ void CGameFrame::buildMenu() {
     for (size_t m = 0; m < MAIN_MENU.size(); ++m) {
         QMenu* menu = menuBar()->addMenu(uiText(MAIN_MENU[m].title));
         menus_[m] = menu;
+        menu->installEventFilter(this);
         for (const MenuItem& item : MAIN_MENU[m].items) {
             if (item.id == SEPARATOR) {
                 menu->addSeparator();
@@ -100,6 +103,19 @@ void CGameFrame::buildMenu() {
     connect(menus_[0], &QMenu::aboutToShow, this, [this] { updateGameMenu(); });
     connect(menus_[1], &QMenu::aboutToShow, this, [this] { updateLevelMenu(); });
     refreshCommands();
+}
+
+bool CGameFrame::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&
+        std::find(menus_.begin(), menus_.end(), watched) != menus_.end()) {
+        // Hiding the pull-down clears the bar's highlighted title; the bar, losing the focus to
+        // the board, leaves its keyboard mode.
+        static_cast<QMenu*>(watched)->hide();
+        view_->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void CGameFrame::refreshCommands() {

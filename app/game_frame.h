@@ -85,6 +85,9 @@ class CGameFrame final : public QMainWindow, public Host {
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // Escape in a pull-down closes it and gives the keys back to the board, rather than leaving
+    // the menu bar with them (the arrows would walk the bar, and Down open a menu).
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void buildMenu();
