@@ -4,6 +4,7 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QFileInfo>
+#include <cstring>
 
 #include "app/game_file.h"
 #include "app/translations.h"
@@ -88,6 +89,12 @@ QStringList commandLineOptions() {
         }
     }
     return written;
+}
+
+QString writeErrorLine(int errnoValue) {
+    return QStringLiteral("vexlo: %1: %2\n")
+        .arg(uiText(QT_TRANSLATE_NOOP("vexlo", "write error")),
+             QString::fromLocal8Bit(std::strerror(errnoValue)));
 }
 
 QString commandLineHelp() {

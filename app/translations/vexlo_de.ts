@@ -313,5 +313,9 @@ to move a runner.</source>
         <translation>Drücken Sie die Eingabetaste,
 um einen Läufer zu ziehen.</translation>
     </message>
+    <message>
+        <source>write error</source>
+        <translation>Schreibfehler</translation>
+    </message>
 </context>
 </TS>

@@ -313,5 +313,9 @@ to move a runner.</source>
         <translation>Appuyez sur Entrée
 pour déplacer un coureur.</translation>
     </message>
+    <message>
+        <source>write error</source>
+        <translation>erreur d&apos;écriture</translation>
+    </message>
 </context>
 </TS>
