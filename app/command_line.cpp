@@ -43,8 +43,10 @@ const LevelInfo* levelNamed(const QString& name) {
     return nullptr;
 }
 
+// The placeholder is the one --help shows, in the same language.
 QString optionList() {
-    return QStringLiteral("--level LEVEL, -h, --help, -v, --version");
+    return QStringLiteral("--level %1, -h, --help, -v, --version")
+        .arg(uiText(QT_TRANSLATE_NOOP("vexlo", "LEVEL")));
 }
 
 QCommandLineOption levelOption() {

@@ -45,9 +45,9 @@ int main(int argc, char** argv) {
         }
         level = choice.levelCommand;
         gameFile = choice.gameFile;
+        // Only a game needs the display; without one, say so in a line instead of aborting.
+        vexlo::exitCleanlyWithoutDisplay(argc > 0 ? argv[0] : nullptr);
     }
-    // Only a game needs the display; without one, say so in a line instead of aborting.
-    vexlo::exitCleanlyWithoutDisplay(argc > 0 ? argv[0] : nullptr);
     vexlo::CGameApp app(argc, argv);
     translations.install();
     if (!app.initInstance(level, gameFile)) {

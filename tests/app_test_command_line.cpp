@@ -218,8 +218,8 @@ TEST(CommandLine, TheBuiltProgramRefusesANameThatIsNoFileWithNoDisplay) {
     EXPECT_EQ(run.err, QStringLiteral("vexlo: there is no game file '%1'\n").arg(missing));
 }
 
-// The built program, with no display, when its standard output cannot be written; `locale`
-// is set as LC_ALL and LANG when given.
+// The built program, with no display, its standard output caught or lost; `locale` is set as
+// LC_ALL and LANG when given.
 testing::ProgramRun runWritingTo(const char* argument, testing::StandardOutput output,
                                  const char* locale = nullptr) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -278,6 +278,24 @@ TEST(CommandLine, AnAnswerThatCannotBeWrittenSaysWhyOnStandardError) {
             EXPECT_TRUE(run.err.ends_with('\n')) << run.err;
             EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
         }
+    }
+}
+
+TEST(CommandLine, ARefusalNamesTheLevelOptionAsTheHelpDoesInEachLanguage) {
+    const struct {
+        const char* locale;
+        const char* placeholder; // LEVEL as --help writes it
+    } cases[] = {{"C", "LEVEL"}, {"de_DE.UTF-8", "STUFE"}, {"fr_FR.UTF-8", "NIVEAU"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale);
+        const std::string option = std::string("--level ") + c.placeholder;
+        const testing::ProgramRun help =
+            runWritingTo("--help", testing::StandardOutput::Caught, c.locale);
+        EXPECT_NE(help.out.find("[" + option + "]"), std::string::npos) << help.out;
+        const testing::ProgramRun refused =
+            runWritingTo("--fullscreen", testing::StandardOutput::Caught, c.locale);
+        EXPECT_EQ(refused.status, EXIT_USAGE);
+        EXPECT_NE(refused.err.find(option + ", -h, --help"), std::string::npos) << refused.err;
     }
 }
 

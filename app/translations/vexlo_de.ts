@@ -317,5 +317,17 @@ um einen Läufer zu ziehen.</translation>
         <source>write error</source>
         <translation>Schreibfehler</translation>
     </message>
+    <message>
+        <source>LEVEL</source>
+        <translation>STUFE</translation>
+    </message>
+    <message>
+        <source>no display to open the window on (DISPLAY is not set)</source>
+        <translation>kein Bildschirm, auf dem sich das Fenster öffnen ließe (DISPLAY ist nicht gesetzt)</translation>
+    </message>
+    <message>
+        <source>cannot open the window: no display answers at %1</source>
+        <translation>das Fenster lässt sich nicht öffnen: unter %1 antwortet kein Bildschirm</translation>
+    </message>
 </context>
 </TS>

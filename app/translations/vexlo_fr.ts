@@ -317,5 +317,17 @@ pour déplacer un coureur.</translation>
         <source>write error</source>
         <translation>erreur d&apos;écriture</translation>
     </message>
+    <message>
+        <source>LEVEL</source>
+        <translation>NIVEAU</translation>
+    </message>
+    <message>
+        <source>no display to open the window on (DISPLAY is not set)</source>
+        <translation>aucun écran où ouvrir la fenêtre (DISPLAY n&apos;est pas défini)</translation>
+    </message>
+    <message>
+        <source>cannot open the window: no display answers at %1</source>
+        <translation>impossible d&apos;ouvrir la fenêtre&#xa0;: aucun écran ne répond à %1</translation>
+    </message>
 </context>
 </TS>
