@@ -89,7 +89,7 @@ void CGameFrame::buildMenu() {
             }
             QAction* action = menu->addAction(uiText(item.text));
             action->setData(item.id);
-            action->setCheckable(isLevelCommand(item.id));
+            action->setCheckable(isLevelCommand(item.id) || item.id == ID_QUICK);
             action->setShortcut(menuShortcut(item.id));
             const int32_t id = item.id;
             connect(action, &QAction::triggered, this, [this, id] { onCommand(id); });
@@ -146,7 +146,7 @@ void CGameFrame::updateGameMenu() {
 }
 
 void CGameFrame::updateLevelMenu() {
-    for (const MenuItem& item : LEVEL_MENU_ITEMS) {
+    for (const MenuItem& item : LEVEL_PULL_DOWN_ITEMS) {
         if (item.id == SEPARATOR) {
             continue;
         }
@@ -253,6 +253,10 @@ void CGameFrame::stopTimer(int32_t id) {
 
 bool CGameFrame::timerRunning(int32_t id) const {
     return (id == COMPUTER_TIMER || id == HAND_BACK_TIMER) && timers_[size_t(id - 1)].isActive();
+}
+
+int32_t CGameFrame::timerPeriod(int32_t id) const {
+    return (id == COMPUTER_TIMER || id == HAND_BACK_TIMER) ? timers_[size_t(id - 1)].interval() : 0;
 }
 
 void CGameFrame::openBox(int32_t box, BoxKind kind, const std::string& text,

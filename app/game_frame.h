@@ -66,6 +66,8 @@ class CGameFrame final : public QMainWindow, public Host {
     QMenu* menu(int32_t index) const;
 
     bool timerRunning(int32_t id) const;
+    // The period a game timer was last started at, in milliseconds.
+    int32_t timerPeriod(int32_t id) const;
     Session& session() { return session_; }
     Game& game() { return session_.game(); }
     Opponent& opponent() { return session_.opponent(); }

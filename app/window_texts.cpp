@@ -23,6 +23,7 @@ const char* const TEXTS[] = {
     QT_TRANSLATE_NOOP("vexlo", "&Advanced"),
     QT_TRANSLATE_NOOP("vexlo", "&Expert"),
     QT_TRANSLATE_NOOP("vexlo", "&Master"),
+    QT_TRANSLATE_NOOP("vexlo", "&Quick"),
     QT_TRANSLATE_NOOP("vexlo", "&Help"),
     QT_TRANSLATE_NOOP("vexlo", "&Help Topics"),
     QT_TRANSLATE_NOOP("vexlo", "&About Vexlo..."),

@@ -68,6 +68,10 @@ class Session final : public WindowServices {
     bool commandEnabled(int32_t id) const;
     bool commandChecked(int32_t id) const;
     int32_t level() const { return level_; }
+    // The Quick setting (ID_QUICK): the game's timers are started at QUICK_TIMER_PERIOD_MS
+    // rather than the period the game asks for. A change applies from the next start of the
+    // timers, so a turn under way keeps its pace; it lasts, like the level, across games.
+    bool quick() const { return quick_; }
     bool boxOpen() const { return !boxes_.empty(); }
 
     Game& game() { return match_->game; }
@@ -121,6 +125,7 @@ class Session final : public WindowServices {
     Artwork artwork_;
     Bitmap surface_;
     int32_t level_ = ID_LEVEL_ADVANCED;
+    bool quick_ = false;
     std::unique_ptr<Match> match_;
 
     std::vector<OpenBox> boxes_;

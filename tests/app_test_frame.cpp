@@ -333,6 +333,14 @@ std::vector<ExpectedItem> levelItemsOfTheTable() {
     return items;
 }
 
+// The Level pull-down: the table's levels, then Quick set apart.
+std::vector<ExpectedItem> levelItemsAndQuick() {
+    std::vector<ExpectedItem> items = levelItemsOfTheTable();
+    items.push_back({nullptr, 0});
+    items.push_back({"&Quick", 40015});
+    return items;
+}
+
 TEST_F(FrameTest, MenuBarHasTheThreeMenusWithTheirItemsInOrder) {
     const std::vector<std::pair<QString, std::vector<ExpectedItem>>> expected{
         {"&Game",
@@ -345,7 +353,7 @@ TEST_F(FrameTest, MenuBarHasTheThreeMenusWithTheirItemsInOrder) {
           {"&Open Game...", 40014},
           {nullptr, 0},
           {"E&xit", 40002}}},
-        {"&Level", levelItemsOfTheTable()},
+        {"&Level", levelItemsAndQuick()},
         {"&Help", {{"&Help Topics", 57667}, {nullptr, 0}, {"&About Vexlo...", 57664}}},
     };
     const QList<QAction*> bar = frame->menuBar()->actions();
@@ -421,6 +429,33 @@ TEST_F(FrameTest, LevelCheckMarkMovesToExpertAndSurvivesNewGame) {
     newGame();
     EXPECT_EQ(checkedLevels(), std::vector<int32_t>{ID_LEVEL_EXPERT});
     EXPECT_EQ(frame->currentLevel(), ID_LEVEL_EXPERT);
+}
+
+TEST_F(FrameTest, QuickIsACheckItemOffAtFirstThatSetsThePeriodOfTheComputersTimers) {
+    QAction* quick = frame->action(ID_QUICK);
+    ASSERT_NE(quick, nullptr);
+    EXPECT_TRUE(quick->isCheckable());
+    struct Case {
+        bool checked;
+        int32_t period;
+    };
+    // Off at first; each choice turns it over, and the next computer turn runs at its period.
+    newGame();
+    for (const Case& c : {Case{false, TIMER_PERIOD_MS}, Case{true, QUICK_TIMER_PERIOD_MS},
+                          Case{false, TIMER_PERIOD_MS}}) {
+        SCOPED_TRACE(c.period);
+        if (c.checked != quick->isChecked()) {
+            choose(ID_QUICK);
+        }
+        openMenu(1);
+        EXPECT_EQ(quick->isChecked(), c.checked);
+        EXPECT_EQ(frame->currentLevel(), ID_LEVEL_ADVANCED) << "Quick is no level";
+        humanMovesJammer();
+        ASSERT_TRUE(frame->timerRunning(COMPUTER_TIMER));
+        EXPECT_EQ(frame->timerPeriod(COMPUTER_TIMER), c.period);
+        EXPECT_EQ(frame->timerPeriod(HAND_BACK_TIMER), c.period);
+        runComputerTurn();
+    }
 }
 
 TEST_F(FrameTest, IdsBetweenTheLevelItemsChooseNoLevel) {

@@ -244,7 +244,7 @@ TEST_F(LocalisedFrameTest, InGermanTheMenusBoxesAboutAndHandbookAreGerman) {
     for (const LevelInfo& level : LEVELS) {
         levels.append(QCoreApplication::translate(VEXLO_TEXT_CONTEXT, level.menuText));
     }
-    EXPECT_EQ(itemTexts(1), levels);
+    EXPECT_EQ(itemTexts(1), levels + QStringList{QStringLiteral("&Zügig")});
     const std::pair<int32_t, const char*> german[] = {{ID_LEVEL_BEGINNER, "&Anfänger"},
                                                       {ID_LEVEL_INTERMEDIATE, "&Mittelstufe"},
                                                       {ID_LEVEL_ADVANCED, "&Fortgeschritten"},

@@ -99,6 +99,12 @@ EMSCRIPTEN_KEEPALIVE int vexlo_command_enabled(int id) {
     return frame().commandEnabled(id) ? 1 : 0;
 }
 
+// Whether a check item of the menu carries its mark: the chosen level, and Quick (40015) while
+// it is on.
+EMSCRIPTEN_KEEPALIVE int vexlo_command_checked(int id) {
+    return frame().session().commandChecked(id) ? 1 : 0;
+}
+
 EMSCRIPTEN_KEEPALIVE int vexlo_level() {
     return frame().currentLevel();
 }

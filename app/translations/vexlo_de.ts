@@ -329,5 +329,9 @@ um einen Läufer zu ziehen.</translation>
         <source>cannot open the window: no display answers at %1</source>
         <translation>das Fenster lässt sich nicht öffnen: unter %1 antwortet kein Bildschirm</translation>
     </message>
+    <message>
+        <source>&amp;Quick</source>
+        <translation>&amp;Zügig</translation>
+    </message>
 </context>
 </TS>

@@ -329,5 +329,9 @@ pour déplacer un coureur.</translation>
         <source>cannot open the window: no display answers at %1</source>
         <translation>impossible d&apos;ouvrir la fenêtre&#xa0;: aucun écran ne répond à %1</translation>
     </message>
+    <message>
+        <source>&amp;Quick</source>
+        <translation>&amp;Rapide</translation>
+    </message>
 </context>
 </TS>
