@@ -4,7 +4,8 @@
 
 BUILD ?= build
 BUILD_PACKAGES := cmake ninja-build g++ pkg-config
-RUN_PACKAGES := $(BUILD_PACKAGES) qt6-base-dev qt6-tools-dev qt6-l10n-tools libgl-dev fonts-dejavu-core
+RUN_PACKAGES := $(BUILD_PACKAGES) qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libgl-dev \
+	fonts-dejavu-core
 TEST_PACKAGES := $(RUN_PACKAGES) googletest libgtest-dev libgmock-dev libbenchmark-dev clang-format \
 	desktop-file-utils appstream groff-base xvfb xauth openbox xdotool x11-utils
 

@@ -12,10 +12,14 @@ namespace vexlo {
 namespace {
 
 // The cursor's frame: a yellow band with a black line on each side, so it shows on the white and
-// grey squares and on every ball.
+// grey squares and on every ball. It lies in the cell's outermost pixels, clear of the corner
+// where Hint's dot is drawn, so a hinted cell under the cursor still shows its mark whole.
 constexpr QRgb CURSOR_BAND = qRgb(255, 214, 0);
-constexpr int32_t CURSOR_INSET = 1;
-constexpr int32_t CURSOR_BAND_WIDTH = 2;
+constexpr int32_t CURSOR_INSET = 0;
+constexpr int32_t CURSOR_BAND_WIDTH = 1;
+static_assert(CURSOR_INSET + CURSOR_BAND_WIDTH + 2 <= HINT_OFFSET.x &&
+                  CURSOR_INSET + CURSOR_BAND_WIDTH + 2 <= HINT_OFFSET.y,
+              "the cursor's frame would cover Hint's mark");
 
 QRect toQRect(const Rect& r) {
     return QRect(r.left, r.top, r.width(), r.height());
@@ -84,8 +88,10 @@ void BoardView::mouseReleaseEvent(QMouseEvent* event) {
     const Qt::MouseButton button = event->button();
     if ((button == Qt::LeftButton || button == Qt::RightButton) && onButtonUp) {
         const QPointF at = event->position();
-        onButtonUp(button, Point{static_cast<int32_t>(std::floor(at.x())),
-                                 static_cast<int32_t>(std::floor(at.y()))});
+        onButtonUp(button,
+                   Point{static_cast<int32_t>(std::floor(at.x())),
+                         static_cast<int32_t>(std::floor(at.y()))},
+                   Pointer::Mouse);
     }
     event->accept();
 }
@@ -119,7 +125,7 @@ void BoardView::keyPressEvent(QKeyEvent* event) {
         if (cursor_.shown() && !event->isAutoRepeat() && onButtonUp) {
             const Qt::MouseButton button =
                 event->key() == Qt::Key_Space ? Qt::LeftButton : Qt::RightButton;
-            onButtonUp(button, cursor_.centre());
+            onButtonUp(button, cursor_.centre(), Pointer::Keyboard);
         }
         event->accept();
         return;

@@ -11,6 +11,7 @@
 
 #include "app/board_cursor.h"
 #include "app/scaled_surface.h"
+#include "core/pointer.h"
 #include "ui/bitmap.h"
 #include "ui/layout.h"
 
@@ -23,9 +24,10 @@ class BoardView final : public QWidget {
     // A painter changed `rect` of the surface: show it.
     void surfaceChanged(const Rect& rect);
 
-    // Called for every left or right button release, with the point in layout pixels; Space and
-    // Return on the cursor's cell come here as left and right releases on its centre.
-    std::function<void(Qt::MouseButton, Point)> onButtonUp;
+    // Called for every left or right button release, with the point in layout pixels and what
+    // made it; Space and Return on the cursor's cell come here as left and right releases on its
+    // centre, made by the keyboard.
+    std::function<void(Qt::MouseButton, Point, Pointer)> onButtonUp;
 
     const ScaledSurface& picture() const { return picture_; }
     const BoardCursor& cursor() const { return cursor_; }

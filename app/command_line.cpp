@@ -4,6 +4,7 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QFileInfo>
+#include <cstring>
 
 #include "app/game_file.h"
 #include "app/translations.h"
@@ -42,8 +43,10 @@ const LevelInfo* levelNamed(const QString& name) {
     return nullptr;
 }
 
+// The placeholder is the one --help shows, in the same language.
 QString optionList() {
-    return QStringLiteral("--level LEVEL, -h, --help, -v, --version");
+    return QStringLiteral("--level %1, -h, --help, -v, --version")
+        .arg(uiText(QT_TRANSLATE_NOOP("vexlo", "LEVEL")));
 }
 
 QCommandLineOption levelOption() {
@@ -88,6 +91,12 @@ QStringList commandLineOptions() {
         }
     }
     return written;
+}
+
+QString writeErrorLine(int errnoValue) {
+    return QStringLiteral("vexlo: %1: %2\n")
+        .arg(uiText(QT_TRANSLATE_NOOP("vexlo", "write error")),
+             QString::fromLocal8Bit(std::strerror(errnoValue)));
 }
 
 QString commandLineHelp() {

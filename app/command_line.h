@@ -12,6 +12,8 @@ namespace vexlo {
 
 // The exit status of a command line that is refused.
 constexpr int EXIT_USAGE = 2;
+// The exit status when the answer could not be written (a full disk, a closed pipe).
+constexpr int EXIT_WRITE_FAILED = 3;
 
 struct CommandLineChoice {
     // True when the command line has been answered on the terminal and the program ends with
@@ -35,5 +37,9 @@ QStringList commandLineOptions();
 
 // The --help text, in the installed language.
 QString commandLineHelp();
+
+// The line for standard error when the answer could not be written: the system's reason
+// (`errnoValue`, as strerror words it) after the program's name, in the installed language.
+QString writeErrorLine(int errnoValue);
 
 } // namespace vexlo

@@ -2,12 +2,15 @@
 #include "app/display_check.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 #include <QtGlobal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+
+#include "app/translations.h"
 
 namespace vexlo {
 
@@ -21,18 +24,29 @@ bool isCategory(const QMessageLogContext& context, const char* name) {
     return context.category != nullptr && std::strcmp(context.category, name) == 0;
 }
 
-// The one line, naming what the environment points at.
-void reportNoDisplay() {
+// The one line, naming what the environment points at, in the installed language.
+std::string noDisplayLine() {
     const QByteArray x11 = qgetenv("DISPLAY");
     const QByteArray wayland = qgetenv("WAYLAND_DISPLAY");
-    std::string line;
+    QString line;
     if (x11.isEmpty() && wayland.isEmpty()) {
-        line = ": no display to open the window on (DISPLAY is not set)";
+        line = uiText(
+            QT_TRANSLATE_NOOP("vexlo", "no display to open the window on (DISPLAY is not set)"));
     } else {
         const QByteArray named = !x11.isEmpty() ? x11 : wayland;
-        line = ": cannot open the window: no display answers at " + named.toStdString();
+        line =
+            uiText(QT_TRANSLATE_NOOP("vexlo", "cannot open the window: no display answers at %1"))
+                .arg(QString::fromLocal8Bit(named));
     }
-    std::fprintf(stderr, "%s%s\n", programName.c_str(), line.c_str());
+    return programName + ": " + line.toLocal8Bit().toStdString();
+}
+
+// Worded when the handler is installed, while the translation can still be looked up: the
+// platform fails inside the window application's constructor, before it has any.
+std::string reportLine;
+
+void reportNoDisplay() {
+    std::fprintf(stderr, "%s\n", reportLine.c_str());
     std::fflush(stderr);
 }
 
@@ -66,6 +80,7 @@ void exitCleanlyWithoutDisplay(const char* program) {
         const char* slash = std::strrchr(program, '/');
         programName = slash != nullptr ? slash + 1 : program;
     }
+    reportLine = noDisplayLine();
     previousHandler = qInstallMessageHandler(handleMessage);
 }
 

@@ -7,8 +7,8 @@
 
 namespace vexlo {
 
-// Call in main before the window application object exists; `program` names the program in the
-// line.
+// Call in main before the window application object exists, with the translation installed
+// (the line is worded here); `program` names the program in the line.
 void exitCleanlyWithoutDisplay(const char* program);
 
 } // namespace vexlo

@@ -9,6 +9,7 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
@@ -16,6 +17,7 @@
 #include <QShowEvent>
 #include <QStandardPaths>
 #include <QWindowStateChangeEvent>
+#include <algorithm>
 
 #include "app/about_dialog.h"
 #include "app/board_view.h"
@@ -47,8 +49,8 @@ CGameFrame::CGameFrame(Clock& clock, MessageBoxes& boxes)
                    Qt::WindowCloseButtonHint);
 
     view_ = new BoardView(session_.surface(), nullptr);
-    view_->onButtonUp = [this](Qt::MouseButton button, Point at) {
-        onButtonUp(button, at);
+    view_->onButtonUp = [this](Qt::MouseButton button, Point at, Pointer by) {
+        onButtonUp(button, at, by);
         refreshCommands();
     };
     setCentralWidget(surroundWithSunkenEdge(view_));
@@ -79,6 +81,7 @@ void CGameFrame::buildMenu() {
     for (size_t m = 0; m < MAIN_MENU.size(); ++m) {
         QMenu* menu = menuBar()->addMenu(uiText(MAIN_MENU[m].title));
         menus_[m] = menu;
+        menu->installEventFilter(this);
         for (const MenuItem& item : MAIN_MENU[m].items) {
             if (item.id == SEPARATOR) {
                 menu->addSeparator();
@@ -86,7 +89,7 @@ void CGameFrame::buildMenu() {
             }
             QAction* action = menu->addAction(uiText(item.text));
             action->setData(item.id);
-            action->setCheckable(isLevelCommand(item.id));
+            action->setCheckable(isLevelCommand(item.id) || item.id == ID_QUICK);
             action->setShortcut(menuShortcut(item.id));
             const int32_t id = item.id;
             connect(action, &QAction::triggered, this, [this, id] { onCommand(id); });
@@ -100,6 +103,19 @@ void CGameFrame::buildMenu() {
     connect(menus_[0], &QMenu::aboutToShow, this, [this] { updateGameMenu(); });
     connect(menus_[1], &QMenu::aboutToShow, this, [this] { updateLevelMenu(); });
     refreshCommands();
+}
+
+bool CGameFrame::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&
+        std::find(menus_.begin(), menus_.end(), watched) != menus_.end()) {
+        // Hiding the pull-down clears the bar's highlighted title; the bar, losing the focus to
+        // the board, leaves its keyboard mode.
+        static_cast<QMenu*>(watched)->hide();
+        view_->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void CGameFrame::refreshCommands() {
@@ -130,7 +146,7 @@ void CGameFrame::updateGameMenu() {
 }
 
 void CGameFrame::updateLevelMenu() {
-    for (const MenuItem& item : LEVEL_MENU_ITEMS) {
+    for (const MenuItem& item : LEVEL_PULL_DOWN_ITEMS) {
         if (item.id == SEPARATOR) {
             continue;
         }
@@ -219,9 +235,9 @@ bool CGameFrame::openGameFile(const QString& path) {
     return opened;
 }
 
-void CGameFrame::onButtonUp(Qt::MouseButton button, Point at) {
+void CGameFrame::onButtonUp(Qt::MouseButton button, Point at, Pointer by) {
     if (button == Qt::LeftButton) {
-        session_.onLeftButtonUp(at.x, at.y);
+        session_.onLeftButtonUp(at.x, at.y, by);
     } else if (button == Qt::RightButton) {
         session_.onRightButtonUp(at.x, at.y);
     }
@@ -237,6 +253,10 @@ void CGameFrame::stopTimer(int32_t id) {
 
 bool CGameFrame::timerRunning(int32_t id) const {
     return (id == COMPUTER_TIMER || id == HAND_BACK_TIMER) && timers_[size_t(id - 1)].isActive();
+}
+
+int32_t CGameFrame::timerPeriod(int32_t id) const {
+    return (id == COMPUTER_TIMER || id == HAND_BACK_TIMER) ? timers_[size_t(id - 1)].interval() : 0;
 }
 
 void CGameFrame::openBox(int32_t box, BoxKind kind, const std::string& text,

@@ -66,6 +66,8 @@ class CGameFrame final : public QMainWindow, public Host {
     QMenu* menu(int32_t index) const;
 
     bool timerRunning(int32_t id) const;
+    // The period a game timer was last started at, in milliseconds.
+    int32_t timerPeriod(int32_t id) const;
     Session& session() { return session_; }
     Game& game() { return session_.game(); }
     Opponent& opponent() { return session_.opponent(); }
@@ -85,6 +87,9 @@ class CGameFrame final : public QMainWindow, public Host {
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // Escape in a pull-down closes it and gives the keys back to the board, rather than leaving
+    // the menu bar with them (the arrows would walk the bar, and Down open a menu).
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void buildMenu();
@@ -93,7 +98,7 @@ class CGameFrame final : public QMainWindow, public Host {
     void refreshCommands();
     void updateGameMenu();
     void updateLevelMenu();
-    void onButtonUp(Qt::MouseButton button, Point at);
+    void onButtonUp(Qt::MouseButton button, Point at, Pointer by);
 
     SystemClock systemClock_;
     ModalMessageBoxes modalBoxes_;

@@ -23,6 +23,7 @@ const char* const TEXTS[] = {
     QT_TRANSLATE_NOOP("vexlo", "&Advanced"),
     QT_TRANSLATE_NOOP("vexlo", "&Expert"),
     QT_TRANSLATE_NOOP("vexlo", "&Master"),
+    QT_TRANSLATE_NOOP("vexlo", "&Quick"),
     QT_TRANSLATE_NOOP("vexlo", "&Help"),
     QT_TRANSLATE_NOOP("vexlo", "&Help Topics"),
     QT_TRANSLATE_NOOP("vexlo", "&About Vexlo..."),
@@ -43,6 +44,10 @@ const char* const TEXTS[] = {
     QT_TRANSLATE_NOOP("vexlo", "Sorry, you lose.\n\nWould you like to play again?"),
     // USE_RIGHT_BUTTON
     QT_TRANSLATE_NOOP("vexlo", "Use the right mouse button\nto move a runner."),
+    // HOLD_RUNNER_TO_MOVE
+    QT_TRANSLATE_NOOP("vexlo", "Hold a runner\nto move it."),
+    // PRESS_RETURN_TO_MOVE
+    QT_TRANSLATE_NOOP("vexlo", "Press Return\nto move a runner."),
     // SELECT_JAMMER_OR_RUNNER
     QT_TRANSLATE_NOOP("vexlo", "Please select a jammer or one\nof your own runners to move"),
     // JAMMER_JUST_MOVED

@@ -548,7 +548,23 @@ void Game::onRightClick(int32_t index) {
     }
 }
 
-void Game::onLeftClick(int32_t index) {
+namespace {
+
+const std::string& useRightButton(Pointer by) {
+    switch (by) {
+    case Pointer::Touch:
+        return HOLD_RUNNER_TO_MOVE;
+    case Pointer::Keyboard:
+        return PRESS_RETURN_TO_MOVE;
+    case Pointer::Mouse:
+        break;
+    }
+    return USE_RIGHT_BUTTON;
+}
+
+} // namespace
+
+void Game::onLeftClick(int32_t index, Pointer by) {
     if (state.turn != HUMAN_TURN || state.gameActive != 1) {
         return;
     }
@@ -556,14 +572,14 @@ void Game::onLeftClick(int32_t index) {
     if (state.jammerSelected == 0) {
         eraseHintOrigin();
         if (onCell) {
-            leftClickNothingPicked(index);
+            leftClickNothingPicked(index, by);
         }
     } else if (onCell) {
         leftClickWithPick(index);
     }
 }
 
-void Game::leftClickNothingPicked(int32_t index) {
+void Game::leftClickNothingPicked(int32_t index, Pointer by) {
     const int32_t lane = laneOfIndex(index);
     const int32_t square = squareOfIndex(index);
     switch (state.board[lane][square]) {
@@ -573,7 +589,7 @@ void Game::leftClickNothingPicked(int32_t index) {
         state.jammerSelected = 1;
         break;
     case HUMAN_RUNNER:
-        tell(USE_RIGHT_BUTTON);
+        tell(useRightButton(by));
         break;
     case COMPUTER_RUNNER:
         tell(SELECT_JAMMER_OR_RUNNER);

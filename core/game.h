@@ -15,6 +15,7 @@
 #include "core/clock.h"
 #include "core/dice.h"
 #include "core/game_state.h"
+#include "core/pointer.h"
 #include "core/presentation.h"
 #include "core/record.h"
 #include "core/runner_rule.h"
@@ -40,6 +41,9 @@ inline const std::string HUMAN_WINS_TEXT =
     "Congratulations, you win!\n\nWould you like to play again?";
 inline const std::string COMPUTER_WINS_TEXT = "Sorry, you lose.\n\nWould you like to play again?";
 inline const std::string USE_RIGHT_BUTTON = "Use the right mouse button\nto move a runner.";
+// The same advice in the words of the other inputs (core/pointer.h).
+inline const std::string HOLD_RUNNER_TO_MOVE = "Hold a runner\nto move it.";
+inline const std::string PRESS_RETURN_TO_MOVE = "Press Return\nto move a runner.";
 inline const std::string SELECT_JAMMER_OR_RUNNER =
     "Please select a jammer or one\nof your own runners to move";
 inline const std::string JAMMER_JUST_MOVED = "Cannot move a jammer\njust moved by opponent.";
@@ -141,8 +145,9 @@ class Game {
     // The Exit command: asks while a game runs, then stops the timers and closes the window.
     void onExit();
 
-    // Human input, Hint and Undo. A click names the cell under the pointer, or NO_CELL.
-    void onLeftClick(int32_t cell);
+    // Human input, Hint and Undo. A click names the cell under the pointer, or NO_CELL; `by`
+    // only chooses the words of the advice to use the right button.
+    void onLeftClick(int32_t cell, Pointer by = Pointer::Mouse);
     void onRightClick(int32_t cell);
     void onHint();
     void onUndo();
@@ -194,7 +199,7 @@ class Game {
     void markHint(const Move& move);
     void eraseHintOrigin();
     void eraseHintDestination();
-    void leftClickNothingPicked(int32_t index);
+    void leftClickNothingPicked(int32_t index, Pointer by);
     void leftClickWithPick(int32_t index);
     void clearRunnerTrailRecord();
     void tell(const std::string& text);

@@ -16,6 +16,10 @@ namespace vexlo {
 constexpr int32_t ID_APP_ABOUT = 57664;
 constexpr int32_t ID_HELP_FINDER = 57667;
 
+// A check item of the Level menu, off at first: the computer's turn runs its ticks at
+// QUICK_TIMER_PERIOD_MS. Not a level: it changes only how fast the same turn is shown.
+constexpr int32_t ID_QUICK = 40015;
+
 constexpr int32_t IDR_MAINFRAME = 101;
 constexpr int32_t SEPARATOR = 0;
 
@@ -63,6 +67,20 @@ constexpr std::array<MenuItem, levelMenuSize()> levelMenuItems() {
 }
 inline constexpr std::array<MenuItem, levelMenuSize()> LEVEL_MENU_ITEMS = levelMenuItems();
 
+// The Level pull-down: the levels, then the pace of the computer's turn set apart.
+constexpr std::array<MenuItem, levelMenuSize() + 2> levelPullDownItems() {
+    std::array<MenuItem, levelMenuSize() + 2> items{};
+    size_t next = 0;
+    for (const MenuItem& item : LEVEL_MENU_ITEMS) {
+        items[next++] = item;
+    }
+    items[next++] = MenuItem{nullptr, SEPARATOR};
+    items[next++] = MenuItem{"&Quick", ID_QUICK};
+    return items;
+}
+inline constexpr std::array<MenuItem, levelMenuSize() + 2> LEVEL_PULL_DOWN_ITEMS =
+    levelPullDownItems();
+
 inline constexpr std::array<MenuItem, 3> HELP_MENU_ITEMS{{
     {"&Help Topics", ID_HELP_FINDER},
     {nullptr, SEPARATOR},
@@ -71,7 +89,7 @@ inline constexpr std::array<MenuItem, 3> HELP_MENU_ITEMS{{
 
 inline constexpr std::array<MenuDefinition, 3> MAIN_MENU{{
     {"&Game", GAME_MENU_ITEMS},
-    {"&Level", LEVEL_MENU_ITEMS},
+    {"&Level", LEVEL_PULL_DOWN_ITEMS},
     {"&Help", HELP_MENU_ITEMS},
 }};
 

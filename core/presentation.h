@@ -13,6 +13,9 @@
 namespace vexlo {
 
 constexpr int32_t TIMER_PERIOD_MS = 750;
+// The period of the same ticks when the player asks for a quicker computer (the Quick setting
+// of the menu): the frontend's session starts the timers at this period instead.
+constexpr int32_t QUICK_TIMER_PERIOD_MS = 250;
 
 // The rest of a step, run by the frontend once what the step waits for has happened.
 using Continuation = std::function<void()>;

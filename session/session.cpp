@@ -52,9 +52,9 @@ void Session::onTimer(int32_t id) {
     settle();
 }
 
-void Session::onLeftButtonUp(int32_t x, int32_t y) {
+void Session::onLeftButtonUp(int32_t x, int32_t y, Pointer by) {
     if (!boxOpen()) {
-        match_->game.onLeftClick(cellAt(x, y));
+        match_->game.onLeftClick(cellAt(x, y), by);
     }
     settle();
 }
@@ -79,6 +79,9 @@ bool Session::commandEnabled(int32_t id) const {
 }
 
 bool Session::commandChecked(int32_t id) const {
+    if (id == ID_QUICK) {
+        return quick_;
+    }
     return isLevelCommand(id) && id == level_;
 }
 
@@ -112,6 +115,9 @@ void Session::onCommand(int32_t id) {
         break;
     case ID_HELP_FINDER:
         host_.openHelpTopics();
+        break;
+    case ID_QUICK:
+        quick_ = !quick_;
         break;
     default:
         // Only the table's levels name a level; any other id is no command.
@@ -186,7 +192,7 @@ void Session::windowClosing() {
 
 void Session::startTimer(int32_t id, int32_t periodMs) {
     if (isGameTimer(id)) {
-        host_.startTimer(id, periodMs);
+        host_.startTimer(id, quick_ ? QUICK_TIMER_PERIOD_MS : periodMs);
     }
 }
 

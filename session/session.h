@@ -19,6 +19,7 @@
 #include "ai/opponent.h"
 #include "core/clock.h"
 #include "core/game.h"
+#include "core/pointer.h"
 #include "core/presentation.h"
 #include "session/host.h"
 #include "ui/artwork.h"
@@ -44,9 +45,9 @@ class Session final : public WindowServices {
 
     // The host's input. Clicks and commands do nothing while a box is open; a command that is
     // disabled at this moment does nothing either (the menu may have been opened before a turn
-    // passed behind it).
+    // passed behind it). `by` is what the left button was pressed with (Game::onLeftClick).
     void onTimer(int32_t id);
-    void onLeftButtonUp(int32_t x, int32_t y);
+    void onLeftButtonUp(int32_t x, int32_t y, Pointer by = Pointer::Mouse);
     void onRightButtonUp(int32_t x, int32_t y);
     void onCommand(int32_t id);
     void answerBox(int32_t box, bool yes);
@@ -67,6 +68,10 @@ class Session final : public WindowServices {
     bool commandEnabled(int32_t id) const;
     bool commandChecked(int32_t id) const;
     int32_t level() const { return level_; }
+    // The Quick setting (ID_QUICK): the game's timers are started at QUICK_TIMER_PERIOD_MS
+    // rather than the period the game asks for. A change applies from the next start of the
+    // timers, so a turn under way keeps its pace; it lasts, like the level, across games.
+    bool quick() const { return quick_; }
     bool boxOpen() const { return !boxes_.empty(); }
 
     Game& game() { return match_->game; }
@@ -120,6 +125,7 @@ class Session final : public WindowServices {
     Artwork artwork_;
     Bitmap surface_;
     int32_t level_ = ID_LEVEL_ADVANCED;
+    bool quick_ = false;
     std::unique_ptr<Match> match_;
 
     std::vector<OpenBox> boxes_;

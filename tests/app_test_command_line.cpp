@@ -9,6 +9,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -215,18 +218,28 @@ TEST(CommandLine, TheBuiltProgramRefusesANameThatIsNoFileWithNoDisplay) {
     EXPECT_EQ(run.err, QStringLiteral("vexlo: there is no game file '%1'\n").arg(missing));
 }
 
-// The exit status of the built program, with no display, when its standard output cannot be
-// written.
-int statusWritingTo(const char* argument, testing::StandardOutput output) {
+// The built program, with no display, its standard output caught or lost; `locale` is set as
+// LC_ALL and LANG when given.
+testing::ProgramRun runWritingTo(const char* argument, testing::StandardOutput output,
+                                 const char* locale = nullptr) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
         environment.remove(QString::fromUtf8(name));
+    }
+    if (locale != nullptr) {
+        environment.remove(QStringLiteral("LANGUAGE"));
+        environment.insert(QStringLiteral("LC_ALL"), QString::fromUtf8(locale));
+        environment.insert(QStringLiteral("LANG"), QString::fromUtf8(locale));
     }
     std::vector<std::string> variables;
     for (const QString& variable : environment.toStringList()) {
         variables.push_back(variable.toStdString());
     }
-    return testing::runProgram(VEXLO_BUILT_PROGRAM, {argument}, output, variables).status;
+    return testing::runProgram(VEXLO_BUILT_PROGRAM, {argument}, output, variables);
+}
+
+int statusWritingTo(const char* argument, testing::StandardOutput output) {
+    return runWritingTo(argument, output).status;
 }
 
 TEST(CommandLine, AnAnswerThatCannotBeWrittenExitsThree) {
@@ -235,6 +248,54 @@ TEST(CommandLine, AnAnswerThatCannotBeWrittenExitsThree) {
         SCOPED_TRACE(argument);
         EXPECT_EQ(statusWritingTo(argument, testing::StandardOutput::FullDisk), 3);
         EXPECT_EQ(statusWritingTo(argument, testing::StandardOutput::ClosedPipe), 3);
+    }
+}
+
+TEST(CommandLine, AnAnswerThatCannotBeWrittenSaysWhyOnStandardError) {
+    struct Case {
+        const char* argument;
+        testing::StandardOutput output;
+        const char* locale;
+        std::string err; // the line, the system's reason in the C locale's words
+    };
+    const std::string full = std::strerror(ENOSPC);
+    const std::string pipe = std::strerror(EPIPE);
+    const Case cases[] = {
+        {"--help", testing::StandardOutput::FullDisk, "C", "vexlo: write error: " + full + "\n"},
+        {"--version", testing::StandardOutput::FullDisk, "C", "vexlo: write error: " + full + "\n"},
+        {"--help", testing::StandardOutput::ClosedPipe, "C", "vexlo: write error: " + pipe + "\n"},
+        // Only the program's own words are checked in German: the system's may be either.
+        {"--help", testing::StandardOutput::FullDisk, "de_DE.UTF-8", "vexlo: Schreibfehler: "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.argument) + " " + c.locale);
+        const testing::ProgramRun run = runWritingTo(c.argument, c.output, c.locale);
+        EXPECT_EQ(run.status, EXIT_WRITE_FAILED);
+        if (c.err.ends_with('\n')) {
+            EXPECT_EQ(run.err, c.err);
+        } else {
+            EXPECT_TRUE(run.err.starts_with(c.err)) << run.err;
+            EXPECT_TRUE(run.err.ends_with('\n')) << run.err;
+            EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+        }
+    }
+}
+
+TEST(CommandLine, ARefusalNamesTheLevelOptionAsTheHelpDoesInEachLanguage) {
+    const struct {
+        const char* locale;
+        const char* placeholder; // LEVEL as --help writes it
+    } cases[] = {{"C", "LEVEL"}, {"de_DE.UTF-8", "STUFE"}, {"fr_FR.UTF-8", "NIVEAU"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale);
+        const std::string option = std::string("--level ") + c.placeholder;
+        const testing::ProgramRun help =
+            runWritingTo("--help", testing::StandardOutput::Caught, c.locale);
+        EXPECT_NE(help.out.find("[" + option + "]"), std::string::npos) << help.out;
+        const testing::ProgramRun refused =
+            runWritingTo("--fullscreen", testing::StandardOutput::Caught, c.locale);
+        EXPECT_EQ(refused.status, EXIT_USAGE);
+        EXPECT_NE(refused.err.find(option + ", -h, --help"), std::string::npos) << refused.err;
     }
 }
 

@@ -41,6 +41,7 @@
 #include "core/record.h"
 #include "opening_seconds.h"
 #include "qt_test_support.h"
+#include "ui/artwork.h"
 #include "ui/recording_presentation.h"
 
 namespace vexlo {
@@ -332,6 +333,14 @@ std::vector<ExpectedItem> levelItemsOfTheTable() {
     return items;
 }
 
+// The Level pull-down: the table's levels, then Quick set apart.
+std::vector<ExpectedItem> levelItemsAndQuick() {
+    std::vector<ExpectedItem> items = levelItemsOfTheTable();
+    items.push_back({nullptr, 0});
+    items.push_back({"&Quick", 40015});
+    return items;
+}
+
 TEST_F(FrameTest, MenuBarHasTheThreeMenusWithTheirItemsInOrder) {
     const std::vector<std::pair<QString, std::vector<ExpectedItem>>> expected{
         {"&Game",
@@ -344,7 +353,7 @@ TEST_F(FrameTest, MenuBarHasTheThreeMenusWithTheirItemsInOrder) {
           {"&Open Game...", 40014},
           {nullptr, 0},
           {"E&xit", 40002}}},
-        {"&Level", levelItemsOfTheTable()},
+        {"&Level", levelItemsAndQuick()},
         {"&Help", {{"&Help Topics", 57667}, {nullptr, 0}, {"&About Vexlo...", 57664}}},
     };
     const QList<QAction*> bar = frame->menuBar()->actions();
@@ -420,6 +429,33 @@ TEST_F(FrameTest, LevelCheckMarkMovesToExpertAndSurvivesNewGame) {
     newGame();
     EXPECT_EQ(checkedLevels(), std::vector<int32_t>{ID_LEVEL_EXPERT});
     EXPECT_EQ(frame->currentLevel(), ID_LEVEL_EXPERT);
+}
+
+TEST_F(FrameTest, QuickIsACheckItemOffAtFirstThatSetsThePeriodOfTheComputersTimers) {
+    QAction* quick = frame->action(ID_QUICK);
+    ASSERT_NE(quick, nullptr);
+    EXPECT_TRUE(quick->isCheckable());
+    struct Case {
+        bool checked;
+        int32_t period;
+    };
+    // Off at first; each choice turns it over, and the next computer turn runs at its period.
+    newGame();
+    for (const Case& c : {Case{false, TIMER_PERIOD_MS}, Case{true, QUICK_TIMER_PERIOD_MS},
+                          Case{false, TIMER_PERIOD_MS}}) {
+        SCOPED_TRACE(c.period);
+        if (c.checked != quick->isChecked()) {
+            choose(ID_QUICK);
+        }
+        openMenu(1);
+        EXPECT_EQ(quick->isChecked(), c.checked);
+        EXPECT_EQ(frame->currentLevel(), ID_LEVEL_ADVANCED) << "Quick is no level";
+        humanMovesJammer();
+        ASSERT_TRUE(frame->timerRunning(COMPUTER_TIMER));
+        EXPECT_EQ(frame->timerPeriod(COMPUTER_TIMER), c.period);
+        EXPECT_EQ(frame->timerPeriod(HAND_BACK_TIMER), c.period);
+        runComputerTurn();
+    }
 }
 
 TEST_F(FrameTest, IdsBetweenTheLevelItemsChooseNoLevel) {
@@ -1081,6 +1117,30 @@ TEST_F(FrameTest, TheCursorIsDrawnOverThePictureOnlyWhileTheKeyboardIsInUse) {
     EXPECT_EQ(differingPixels(screen(), toImage(frame->surface())), 0);
 }
 
+TEST_F(FrameTest, TheCursorOnAHintedCellLeavesHintsMarkWhole) {
+    newGame();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+    const QImage unhinted = toImage(frame->surface()).convertToFormat(QImage::Format_RGB32);
+    choose(ID_GAME_HINT);
+    const Move hint = game().state.hintMove;
+    ASSERT_NE(hint.fromLane, 0);
+    ASSERT_NE(hint.toLane, 0);
+    const QImage hinted = toImage(frame->surface()).convertToFormat(QImage::Format_RGB32);
+    for (const auto& [lane, square] :
+         {std::pair{hint.fromLane, hint.fromSquare}, std::pair{hint.toLane, hint.toSquare}}) {
+        SCOPED_TRACE(std::to_string(lane) + "," + std::to_string(square));
+        const Rect cell = cellRects[cellIndex(lane, square)];
+        const QRect mark(cell.left + HINT_OFFSET.x, cell.top + HINT_OFFSET.y, MARK_SIZE, MARK_SIZE);
+        ASSERT_GT(differingPixels(hinted.copy(mark), unhinted.copy(mark)), 0) << "a mark is there";
+        cursorTo(lane, square);
+        const QImage shown = screen().convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(differingPixels(shown.copy(mark), hinted.copy(mark)), 0);
+        const QRect inCell(cell.left, cell.top, cell.width(), cell.height());
+        EXPECT_GT(differingPixels(shown.copy(inCell), hinted.copy(inCell)), 0)
+            << "the cursor shows";
+    }
+}
+
 TEST_F(FrameTest, SpaceAndReturnActAsTheLeftAndRightButtonOnTheCursorsCell) {
     newGame();
     ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
@@ -1088,8 +1148,11 @@ TEST_F(FrameTest, SpaceAndReturnActAsTheLeftAndRightButtonOnTheCursorsCell) {
     cursorTo(3, 1);
     key(Qt::Key_Return);
     EXPECT_EQ(boxes.shown.back().text, qs(RUNNER_BLOCKED));
-    // Space on the runner: the left button's refusal.
+    // Space on the runner: the left button's refusal, in the keyboard's words; the mouse's left
+    // button on the same runner still names the mouse.
     key(Qt::Key_Space);
+    EXPECT_EQ(boxes.shown.back().text, qs(PRESS_RETURN_TO_MOVE));
+    click(Qt::LeftButton, 3, 1);
     EXPECT_EQ(boxes.shown.back().text, qs(USE_RIGHT_BUTTON));
 
     // Space on a jammer picks it, Space on a cell it reaches moves it there.

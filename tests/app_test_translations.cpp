@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
@@ -243,7 +244,7 @@ TEST_F(LocalisedFrameTest, InGermanTheMenusBoxesAboutAndHandbookAreGerman) {
     for (const LevelInfo& level : LEVELS) {
         levels.append(QCoreApplication::translate(VEXLO_TEXT_CONTEXT, level.menuText));
     }
-    EXPECT_EQ(itemTexts(1), levels);
+    EXPECT_EQ(itemTexts(1), levels + QStringList{QStringLiteral("&Zügig")});
     const std::pair<int32_t, const char*> german[] = {{ID_LEVEL_BEGINNER, "&Anfänger"},
                                                       {ID_LEVEL_INTERMEDIATE, "&Mittelstufe"},
                                                       {ID_LEVEL_ADVANCED, "&Fortgeschritten"},
@@ -275,6 +276,22 @@ TEST_F(LocalisedFrameTest, InGermanTheMenusBoxesAboutAndHandbookAreGerman) {
     EXPECT_EQ(question->button(QMessageBox::No)->text(), QStringLiteral("&Nein"));
 
     EXPECT_EQ(helpPageOpened(), QStringLiteral("vexlo.de.html"));
+}
+
+TEST_F(LocalisedFrameTest, QtsOwnTranslationNamesTheMenusKeysInTheirLanguage) {
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    if (!QFileInfo::exists(folder + QStringLiteral("/qtbase_de.qm"))) {
+        GTEST_SKIP() << "Qt's translations are not installed in " << folder.toStdString();
+    }
+    open("de_DE");
+    const struct {
+        int32_t id;
+        const char* shown;
+    } cases[] = {{ID_GAME_NEW, "Strg+N"}, {ID_GAME_EXIT, "Strg+Q"}, {ID_HELP_FINDER, "F1"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(frame->action(c.id)->shortcut().toString(QKeySequence::NativeText),
+                  QString::fromUtf8(c.shown));
+    }
 }
 
 TEST_F(LocalisedFrameTest, InFrenchTheMenusBoxesAboutAndHandbookAreFrench) {

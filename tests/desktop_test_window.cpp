@@ -324,6 +324,42 @@ TEST_F(WindowManager, OnlyTheChosenLevelCarriesAMarkAndItIsAPlainCheckMark) {
     ordinary.hide();
 }
 
+// Under the window manager the window is active and a menu opened by its access key is a real
+// popup with the keyboard; the offscreen platform opens none.
+TEST_F(WindowManager, AMenuClosedByEscapeGivesTheKeysBackToTheBoard) {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+    const auto key = [this](Qt::Key k, Qt::KeyboardModifiers modifiers = {}) {
+        QTest::keyClick(frame->windowHandle(), k, modifiers);
+    };
+    struct Case {
+        const char* name;
+        Qt::Key accessKey; // with Alt, opens the menu
+        int32_t menu;
+    };
+    const Case cases[] = {{"Game", Qt::Key_G, 0}, {"Level", Qt::Key_L, 1}, {"Help", Qt::Key_H, 2}};
+    const BoardCursor& cursor = frame->view()->cursor();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        key(c.accessKey, Qt::AltModifier);
+        ASSERT_EQ(QApplication::activePopupWidget(), frame->menuBar()->actions()[c.menu]->menu());
+        key(Qt::Key_Escape);
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        EXPECT_EQ(frame->menuBar()->activeAction(), nullptr) << "no title is left highlighted";
+        EXPECT_EQ(QApplication::focusWidget(), frame->view());
+        // The arrows move the board's cursor, and Down opens no menu.
+        key(Qt::Key_Right); // shows the cursor if it is hidden
+        const int32_t lane = cursor.lane();
+        key(Qt::Key_Left);
+        key(Qt::Key_Down);
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        EXPECT_TRUE(cursor.shown());
+        EXPECT_EQ(cursor.lane(), lane - 1);
+    }
+    // Escape on the board itself leaves the keys there.
+    key(Qt::Key_Escape);
+    EXPECT_EQ(QApplication::focusWidget(), frame->view());
+}
+
 TEST_F(WindowManager, TheAboutBoxIsMeasuredInAnEightPointSansSerifWhateverTheDesktopsFont) {
     const QFont desktopFont = QApplication::font();
     QSize sizes[2];

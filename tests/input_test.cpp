@@ -80,6 +80,43 @@ TEST_F(InputTest, Messages) {
     }
 }
 
+TEST_F(InputTest, TheAdviceToUseTheRightButtonNamesTheInputAndNothingElseChanges) {
+    struct Case {
+        Pointer by;
+        int32_t lane, square;
+        std::optional<std::string> message;
+    };
+    const Case cases[] = {
+        {Pointer::Mouse, 2, 1, USE_RIGHT_BUTTON},
+        {Pointer::Touch, 2, 1, HOLD_RUNNER_TO_MOVE},
+        {Pointer::Keyboard, 2, 1, PRESS_RETURN_TO_MOVE},
+        // The other messages of a left click have no words for a button.
+        {Pointer::Touch, 2, 10, SELECT_JAMMER_OR_RUNNER},
+        {Pointer::Keyboard, 2, 10, SELECT_JAMMER_OR_RUNNER},
+        {Pointer::Touch, 3, 3, JAMMER_JUST_MOVED},
+        {Pointer::Keyboard, 6, 5, LANE_CLOSED},
+        {Pointer::Keyboard, 4, 5, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const std::string name = std::to_string(int32_t(c.by)) + " on " + std::to_string(c.lane) +
+                                 "," + std::to_string(c.square);
+        markedStart(0);
+        const std::string before = cells();
+        game.onLeftClick(cellIndex(c.lane, c.square), c.by);
+        EXPECT_EQ(onlyMessage(), c.message) << name;
+        EXPECT_EQ(cells(), before) << name;
+        EXPECT_EQ(game.state.jammerSelected, 0) << name;
+    }
+    // A pick is made and moved the same way by every input.
+    for (const Pointer by : {Pointer::Touch, Pointer::Keyboard}) {
+        markedStart(0);
+        game.onLeftClick(cellIndex(4, 2), by);
+        EXPECT_EQ(view.joined(), "paintHumanMovedJammer 4 2");
+        game.onLeftClick(cellIndex(5, 3), by);
+        EXPECT_EQ(game.state.turn, COMPUTER_TURN);
+    }
+}
+
 TEST_F(InputTest, PickUnpickAndMoveThePick) {
     markedStart(0);
     leftClick(4, 2);

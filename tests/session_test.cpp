@@ -14,6 +14,7 @@
 #include "core/dice.h"
 #include "core/legal_moves.h"
 #include "core/menu.h"
+#include "core/notation.h"
 #include "session/session.h"
 #include "ui/layout.h"
 
@@ -24,6 +25,7 @@ class ModalHost final : public Host {
   public:
     Session* session = nullptr;
     std::set<int32_t> timers;
+    std::set<int32_t> periods;      // every period a timer was started at
     std::vector<std::string> boxes; // every box's text, in the order shown
     std::deque<bool> answers;       // for questions, front first
     std::vector<int32_t> waits;
@@ -35,7 +37,10 @@ class ModalHost final : public Host {
     std::function<void()> whileOpen;
     Bitmap screen{CLIENT_WIDTH, CLIENT_HEIGHT, rgb(9, 9, 9)};
 
-    void startTimer(int32_t id, int32_t) override { timers.insert(id); }
+    void startTimer(int32_t id, int32_t periodMs) override {
+        timers.insert(id);
+        periods.insert(periodMs);
+    }
     void stopTimer(int32_t id) override { timers.erase(id); }
     void openBox(int32_t box, BoxKind kind, const std::string& text, const std::string&) override {
         boxes.push_back(text);
@@ -145,6 +150,77 @@ TEST_F(SessionTest, TheLevelIsTheSessionsAndOnlyTheTablesLevelsSetIt) {
     EXPECT_EQ(session.level(), last);
     EXPECT_EQ(host.abouts, 1);
     EXPECT_FALSE(session.commandChecked(ID_APP_ABOUT));
+}
+
+// Two exchanges of a game from the same clock, tick by tick: which timer ticked and what the
+// board and the turn were after it, and the periods the host was asked for.
+struct PacedGame {
+    std::vector<std::string> ticks;
+    std::set<int32_t> periods;
+};
+
+PacedGame playTwoExchanges(bool quick) {
+    ModalHost host;
+    SimulatedClock clock{playerOpensAt(500000)};
+    Session session{host, clock};
+    host.session = &session;
+    PacedGame paced;
+    if (quick) {
+        session.onCommand(ID_QUICK);
+    }
+    session.onCommand(ID_GAME_NEW);
+    Game& game = session.game();
+    for (int32_t exchange = 0; exchange < 2; ++exchange) {
+        EXPECT_EQ(game.state.turn, HUMAN_TURN);
+        Move jammer{};
+        forEachLegalMove(game.state.board, Side::Human, game.state.die, [&](const Move& move) {
+            jammer = move;
+            return !isJammer(game.state.board[move.fromLane][move.fromSquare]);
+        });
+        for (const auto& [lane, square] : {std::pair{jammer.fromLane, jammer.fromSquare},
+                                           std::pair{jammer.toLane, jammer.toSquare}}) {
+            const Point p = cellCentre(lane, square);
+            session.onLeftButtonUp(p.x, p.y);
+        }
+        EXPECT_EQ(game.state.turn, COMPUTER_TURN);
+        // The clock moves on the same in both games: only the pace is compared.
+        for (int32_t i = 0; i < 20 && game.state.turn == COMPUTER_TURN; ++i) {
+            for (const int32_t id : {COMPUTER_TIMER, HAND_BACK_TIMER}) {
+                if (host.timers.contains(id)) {
+                    session.onTimer(id);
+                    paced.ticks.push_back(std::to_string(id) + " " + notationOf(game.state.board) +
+                                          " turn " + std::to_string(game.state.turn));
+                }
+            }
+            clock.advance(TIMER_PERIOD_MS);
+        }
+    }
+    paced.periods = host.periods;
+    return paced;
+}
+
+TEST(SessionQuick, QuickPlaysTheSameTicksInTheSameOrderAndOnlyThePeriodChanges) {
+    const PacedGame usual = playTwoExchanges(false);
+    const PacedGame quick = playTwoExchanges(true);
+    ASSERT_GE(usual.ticks.size(), 10u) << "two whole turns of the computer";
+    EXPECT_EQ(quick.ticks, usual.ticks);
+    EXPECT_EQ(usual.periods, std::set<int32_t>{TIMER_PERIOD_MS});
+    EXPECT_EQ(quick.periods, std::set<int32_t>{QUICK_TIMER_PERIOD_MS});
+}
+
+TEST_F(SessionTest, QuickIsOffAtFirstAndEachChoiceTurnsItOverAndItOutlivesAGame) {
+    EXPECT_FALSE(session.quick());
+    EXPECT_FALSE(session.commandChecked(ID_QUICK));
+    EXPECT_TRUE(session.commandEnabled(ID_QUICK));
+    session.onCommand(ID_QUICK);
+    EXPECT_TRUE(session.quick());
+    EXPECT_TRUE(session.commandChecked(ID_QUICK));
+    EXPECT_EQ(session.level(), ID_LEVEL_ADVANCED) << "not a level";
+    EXPECT_TRUE(session.commandChecked(ID_LEVEL_ADVANCED));
+    session.onCommand(ID_GAME_NEW);
+    EXPECT_TRUE(session.quick());
+    session.onCommand(ID_QUICK);
+    EXPECT_FALSE(session.commandChecked(ID_QUICK));
 }
 
 // Save Game reaches the host when a game can be kept (on the player's turn), Open Game at any

@@ -173,6 +173,28 @@ TEST_F(WebFrameTest, BoxesShowTheGameTextsAndTheBoardWaitsForThem) {
     EXPECT_EQ(frame.game().state.turn, HUMAN_TURN);
 }
 
+TEST_F(WebFrameTest, ATapOnTheOwnRunnerSaysToHoldItAndAMouseClickToUseTheRightButton) {
+    playerToMove();
+    const Point runner = cellCentre(2, 1);
+    ASSERT_EQ(frame.game().state.board[2][1], HUMAN_RUNNER);
+    struct Case {
+        Pointer by;
+        std::string text;
+    };
+    for (const Case& c :
+         {Case{Pointer::Touch, HOLD_RUNNER_TO_MOVE}, Case{Pointer::Mouse, USE_RIGHT_BUTTON}}) {
+        frame.onLeftButtonUp(runner.x, runner.y, c.by);
+        ASSERT_EQ(page.boxes.size(), 1u);
+        EXPECT_EQ(page.boxes.begin()->second.text, c.text);
+        answerTop(true);
+    }
+    frame.onLeftButtonUp(runner.x, runner.y);
+    ASSERT_EQ(page.boxes.size(), 1u);
+    EXPECT_EQ(page.boxes.begin()->second.text, USE_RIGHT_BUTTON) << "the mouse by default";
+    answerTop(true);
+    EXPECT_EQ(frame.game().state.turn, HUMAN_TURN);
+}
+
 TEST_F(WebFrameTest, TheComputerPlaysOnBehindAQuestionAndNoKeepsTheGame) {
     playerToMove();
     playerMovesAJammer();

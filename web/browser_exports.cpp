@@ -10,6 +10,7 @@
 
 #include "core/clock.h"
 #include "core/menu.h"
+#include "core/pointer.h"
 #include "core/record.h"
 #include "ui/about_text.h"
 #include "ui/artwork.h"
@@ -76,6 +77,16 @@ EMSCRIPTEN_KEEPALIVE void vexlo_left_button_up(int x, int y) {
     frame().onLeftButtonUp(x, y);
 }
 
+// A left button release made with `pointer`: 0 the mouse, 1 a touch (a tap; a held finger is the
+// right button), 2 a key. Only the advice to use the right button changes with it; any other
+// number is taken as the mouse.
+EMSCRIPTEN_KEEPALIVE void vexlo_left_button_up_by(int x, int y, int pointer) {
+    const auto by = pointer == int(vexlo::Pointer::Touch)      ? vexlo::Pointer::Touch
+                    : pointer == int(vexlo::Pointer::Keyboard) ? vexlo::Pointer::Keyboard
+                                                               : vexlo::Pointer::Mouse;
+    frame().onLeftButtonUp(x, y, by);
+}
+
 EMSCRIPTEN_KEEPALIVE void vexlo_right_button_up(int x, int y) {
     frame().onRightButtonUp(x, y);
 }
@@ -86,6 +97,12 @@ EMSCRIPTEN_KEEPALIVE void vexlo_command(int id) {
 
 EMSCRIPTEN_KEEPALIVE int vexlo_command_enabled(int id) {
     return frame().commandEnabled(id) ? 1 : 0;
+}
+
+// Whether a check item of the menu carries its mark: the chosen level, and Quick (40015) while
+// it is on.
+EMSCRIPTEN_KEEPALIVE int vexlo_command_checked(int id) {
+    return frame().session().commandChecked(id) ? 1 : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE int vexlo_level() {

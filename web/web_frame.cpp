@@ -24,8 +24,8 @@ void WebFrame::onTimer(int32_t id) {
     showChanges();
 }
 
-void WebFrame::onLeftButtonUp(int32_t x, int32_t y) {
-    session_.onLeftButtonUp(x, y);
+void WebFrame::onLeftButtonUp(int32_t x, int32_t y, Pointer by) {
+    session_.onLeftButtonUp(x, y, by);
     showChanges();
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/clock.h"
+#include "core/pointer.h"
 #include "session/host.h"
 #include "session/session.h"
 #include "web/page.h"
@@ -31,7 +32,7 @@ class WebFrame final : public Host {
 
     // What the page reports.
     void onTimer(int32_t id);
-    void onLeftButtonUp(int32_t x, int32_t y);
+    void onLeftButtonUp(int32_t x, int32_t y, Pointer by = Pointer::Mouse);
     void onRightButtonUp(int32_t x, int32_t y);
     void onCommand(int32_t id);
     void answerBox(int32_t box, bool yes);

@@ -301,5 +301,37 @@ Optionen:
         <source>there is no game file &apos;%1&apos;</source>
         <translation>es gibt keine Spieldatei &apos;%1&apos;</translation>
     </message>
+    <message>
+        <source>Hold a runner
+to move it.</source>
+        <translation>Halten Sie einen Läufer,
+um ihn zu ziehen.</translation>
+    </message>
+    <message>
+        <source>Press Return
+to move a runner.</source>
+        <translation>Drücken Sie die Eingabetaste,
+um einen Läufer zu ziehen.</translation>
+    </message>
+    <message>
+        <source>write error</source>
+        <translation>Schreibfehler</translation>
+    </message>
+    <message>
+        <source>LEVEL</source>
+        <translation>STUFE</translation>
+    </message>
+    <message>
+        <source>no display to open the window on (DISPLAY is not set)</source>
+        <translation>kein Bildschirm, auf dem sich das Fenster öffnen ließe (DISPLAY ist nicht gesetzt)</translation>
+    </message>
+    <message>
+        <source>cannot open the window: no display answers at %1</source>
+        <translation>das Fenster lässt sich nicht öffnen: unter %1 antwortet kein Bildschirm</translation>
+    </message>
+    <message>
+        <source>&amp;Quick</source>
+        <translation>&amp;Zügig</translation>
+    </message>
 </context>
 </TS>

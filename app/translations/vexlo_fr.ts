@@ -301,5 +301,37 @@ Options&#xa0;:
         <source>there is no game file &apos;%1&apos;</source>
         <translation>aucun fichier de partie &apos;%1&apos;</translation>
     </message>
+    <message>
+        <source>Hold a runner
+to move it.</source>
+        <translation>Maintenez un coureur
+appuyé pour le déplacer.</translation>
+    </message>
+    <message>
+        <source>Press Return
+to move a runner.</source>
+        <translation>Appuyez sur Entrée
+pour déplacer un coureur.</translation>
+    </message>
+    <message>
+        <source>write error</source>
+        <translation>erreur d&apos;écriture</translation>
+    </message>
+    <message>
+        <source>LEVEL</source>
+        <translation>NIVEAU</translation>
+    </message>
+    <message>
+        <source>no display to open the window on (DISPLAY is not set)</source>
+        <translation>aucun écran où ouvrir la fenêtre (DISPLAY n&apos;est pas défini)</translation>
+    </message>
+    <message>
+        <source>cannot open the window: no display answers at %1</source>
+        <translation>impossible d&apos;ouvrir la fenêtre&#xa0;: aucun écran ne répond à %1</translation>
+    </message>
+    <message>
+        <source>&amp;Quick</source>
+        <translation>&amp;Rapide</translation>
+    </message>
 </context>
 </TS>

@@ -88,7 +88,7 @@ function listenToBoard(buttons) {
     if (held) {
       buttons.rightButtonUp(p);
     } else {
-      buttons.leftButtonUp(p);
+      buttons.leftButtonUp(p, 'touch');
     }
   });
 }
