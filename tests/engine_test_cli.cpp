@@ -562,7 +562,8 @@ TEST(EngineCli, MalformedInputIsRefusedWithOneLineAndNoOutput) {
         {{"train", "--games", "2", "--seed", "1", "--out", "x", "--rate", "1"}, "unknown train"},
         {{"bench", "--quick"}, "no arguments"},
         {{"match", "--a", "expert", "--b", "hard", "--games", "2"},
-         "--b takes beginner, intermediate, advanced, expert, master or hint, not \"hard\""},
+         "--b takes beginner, intermediate, advanced, expert, master, hint or master-1, not "
+         "\"hard\""},
         {{"match", "--a", "Expert", "--b", "hint", "--games", "2"}, "--a takes"},
         {{"match", "--a", "expert", "--games", "2"}, "match needs --a PLAYER, --b PLAYER"},
         {{"match", "--a", "expert", "--b", "hint"}, "--games N"},
