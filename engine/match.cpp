@@ -177,7 +177,7 @@ class LookAheadPlayer final : public Player {
   public:
     void newGame() override {}
     Move choose(const Position& position) override {
-        return masterMove(position, position.die, MASTER_WEIGHTS).move;
+        return masterDeepMove(position, position.die, MASTER_WEIGHTS).move;
     }
 };
 
