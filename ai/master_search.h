@@ -58,7 +58,7 @@ MasterCandidate masterMove(const Position& position, int32_t die, const WinNet& 
 struct MasterDepth {
     int32_t candidates = 5;
     int32_t replies = 2;
-    int64_t nodeBudget = 16000;
+    int64_t nodeBudget = 8000;
 };
 constexpr int32_t MAX_MASTER_DEEP_CANDIDATES = 16;
 constexpr int32_t MAX_MASTER_DEEP_REPLIES = 16;
