@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The Master level's choice: every distinct legal move of the side to move is judged by the
+// The Master level's look-ahead: every distinct legal move of the side to move is judged by the
 // expected chance of winning over the six faces of the opponent's next die, the opponent
 // answering each face with the reply that leaves the mover the least chance (one ply of
-// expectimax over the dice). The first of equally good moves in the generator's order wins, so
+// expectimax over the dice); the level then looks one turn further at the best few of them
+// (masterDeepMove). The first of equally good moves in the generator's order wins, so
 // the choice is fixed by the position. Nothing is allocated: the candidates live in a fixed
 // array on the stack.
 
