@@ -10,7 +10,7 @@ Position positionOfGame(const Game& game, Side side) {
 }
 
 MasterCandidate masterMoveInGame(const Game& game, Side side, int32_t die) {
-    return masterMove(positionOfGame(game, side), die, MASTER_WEIGHTS);
+    return masterDeepMove(positionOfGame(game, side), die, MASTER_WEIGHTS);
 }
 
 Move chooseMasterComputerMove(Game& game, int32_t die) {

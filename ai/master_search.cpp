@@ -99,7 +99,202 @@ MasterCandidate passChance(const Position& position, const WinNet& net) {
     return MasterCandidate{Move{}, 1.0f - winChance(net, after)};
 }
 
+// The one-ply judgement's `keep` best moves, best first (equal ones in generation order), each
+// with its exact expected chance; a move is cut short as soon as it cannot enter them.
+int32_t leadingCandidates(const Position& position, int32_t die, const WinNet& net, Board& scratch,
+                          int32_t keep, std::array<Ranked, MAX_MASTER_DEEP_CANDIDATES>& leading) {
+    std::array<Ranked, MAX_MASTER_CANDIDATES> ranked;
+    const int32_t count = rankedMoves(position, die, net, scratch, ranked);
+    std::sort(ranked.begin(), ranked.begin() + count, [](const Ranked& a, const Ranked& b) {
+        return a.estimate != b.estimate ? a.estimate > b.estimate : a.index < b.index;
+    });
+    const auto ahead = [](const Ranked& a, const Ranked& b) {
+        return a.chance != b.chance ? a.chance > b.chance : a.index < b.index;
+    };
+    int32_t kept = 0;
+    for (int32_t i = 0; i < count; ++i) {
+        Ranked r = ranked[static_cast<size_t>(i)];
+        const auto beats = [&](float chance) {
+            if (kept < keep) {
+                return true;
+            }
+            const Ranked& last = leading[static_cast<size_t>(kept - 1)];
+            return chance > last.chance || (chance == last.chance && r.index < last.index);
+        };
+        r.chance = expectedChance(position, r.move, net, scratch, beats);
+        if (!beats(r.chance)) {
+            continue;
+        }
+        int32_t at = kept < keep ? kept++ : kept - 1;
+        while (at > 0 && ahead(r, leading[static_cast<size_t>(at - 1)])) {
+            leading[static_cast<size_t>(at)] = leading[static_cast<size_t>(at - 1)];
+            --at;
+        }
+        leading[static_cast<size_t>(at)] = r;
+    }
+    return kept;
+}
+
+// One turn deeper: counts the positions the network judges.
+class DeepSearch {
+  public:
+    DeepSearch(const WinNet& net, const MasterDepth& depth) : net_(net), depth_(depth) {}
+
+    int64_t nodes() const { return nodes_; }
+
+    // The chance of the side to move in `position` (before its die): over its six faces, the best
+    // move's chance by the network. Stops with a bound as soon as the chance is known to be at
+    // least `ceiling` or, by `hopeless(upper bound)`, too low to matter.
+    template <class Hopeless>
+    float moverChance(const Position& position, float ceiling, Hopeless&& hopeless) {
+        const Side mover = sideToMove(position);
+        if (hasWon(position, mover)) {
+            return 1.0f;
+        }
+        if (hasWon(position, opponentOf(mover))) {
+            return 0.0f;
+        }
+        float sum = 0.0f;
+        for (int32_t die = 0; die < DIE_FACES; ++die) {
+            float best = 0.0f;
+            bool any = false;
+            bool enough = false;
+            forEachDistinctMove(position, die, scratch_, [&](const Move& move) {
+                any = true;
+                best = std::max(best, chanceOfMove(position, move));
+                enough = (sum + best) / DIE_FACES >= ceiling;
+                return !enough;
+            });
+            if (!any) {
+                best = chanceOfMove(position, Move{});
+            }
+            sum += best;
+            if (enough || sum / DIE_FACES >= ceiling) {
+                return sum / DIE_FACES;
+            }
+            const float upper = boundWith(sum, 0.0f, DIE_FACES - 1 - die) / DIE_FACES;
+            if (hopeless(upper)) {
+                return upper;
+            }
+        }
+        return sum / DIE_FACES;
+    }
+
+    // The mover's chance after `move` in `position`: over the opponent's dice, the least of the
+    // mover's chances after the opponent's best replies by the network. Stops with an upper bound
+    // as soon as `beats` rejects one.
+    template <class Beats>
+    float moveChance(const Position& position, const Move& move, Beats&& beats) {
+        Position after = position;
+        playMove(after, move);
+        if (hasWon(after, sideToMove(position))) {
+            return 1.0f;
+        }
+        float sum = 0.0f;
+        for (int32_t die = 0; die < DIE_FACES; ++die) {
+            const int32_t facesLeft = DIE_FACES - 1 - die;
+            const int32_t count = bestReplies(after, die);
+            float worst = 1.0f;
+            for (int32_t i = 0; i < count; ++i) {
+                Position next = after;
+                playMove(next, replies_[static_cast<size_t>(i)].move);
+                bool cut = false;
+                const float chance = moverChance(next, worst, [&](float upper) {
+                    cut = !beats(boundWith(sum, std::min(worst, upper), facesLeft) / DIE_FACES);
+                    return cut;
+                });
+                worst = std::min(worst, chance);
+                if (cut || !beats(boundWith(sum, worst, facesLeft) / DIE_FACES)) {
+                    return boundWith(sum, worst, facesLeft) / DIE_FACES;
+                }
+            }
+            sum += worst;
+        }
+        return sum / DIE_FACES;
+    }
+
+  private:
+    struct Reply {
+        Move move;
+        int32_t index = 0;
+        float chance = 0.0f; // the replying side's opponent's, after the reply
+    };
+
+    float chanceOfMove(const Position& position, const Move& move) {
+        Position after = position;
+        playMove(after, move);
+        ++nodes_;
+        return 1.0f - winChance(net_, after);
+    }
+
+    // The opponent's `replies` best answers to `die` in `after` by the network, the most
+    // dangerous first (a pass when it has none), into replies_.
+    int32_t bestReplies(const Position& after, int32_t die) {
+        const int32_t keep = std::clamp(depth_.replies, 1, MAX_MASTER_DEEP_REPLIES);
+        int32_t kept = 0;
+        int32_t index = 0;
+        const auto ahead = [](const Reply& a, const Reply& b) {
+            return a.chance != b.chance ? a.chance < b.chance : a.index < b.index;
+        };
+        forEachDistinctMove(after, die, scratch_, [&](const Move& move) {
+            Position next = after;
+            playMove(next, move);
+            ++nodes_;
+            const Reply reply{move, index++, winChance(net_, next)};
+            if (kept == keep && !ahead(reply, replies_[static_cast<size_t>(kept - 1)])) {
+                return true;
+            }
+            int32_t at = kept < keep ? kept++ : kept - 1;
+            while (at > 0 && ahead(reply, replies_[static_cast<size_t>(at - 1)])) {
+                replies_[static_cast<size_t>(at)] = replies_[static_cast<size_t>(at - 1)];
+                --at;
+            }
+            replies_[static_cast<size_t>(at)] = reply;
+            return true;
+        });
+        if (kept == 0) {
+            replies_[0] = Reply{};
+            kept = 1;
+        }
+        return kept;
+    }
+
+    const WinNet& net_;
+    const MasterDepth& depth_;
+    Board scratch_;
+    std::array<Reply, MAX_MASTER_DEEP_REPLIES> replies_{};
+    int64_t nodes_ = 0;
+};
+
 } // namespace
+
+MasterCandidate masterDeepMove(const Position& position, int32_t die, const WinNet& net,
+                               const MasterDepth& depth) {
+    Board scratch;
+    std::array<Ranked, MAX_MASTER_DEEP_CANDIDATES> leading;
+    const int32_t keep = std::clamp(depth.candidates, 1, MAX_MASTER_DEEP_CANDIDATES);
+    const int32_t count = leadingCandidates(position, die, net, scratch, keep, leading);
+    if (count == 0) {
+        return passChance(position, net);
+    }
+    DeepSearch search(net, depth);
+    int32_t bestAt = 0;
+    float best = 0.0f;
+    for (int32_t i = 0; i < count; ++i) {
+        if (i > 0 && search.nodes() >= depth.nodeBudget) {
+            break;
+        }
+        const auto beats = [&](float chance) { return i == 0 || chance > best; };
+        const float chance =
+            search.moveChance(position, leading[static_cast<size_t>(i)].move, beats);
+        if (beats(chance)) {
+            best = chance;
+            bestAt = i;
+        }
+    }
+    const Ranked& chosen = leading[static_cast<size_t>(bestAt)];
+    return MasterCandidate{chosen.move, chosen.chance};
+}
 
 void masterCandidates(const Position& position, int32_t die, const WinNet& net,
                       MasterCandidates& out) {

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The Master level's choice: every distinct legal move of the side to move is judged by the
+// The Master level's look-ahead: every distinct legal move of the side to move is judged by the
 // expected chance of winning over the six faces of the opponent's next die, the opponent
 // answering each face with the reply that leaves the mover the least chance (one ply of
-// expectimax over the dice). The first of equally good moves in the generator's order wins, so
+// expectimax over the dice); the level then looks one turn further at the best few of them
+// (masterDeepMove). The first of equally good moves in the generator's order wins, so
 // the choice is fixed by the position. Nothing is allocated: the candidates live in a fixed
 // array on the stack.
 
@@ -48,6 +49,27 @@ void masterCandidates(const Position& position, int32_t die, const WinNet& net,
 // side has no move. Prunes candidates that cannot beat the best so far; the result is the first
 // best candidate of masterCandidates.
 MasterCandidate masterMove(const Position& position, int32_t die, const WinNet& net);
+
+// How far the deeper look-ahead goes. The best `candidates` moves of the one-ply judgement are
+// looked at again one turn further: after each of the opponent's dice the opponent's `replies`
+// best answers by the network, and after each of those every face of the mover's own next die
+// with the mover's best move for it. Each further candidate is looked at only while fewer than
+// `nodeBudget` positions have been judged by the network, so the work stays bounded whatever the
+// position and the choice does not depend on the machine's speed.
+struct MasterDepth {
+    int32_t candidates = 5;
+    int32_t replies = 2;
+    int64_t nodeBudget = 8000;
+};
+constexpr int32_t MAX_MASTER_DEEP_CANDIDATES = 16;
+constexpr int32_t MAX_MASTER_DEEP_REPLIES = 16;
+constexpr MasterDepth MASTER_DEPTH{};
+
+// The Master level's choice: the best of the one-ply judgement's leading candidates by the deeper
+// look-ahead (equal ones in the one-ply order), with its one-ply expected win chance (the chance
+// masterMoveChance gives it); a Move of all zeros (chance of the pass) when the side has no move.
+MasterCandidate masterDeepMove(const Position& position, int32_t die, const WinNet& net,
+                               const MasterDepth& depth = MASTER_DEPTH);
 
 // The expected win chance of one legal move of the side to move (all zeros: the pass), judged as
 // masterCandidates judges each candidate.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The Master level's look-ahead: one move in the starting and a crowded midgame position, and
-// the slowest move over every bench position, die and side (the budget is 50 ms on one core).
+// The Master level's look-ahead: one move in the starting and a crowded midgame position, the
+// slowest move over every bench position, die and side, and the spread of move times over whole
+// games Master plays against itself (the budget is 50 ms a move on one core).
 
 #include <benchmark/benchmark.h>
 
@@ -8,10 +9,13 @@
 #include <chrono>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "ai/master_search.h"
 #include "bench/bench_boards.h"
 #include "core/notation.h"
+#include "core/split_mix.h"
+#include "core/step.h"
 #include "engine/bench_positions.h"
 #include "engine/position.h"
 
@@ -26,7 +30,7 @@ void masterMoveIn(benchmark::State& run, const char* board) {
     const Position position = positionFromBoard(*boardFromNotation(board, error), Side::Computer);
     int32_t die = 0;
     for (auto _ : run) {
-        benchmark::DoNotOptimize(masterMove(position, die, MASTER_WEIGHTS));
+        benchmark::DoNotOptimize(masterDeepMove(position, die, MASTER_WEIGHTS));
         die = (die + 1) % 6;
     }
 }
@@ -65,7 +69,7 @@ void BM_MasterMoveOverBenchPositions(benchmark::State& run) {
                 const Position position = positionFromBoard(board, side);
                 for (int32_t die = 0; die < 6; ++die) {
                     const auto start = std::chrono::steady_clock::now();
-                    benchmark::DoNotOptimize(masterMove(position, die, MASTER_WEIGHTS));
+                    benchmark::DoNotOptimize(masterDeepMove(position, die, MASTER_WEIGHTS));
                     const double ms = std::chrono::duration<double, std::milli>(
                                           std::chrono::steady_clock::now() - start)
                                           .count();
@@ -81,9 +85,53 @@ void BM_MasterMoveOverBenchPositions(benchmark::State& run) {
     run.counters["moves"] = double(moves);
 }
 
+// Whole games of Master against itself from the starting position with fair dice drawn from a
+// fixed seed; the counters give the mean, the 99th percentile and the slowest of the moves.
+void BM_MasterMoveInPlayedGames(benchmark::State& run) {
+    constexpr int32_t GAMES = 12;
+    constexpr int32_t MOVE_LIMIT = 1000;
+    std::vector<double> times;
+    for (auto _ : run) {
+        times.clear();
+        uint64_t dice = 1;
+        const auto roll = [&] {
+            dice += SPLIT_MIX_STEP;
+            return static_cast<int32_t>((splitMix(dice) >> 32) % DIE_FACES);
+        };
+        for (int32_t game = 0; game < GAMES; ++game) {
+            Position position = startingPosition(game % 2 == 0 ? Side::Human : Side::Computer);
+            position.die = roll();
+            for (int32_t ply = 0; ply < MOVE_LIMIT; ++ply) {
+                const Side mover = sideToMove(position);
+                const auto start = std::chrono::steady_clock::now();
+                const MasterCandidate choice =
+                    masterDeepMove(position, position.die, MASTER_WEIGHTS);
+                times.push_back(std::chrono::duration<double, std::milli>(
+                                    std::chrono::steady_clock::now() - start)
+                                    .count());
+                playMove(position, choice.move, roll());
+                if (hasWon(position, mover)) {
+                    break;
+                }
+            }
+        }
+    }
+    std::sort(times.begin(), times.end());
+    double total = 0.0;
+    for (const double ms : times) {
+        total += ms;
+    }
+    const size_t count = times.size();
+    run.counters["moves"] = double(count);
+    run.counters["mean_ms"] = count > 0 ? total / double(count) : 0.0;
+    run.counters["p99_ms"] = count > 0 ? times[count * 99 / 100] : 0.0;
+    run.counters["slowest_ms"] = count > 0 ? times.back() : 0.0;
+}
+
 BENCHMARK(BM_MasterMoveStart)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MasterMoveMidgame)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MasterMoveOverBenchPositions)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_MasterMoveInPlayedGames)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 } // namespace vexlo

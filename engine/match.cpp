@@ -177,6 +177,16 @@ class LookAheadPlayer final : public Player {
   public:
     void newGame() override {}
     Move choose(const Position& position) override {
+        return masterDeepMove(position, position.die, MASTER_WEIGHTS).move;
+    }
+};
+
+// Master as it was before it looked past the opponent's reply: one ply of expectimax over the
+// opponent's die. Kept to measure each later Master against.
+class OnePlyMasterPlayer final : public Player {
+  public:
+    void newGame() override {}
+    Move choose(const Position& position) override {
         return masterMove(position, position.die, MASTER_WEIGHTS).move;
     }
 };
@@ -186,8 +196,9 @@ struct OtherPlayer {
     std::string_view name;
     std::unique_ptr<Player> (*make)();
 };
-constexpr std::array<OtherPlayer, 1> OTHER_PLAYERS{{
+constexpr std::array<OtherPlayer, 2> OTHER_PLAYERS{{
     {"hint", [] { return std::unique_ptr<Player>(std::make_unique<HintPlayer>()); }},
+    {"master-1", [] { return std::unique_ptr<Player>(std::make_unique<OnePlyMasterPlayer>()); }},
 }};
 
 std::unique_ptr<Player> makePlayer(int32_t player) {

@@ -33,7 +33,7 @@ namespace vexlo {
 int32_t matchPlayerCount();
 std::string_view matchPlayerName(int32_t player);
 std::optional<int32_t> matchPlayerFromName(std::string_view name);
-// The names joined, the last two by `last`: "beginner, ..., master or hint".
+// The names joined, the last two by `last`: "beginner, ..., hint or master-1".
 std::string matchPlayerNames(std::string_view separator, std::string_view last);
 
 enum class MatchDice {

@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "ai/master_search.h"
 #include "core/levels.h"
 #include "core/notation.h"
 #include "engine/commands.h"
@@ -349,9 +350,14 @@ TEST(EngineCli, MasterIsALevelEverywhereAndListsItsMovesBestFirst) {
         ASSERT_EQ(list.status, 0) << list.err;
         const std::vector<std::string> lines = linesOf(list.out);
         ASSERT_GT(lines.size(), 10u);
-        // The choice is the list's first move; the list falls from there.
-        const std::string firstMove = lines[0].substr(0, lines[0].find("],") + 1);
-        EXPECT_EQ(choice.out.rfind(firstMove, 0), 0u) << choice.out << lines[0];
+        // The list is the one-ply judgement's; the choice, which looks one turn further at the
+        // list's leading moves, is one of them. The list falls from its first move.
+        bool leading = false;
+        for (size_t i = 0; i < static_cast<size_t>(MASTER_DEPTH.candidates); ++i) {
+            const std::string move = lines[i].substr(0, lines[i].find("],") + 1);
+            leading = leading || choice.out.rfind(move, 0) == 0u;
+        }
+        EXPECT_TRUE(leading) << choice.out << lines[0];
         float previous = 2.0f;
         for (const std::string& line : lines) {
             const size_t at = line.find(R"("winChance":)");
@@ -374,11 +380,11 @@ TEST(EngineCli, MasterIsALevelEverywhereAndListsItsMovesBestFirst) {
 }
 
 TEST(EngineCli, AStandoffAtTheMoveLimitIsUnfinishedAndTheRunGoesOn) {
-    // Hint against Master from clock 20,300,000 s reaches a standoff that lasts to the move
+    // Hint against Master from clock 75,700,000 s reaches a standoff that lasts to the move
     // limit: each side keeps a jammer in front of the other's last runner. It is the middle of
     // three games here; it breaks no rule, and the game after it is played and counted.
     const EngineRun run = engine({"selfplay", "--games", "3", "--level", "master", "--start-time",
-                                  "20200000", "--threads", "3"});
+                                  "75600000", "--threads", "3"});
     EXPECT_EQ(run.status, 0) << run.out << run.err;
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.out.rfind(R"({"games":3,"level":"master","player":"hint",)", 0), 0u) << run.out;
@@ -562,7 +568,8 @@ TEST(EngineCli, MalformedInputIsRefusedWithOneLineAndNoOutput) {
         {{"train", "--games", "2", "--seed", "1", "--out", "x", "--rate", "1"}, "unknown train"},
         {{"bench", "--quick"}, "no arguments"},
         {{"match", "--a", "expert", "--b", "hard", "--games", "2"},
-         "--b takes beginner, intermediate, advanced, expert, master or hint, not \"hard\""},
+         "--b takes beginner, intermediate, advanced, expert, master, hint or master-1, not "
+         "\"hard\""},
         {{"match", "--a", "Expert", "--b", "hint", "--games", "2"}, "--a takes"},
         {{"match", "--a", "expert", "--games", "2"}, "match needs --a PLAYER, --b PLAYER"},
         {{"match", "--a", "expert", "--b", "hint"}, "--games N"},

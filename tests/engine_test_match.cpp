@@ -44,7 +44,7 @@ MatchTally sum(const MatchTally& a, const MatchTally& b) {
     return MatchTally{a.games + b.games, a.aWins + b.aWins, a.bWins + b.bWins};
 }
 
-TEST(EngineMatch, ThePlayersAreTheLevelsOfTheTableThenHint) {
+TEST(EngineMatch, ThePlayersAreTheLevelsOfTheTableThenHintAndTheOnePlyMaster) {
     std::vector<std::string> names;
     for (int32_t p = 0; p < matchPlayerCount(); ++p) {
         names.emplace_back(matchPlayerName(p));
@@ -54,6 +54,7 @@ TEST(EngineMatch, ThePlayersAreTheLevelsOfTheTableThenHint) {
         expected.emplace_back(level.name);
     }
     expected.emplace_back("hint");
+    expected.emplace_back("master-1");
     EXPECT_EQ(names, expected);
     for (size_t p = 0; p < names.size(); ++p) {
         EXPECT_EQ(matchPlayerFromName(names[p]), static_cast<int32_t>(p));

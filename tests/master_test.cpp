@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ai/master_move.h"
@@ -154,6 +155,127 @@ TEST_F(MasterMoveTest, ThePrunedChoiceIsTheBestOfTheFullListAndRepeats) {
     }
 }
 
+// The deeper look-ahead's value of one move, written out without any pruning: over the
+// opponent's dice, the least over its `replies` best answers by the network (the most dangerous
+// first, a pass when it has none) of the mover's chance over its own next die, each face with
+// its best move by the network.
+float unprunedDeepChance(const Position& position, const Move& move, int32_t replies) {
+    const Side mover = sideToMove(position);
+    Position after = position;
+    playMove(after, move);
+    if (hasWon(after, mover)) {
+        return 1.0f;
+    }
+    Board scratch;
+    const auto moverChance = [&](const Position& next) {
+        if (hasWon(next, mover)) {
+            return 1.0f;
+        }
+        if (hasWon(next, opponentOf(mover))) {
+            return 0.0f;
+        }
+        float sum = 0.0f;
+        for (int32_t die = 0; die < DIE_FACES; ++die) {
+            float best = 0.0f;
+            bool any = false;
+            forEachDistinctMove(next, die, scratch, [&](const Move& own) {
+                Position last = next;
+                playMove(last, own);
+                best = std::max(best, 1.0f - winChance(MASTER_WEIGHTS, last));
+                any = true;
+                return true;
+            });
+            if (!any) {
+                Position last = next;
+                playMove(last, Move{});
+                best = 1.0f - winChance(MASTER_WEIGHTS, last);
+            }
+            sum += best;
+        }
+        return sum / DIE_FACES;
+    };
+    float sum = 0.0f;
+    for (int32_t die = 0; die < DIE_FACES; ++die) {
+        std::vector<std::pair<float, Move>> answers;
+        forEachDistinctMove(after, die, scratch, [&](const Move& reply) {
+            Position next = after;
+            playMove(next, reply);
+            answers.emplace_back(winChance(MASTER_WEIGHTS, next), reply);
+            return true;
+        });
+        if (answers.empty()) {
+            answers.emplace_back(0.0f, Move{});
+        }
+        std::stable_sort(answers.begin(), answers.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        float worst = 1.0f;
+        for (size_t i = 0; i < answers.size() && i < static_cast<size_t>(replies); ++i) {
+            Position next = after;
+            playMove(next, answers[i].second);
+            worst = std::min(worst, moverChance(next));
+        }
+        sum += worst;
+    }
+    return sum / DIE_FACES;
+}
+
+// With room for every candidate, the pruned deeper look-ahead chooses what the unpruned values of
+// the one-ply judgement's leading candidates put first (equal ones in the one-ply order), reports
+// that move's one-ply chance, and chooses the same way every time.
+TEST_F(MasterMoveTest, TheDeeperChoiceIsTheBestOfTheLeadingCandidatesUnpruned) {
+    MasterDepth depth;
+    depth.candidates = 4;
+    depth.replies = 2;
+    depth.nodeBudget = int64_t{1} << 40;
+    for (const char* board : {MIDGAME, RACE}) {
+        for (const Side side : {Side::Human, Side::Computer}) {
+            const Position position = positionFromBoard(boardOf(board), side);
+            for (const int32_t die : {0, 3}) {
+                SCOPED_TRACE(std::string(board) + (side == Side::Human ? " human" : " computer") +
+                             " die " + std::to_string(die));
+                MasterCandidates all;
+                masterCandidates(position, die, MASTER_WEIGHTS, all);
+                ASSERT_GT(all.count, 0);
+                int32_t expected = 0;
+                float best = -1.0f;
+                for (int32_t i = 0; i < std::min(all.count, depth.candidates); ++i) {
+                    const float chance =
+                        unprunedDeepChance(position, all.list[i].move, depth.replies);
+                    if (chance > best) {
+                        best = chance;
+                        expected = i;
+                    }
+                }
+                const MasterCandidate chosen = masterDeepMove(position, die, MASTER_WEIGHTS, depth);
+                EXPECT_EQ(chosen.move, all.list[expected].move);
+                EXPECT_FLOAT_EQ(chosen.chance, all.list[expected].chance);
+                EXPECT_EQ(masterDeepMove(position, die, MASTER_WEIGHTS, depth).move, chosen.move);
+            }
+        }
+    }
+}
+
+// Looking deeper at one candidate only, or with no room beyond the first, is the one-ply choice.
+TEST_F(MasterMoveTest, TheDeeperLookAheadWithoutRoomIsTheOnePlyChoice) {
+    for (const char* board : {MIDGAME, RACE, START_POSITION}) {
+        for (const Side side : {Side::Human, Side::Computer}) {
+            const Position position = positionFromBoard(boardOf(board), side);
+            for (int32_t die = 0; die < DIE_FACES; ++die) {
+                SCOPED_TRACE(std::string(board) + " die " + std::to_string(die));
+                const MasterCandidate onePly = masterMove(position, die, MASTER_WEIGHTS);
+                MasterDepth one;
+                one.candidates = 1;
+                EXPECT_EQ(masterDeepMove(position, die, MASTER_WEIGHTS, one).move, onePly.move);
+                MasterDepth noRoom;
+                noRoom.nodeBudget = 0;
+                const MasterCandidate first = masterDeepMove(position, die, MASTER_WEIGHTS, noRoom);
+                EXPECT_EQ(first.move, onePly.move);
+                EXPECT_FLOAT_EQ(first.chance, onePly.chance);
+            }
+        }
+    }
+}
+
 TEST_F(MasterMoveTest, AtMasterTheComputerPlaysTheLookAheadsMoveAndTheLevelsBelowDoNot) {
     computerToMove(MIDGAME, 2);
     view.level = ID_LEVEL_MASTER;
@@ -191,7 +313,7 @@ TEST_F(MasterMoveTest, AtMasterTheGamePlaysTheLookAhead) {
     for (int32_t exchange = 0; exchange < 6 && game.state.gameActive == 1; ++exchange) {
         ASSERT_EQ(game.state.turn, HUMAN_TURN);
         const Move human =
-            masterMove(positionOfGame(game, Side::Human), game.state.die, MASTER_WEIGHTS).move;
+            masterDeepMove(positionOfGame(game, Side::Human), game.state.die, MASTER_WEIGHTS).move;
         ASSERT_FALSE(human.isNone());
         if (game.state.board[human.fromLane][human.fromSquare] == JAMMER) {
             leftClick(human.fromLane, human.fromSquare);
@@ -203,7 +325,8 @@ TEST_F(MasterMoveTest, AtMasterTheGamePlaysTheLookAhead) {
         tick(); // the hand-over to the computer, which rolls its die
 
         const Move computer =
-            masterMove(positionOfGame(game, Side::Computer), game.state.die, MASTER_WEIGHTS).move;
+            masterDeepMove(positionOfGame(game, Side::Computer), game.state.die, MASTER_WEIGHTS)
+                .move;
         (game.state.board[computer.fromLane][computer.fromSquare] == JAMMER ? jammerMoves
                                                                             : runnerMoves)++;
         while (game.state.turn == COMPUTER_TURN && game.state.gameActive == 1) {
