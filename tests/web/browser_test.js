@@ -718,6 +718,72 @@ async function phoneScreens(browser, address) {
   }
 }
 
+// A new release reaches a player who has the old one installed: the site served from a copy, a
+// first visit installs it, then the copy is changed as a new build changes it (another file,
+// so another cache name in the service worker). The next visit still runs the installed files
+// and says a new version is ready; its Reload runs the new ones.
+async function updateReachesThePlayer(browser) {
+  const mainPage = page;
+  const copy = fs.mkdtempSync(path.join(os.tmpdir(), 'vexlo-release-'));
+  fs.cpSync(siteDir, copy, { recursive: true });
+  const server = await serve(copy, 0);
+  const address = `http://127.0.0.1:${server.address().port}/`;
+  const context = await browser.createBrowserContext();
+  try {
+    page = await context.newPage();
+    await page.setViewport({ width: 1300, height: 900, deviceScaleFactor: 1 });
+    page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
+    await page.goto(`${address}?clock=${CLOCK}`);
+    await waitFor('the first release to start', () => document.documentElement.dataset.ready === 'true');
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await waitFor('the first release\'s worker to control the page', () => !!navigator.serviceWorker.controller);
+    const firstCache = await page.evaluate(async () => (await caches.keys()).join());
+    if (!(await page.$eval('#update', (bar) => bar.hidden))) {
+      fail('the first visit says a new version is ready');
+    }
+
+    const release = (text) => text.replace(/const CACHE = 'vexlo-([0-9a-f]+)';/,
+      (line, digest) => `const CACHE = 'vexlo-${digest}2';`);
+    fs.appendFileSync(path.join(copy, 'main.js'), '\ndocument.documentElement.dataset.release = \'2\';\n');
+    const worker = path.join(copy, 'sw.js');
+    const newWorker = release(fs.readFileSync(worker, 'utf8'));
+    if (newWorker === fs.readFileSync(worker, 'utf8')) {
+      fail('the service worker names no cache to change');
+    }
+    fs.writeFileSync(worker, newWorker);
+
+    await page.reload();
+    await waitFor('the installed release to start again', () => document.documentElement.dataset.ready === 'true');
+    if ((await page.evaluate(() => document.documentElement.dataset.release)) !== undefined) {
+      fail('the visit after the change did not start with the installed files');
+    }
+    await waitFor('the page to say a new version is ready', () => !document.getElementById('update').hidden);
+    const bar = await rectOf('#update');
+    const board = await rectOf('#board');
+    if (bar.bottom > board.top + 0.01 && bar.top < board.bottom) {
+      fail('the bar saying a new version is ready lies over the picture');
+    }
+    await Promise.all([page.waitForNavigation(), page.click('#update-reload')]);
+    await waitFor('the new release to start', () => document.documentElement.dataset.ready === 'true');
+    if ((await page.evaluate(() => document.documentElement.dataset.release)) !== '2') {
+      fail('Reload did not run the new release\'s files');
+    }
+    const cacheNames = await page.evaluate(async () => (await caches.keys()).join());
+    if (cacheNames === firstCache || !cacheNames.endsWith('2')) {
+      fail(`after the update the caches are "${cacheNames}" (before: "${firstCache}")`);
+    }
+    if (!(await page.$eval('#update', (b) => b.hidden))) {
+      fail('the new release still says a new version is ready');
+    }
+  } finally {
+    page = mainPage;
+    await context.close();
+    server.close();
+    server.closeAllConnections();
+    fs.rmSync(copy, { recursive: true, force: true });
+  }
+}
+
 async function main() {
   const server = await serve(siteDir, 0);
   const address = `http://127.0.0.1:${server.address().port}/`;
@@ -947,6 +1013,7 @@ async function main() {
     await keepingTheGame(browser, address);
     await storageRefused(browser, address);
     await phoneScreens(browser, address);
+    await updateReachesThePlayer(browser);
 
     // Installed and offline: with the server gone, the service worker's cache plays the game.
     await page.evaluate(() => navigator.serviceWorker.ready);

@@ -313,8 +313,41 @@ if (typeof WebAssembly !== 'object') {
   showFailure('It needs WebAssembly.');
 }
 
+// --- Updates ---------------------------------------------------------------------------------
+
+// A new release's service worker installs beside the page still running the old files, then takes
+// over; the page says so, outside the picture, with a reload that starts the new files. The first
+// visit's worker taking over is no update.
+const updateBar = document.getElementById('update');
+document.getElementById('update-reload').addEventListener('click', () => location.reload());
+
+function offerUpdate() {
+  if (updateBar.hidden) {
+    updateBar.hidden = false;
+    fitCanvas();
+  }
+}
+
 if ('serviceWorker' in navigator && location.protocol !== 'file:') {
-  navigator.serviceWorker.register('sw.js').catch(() => {
+  const hadWorker = !!navigator.serviceWorker.controller;
+  navigator.serviceWorker.addEventListener('controllerchange', () => {
+    if (hadWorker) {
+      offerUpdate();
+    }
+  });
+  navigator.serviceWorker.register('sw.js').then((registration) => {
+    if (registration.waiting && hadWorker) {
+      offerUpdate();
+    }
+    registration.addEventListener('updatefound', () => {
+      const worker = registration.installing;
+      worker.addEventListener('statechange', () => {
+        if (worker.state === 'installed' && navigator.serviceWorker.controller) {
+          offerUpdate();
+        }
+      });
+    });
+  }).catch(() => {
     // Without a service worker the game still plays; it only does not work offline.
   });
 }
