@@ -643,6 +643,22 @@ async function phoneScreens(browser, address) {
     for (let move = 1; move <= 3; move++) {
       await playAMoveByKeys(`move ${move} by the keys`);
     }
+    // The live region has said the computer's roll and its move as the record has them.
+    const said = await page.$eval('#announce', (p) => p.getAttribute('aria-live') + ': ' + p.textContent);
+    const lastMove = (await recordText()).split('\n').filter((l) => /^(move|pass) computer/.test(l)).pop();
+    const words = lastMove.split(' ');
+    const cellWords = (text) => `lane ${text.split(',')[0]}, square ${text.split(',')[1]}`;
+    const wantMove = words[0] === 'pass' ? 'The computer cannot move.'
+      : words[2] === 'jammer' ? `The computer moved a jammer from ${cellWords(words[3])} to ${cellWords(words[4])}.`
+      : `The computer moved the runner from ${cellWords(words[3])}.`;
+    if (!said.startsWith('polite: ') || !/The computer rolled [1-6]\./.test(said) || !said.includes(wantMove)) {
+      fail(`the live region says "${said}", not the computer's roll and "${wantMove}"`);
+    }
+    const expanded = await page.$$eval('#menubar .menu-title', (all) => all.map((t) => t.getAttribute('aria-expanded')));
+    if (expanded.join() !== 'false,false,false') {
+      fail(`with the menus closed their titles say aria-expanded ${expanded.join()}`);
+    }
+
     // Hint and Undo by their shortcuts; the cursor's mark is never in the picture.
     await pressChord(['Control', 'h']);
     await comparePicture('Ctrl+H marks a move');

@@ -7,6 +7,7 @@
 // (storage.js). index.html loads vexlo.js after this module, so Module is ready before the
 // program looks for it.
 
+import { followRecord } from './announce.js';
 import {
   anyBoxOpen, dropGameBox, element, openAboutBox, openGameBox, openNotice, openQuestion,
 } from './boxes.js';
@@ -34,6 +35,7 @@ function send(line, call) {
   keep(line);
   call();
   keepGameInProgress();
+  followRecord(cString(program._vexlo_record_text()));
 }
 
 function cString(pointer) {

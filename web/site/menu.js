@@ -68,6 +68,7 @@ export function buildMenus(table, actions) {
     const title = element('div', 'menu-title');
     title.setAttribute('role', 'menuitem');
     title.setAttribute('aria-haspopup', 'true');
+    title.setAttribute('aria-expanded', 'false');
     title.appendChild(label);
     const list = element('div', 'menu-items');
     list.setAttribute('role', 'menu');
@@ -149,6 +150,7 @@ function showMenu(m, selectIndex) {
   barActive = false;
   refreshMenu(menus[m]);
   menus[m].title.classList.add('active');
+  menus[m].title.setAttribute('aria-expanded', 'true');
   menus[m].list.hidden = false;
   select(selectIndex);
 }
@@ -165,6 +167,7 @@ function select(index) {
 export function closeMenus() {
   for (const menu of menus) {
     menu.title.classList.remove('active');
+    menu.title.setAttribute('aria-expanded', 'false');
     menu.list.hidden = true;
   }
   openMenu = -1;
