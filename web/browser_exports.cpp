@@ -4,6 +4,9 @@
 
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +17,7 @@
 #include "core/record.h"
 #include "ui/about_text.h"
 #include "ui/artwork.h"
+#include "ui/layout.h"
 #include "ui/surface_presentation.h"
 #include "web/browser_page.h"
 #include "web/menu_json.h"
@@ -133,6 +137,29 @@ EMSCRIPTEN_KEEPALIVE int vexlo_surface_width() {
 
 EMSCRIPTEN_KEEPALIVE int vexlo_surface_height() {
     return vexlo::CLIENT_HEIGHT;
+}
+
+// The board's cells, for the page's keyboard cursor: lanes 1..vexlo_lanes() across and squares
+// 1..vexlo_squares() up the board.
+EMSCRIPTEN_KEEPALIVE int vexlo_lanes() {
+    return vexlo::LANES;
+}
+
+EMSCRIPTEN_KEEPALIVE int vexlo_squares() {
+    return vexlo::SQUARES;
+}
+
+// One cell in surface pixels: left, top, right and bottom (both exclusive), then the point a
+// click on it lands at, so a key on the cursor's cell is the game's own click there. Valid until
+// the next call; a lane or square off the board is taken as the nearest on it.
+EMSCRIPTEN_KEEPALIVE const int32_t* vexlo_cell(int lane, int square) {
+    static std::array<int32_t, 6> cell;
+    lane = std::clamp(lane, 1, vexlo::LANES);
+    square = std::clamp(square, 1, vexlo::SQUARES);
+    const vexlo::Rect& rect = vexlo::cellRects[size_t(vexlo::cellIndex(lane, square))];
+    const vexlo::Point centre = vexlo::cellCentre(lane, square);
+    cell = {rect.left, rect.top, rect.right, rect.bottom, centre.x, centre.y};
+    return cell.data();
 }
 
 // The About box emblem as RGBA, with its size.

@@ -260,6 +260,139 @@ async function playAMove(what) {
   await computerReplies(what);
 }
 
+// --- The keyboard -----------------------------------------------------------------------------
+
+// The lane and square of the cell that holds a point of the surface, as the game lays them out.
+const cellOf = (x, y) => page.evaluate((px, py) => {
+  for (let lane = 1; lane <= Module._vexlo_lanes(); lane++) {
+    for (let square = 1; square <= Module._vexlo_squares(); square++) {
+      const [left, top, right, bottom] =
+        new Int32Array(Module.HEAPU8.buffer, Module._vexlo_cell(lane, square), 6);
+      if (left <= px && px < right && top <= py && py < bottom) {
+        return { lane, square, left, top, right, bottom };
+      }
+    }
+  }
+  return null;
+}, x, y);
+
+// The cell the page's cursor frames, read from where its mark lies over the picture: null while
+// it is hidden, and a failure if the mark does not sit one surface pixel inside a cell.
+async function cursorCell() {
+  const mark = await page.evaluate(() => {
+    const cursor = document.getElementById('cursor');
+    if (cursor.hidden) {
+      return null;
+    }
+    const c = cursor.getBoundingClientRect();
+    const b = document.getElementById('board').getBoundingClientRect();
+    const across = 630 / b.width;
+    const down = 423 / b.height;
+    return { left: (c.left - b.left) * across, top: (c.top - b.top) * down,
+             right: (c.right - b.left) * across, bottom: (c.bottom - b.top) * down };
+  });
+  if (!mark) {
+    return null;
+  }
+  const cell = await cellOf(Math.floor(mark.left), Math.floor(mark.top));
+  const near = (a, b) => Math.abs(a - b) < 0.05;
+  if (!cell || !near(mark.left, cell.left + 1) || !near(mark.top, cell.top + 1) ||
+      !near(mark.right, cell.right - 1) || !near(mark.bottom, cell.bottom - 1)) {
+    fail(`the cursor's mark ${JSON.stringify(mark)} does not frame a cell (${JSON.stringify(cell)})`);
+  }
+  return cell;
+}
+
+// Moves the cursor by the arrow keys alone onto the cell holding the surface point (x, y).
+async function cursorTo(x, y) {
+  const target = await cellOf(x, y);
+  if (!target) {
+    fail(`no cell holds (${x}, ${y})`);
+  }
+  let at = await cursorCell();
+  if (!at) {
+    await page.keyboard.press('ArrowUp'); // the first arrow only shows the cursor
+    at = await cursorCell() || fail('an arrow key did not show the cursor');
+  }
+  for (let guard = 0; at.lane !== target.lane || at.square !== target.square; guard++) {
+    if (guard > 30) {
+      fail(`the arrows do not bring the cursor to lane ${target.lane}, square ${target.square}`);
+    }
+    if (at.lane !== target.lane) {
+      await page.keyboard.press(at.lane < target.lane ? 'ArrowRight' : 'ArrowLeft');
+    } else {
+      await page.keyboard.press(at.square < target.square ? 'ArrowUp' : 'ArrowDown');
+    }
+    at = await cursorCell();
+  }
+}
+
+async function pressChord(keys) {
+  for (const key of keys) {
+    await page.keyboard.down(key);
+  }
+  for (const key of keys.slice().reverse()) {
+    await page.keyboard.up(key);
+  }
+}
+
+// The player's first jammer move (else the first runner move) by the keyboard alone: the arrows,
+// Space on the jammer and on its goal, or Return on the runner.
+async function playAMoveByKeys(what) {
+  const moves = await legalMoves();
+  if (moves.jammer) {
+    const [fx, fy, tx, ty] = moves.jammer;
+    await cursorTo(fx, fy);
+    await page.keyboard.press('Space');
+    await comparePicture(`${what}: Space picks the jammer under the cursor`);
+    await cursorTo(tx, ty);
+    await page.keyboard.press('Space');
+  } else if (moves.runner) {
+    await cursorTo(moves.runner[0], moves.runner[1]);
+    await page.keyboard.press('Enter');
+  } else {
+    fail(`no move for ${what}`);
+  }
+  if ((await turn()) !== COMPUTER_TURN) {
+    fail(`the keys for ${what} did not hand the turn to the computer`);
+  }
+  await computerReplies(what);
+}
+
+const rectOf = (selector) => page.$eval(selector, (e) => {
+  const r = e.getBoundingClientRect();
+  return { left: r.left, top: r.top, right: r.right, bottom: r.bottom, width: r.width, height: r.height };
+});
+
+// The page's own structure: one main landmark holding a heading and everything shown, the menu
+// bar's height kept before the module fills it, and the line that says how to begin outside the
+// picture.
+async function pageStructure() {
+  const outside = await page.evaluate(() => Array.from(document.body.children)
+    .filter((e) => e.tagName !== 'MAIN' && e.tagName !== 'SCRIPT').map((e) => e.outerHTML));
+  if (outside.length !== 0) {
+    fail(`elements outside the page's landmarks: ${outside.join(' ')}`);
+  }
+  const heading = await page.$$eval('main h1', (all) => all.map((h) => h.textContent));
+  if (heading.join() !== 'Vexlo') {
+    fail(`the page's headings are ${JSON.stringify(heading)}, not one "Vexlo"`);
+  }
+  const bar = await page.$eval('#menubar', (m) =>
+    [m.getBoundingClientRect().height, parseFloat(getComputedStyle(m).minHeight)]);
+  if (!(bar[1] > 0) || Math.abs(bar[0] - bar[1]) > 0.01) {
+    fail(`the menu bar is ${bar[0]} pixels high, but only ${bar[1]} are kept for it before it is built`);
+  }
+  const begin = await page.$eval('#begin', (p) => p.textContent);
+  if (begin !== 'Choose Game \u2192 New Game to begin.') {
+    fail(`the line beside the board says "${begin}"`);
+  }
+  const line = await rectOf('#begin');
+  const board = await rectOf('#board');
+  if (line.top < board.bottom - 0.01) {
+    fail('the line that says how to begin lies over the picture');
+  }
+}
+
 // A file dropped on the board, as a person drags one from the desktop.
 async function dropFile(name, text) {
   await page.evaluate((fileName, contents) => {
@@ -445,6 +578,225 @@ async function storageRefused(browser, address) {
   } finally {
     page = mainPage;
     await context.close();
+  }
+}
+
+// A phone upright and on its side: the board as large as the screen allows, taps and the keys
+// on the right cells at that scale, the boxes where they leave the board in sight, several moves
+// by the keyboard alone, and a menu item picked in one press and release.
+async function phoneScreens(browser, address) {
+  const mainPage = page;
+  const context = await browser.createBrowserContext();
+  try {
+    page = await context.newPage();
+    await page.setViewport({ width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+    page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
+    page.on('console', (message) => {
+      if (message.type() === 'error') {
+        problems.push(`console error: ${message.text()}`);
+      }
+    });
+    await page.goto(`${address}?clock=${CLOCK}`);
+    await waitFor('the module to start on a phone', () => document.documentElement.dataset.ready === 'true');
+    await pageStructure();
+    let board = await rectOf('#board');
+    if (board.width < 0.95 * 390 || board.right > 390.01) {
+      fail(`upright, the board is ${board.width} of a phone's 390 pixels wide`);
+    }
+    if (Math.abs(board.width / board.height - WIDTH / HEIGHT) > 0.01) {
+      fail(`the board is drawn at ${board.width} x ${board.height}, not in the surface's proportions`);
+    }
+    const rendering = await page.$eval('#board', (c) => getComputedStyle(c).imageRendering);
+    if (rendering !== 'pixelated') {
+      fail(`the board is sampled "${rendering}", not nearest-neighbour`);
+    }
+    if ((await page.evaluate(() => document.activeElement.id)) !== 'board') {
+      fail('the board does not have the focus at the start');
+    }
+    await comparePicture('a phone upright: the title picture');
+
+    // New Game by its shortcut; the box sits below the board, and the keys go back to the board.
+    await pressChord(['Control', 'Alt', 'n']);
+    await expectBox('Vexlo', 'You win the opening roll.\n         Your move!', ['OK'], true);
+    const box = await rectOf('#boxes .box');
+    if (box.top < board.bottom || box.bottom > 844) {
+      fail(`upright, the box (${box.top} to ${box.bottom}) is not below the board (to ${board.bottom})`);
+    }
+    await comparePicture('Ctrl+Alt+N starts a game on a phone');
+    await page.keyboard.press('Enter');
+    await waitForTurn(HUMAN_TURN, 'the player\'s turn on a phone');
+    if ((await page.evaluate(() => document.activeElement.id)) !== 'board') {
+      fail('the focus did not go back to the board when the box closed');
+    }
+
+    // A tap at this scale lands on its cell.
+    let moves = await legalMoves();
+    const [fx, fy, tx, ty] = moves.jammer || fail('no jammer move on a phone');
+    await touch(fx, fy);
+    await touch(tx, ty);
+    if ((await turn()) !== COMPUTER_TURN) {
+      fail('the taps on a phone did not move the jammer');
+    }
+    await computerReplies('a phone upright: the computer replies to taps');
+
+    // Moves by the keyboard alone.
+    for (let move = 1; move <= 3; move++) {
+      await playAMoveByKeys(`move ${move} by the keys`);
+    }
+    // The live region has said the computer's roll and its move as the record has them.
+    const said = await page.$eval('#announce', (p) => p.getAttribute('aria-live') + ': ' + p.textContent);
+    const lastMove = (await recordText()).split('\n').filter((l) => /^(move|pass) computer/.test(l)).pop();
+    const words = lastMove.split(' ');
+    const cellWords = (text) => `lane ${text.split(',')[0]}, square ${text.split(',')[1]}`;
+    const wantMove = words[0] === 'pass' ? 'The computer cannot move.'
+      : words[2] === 'jammer' ? `The computer moved a jammer from ${cellWords(words[3])} to ${cellWords(words[4])}.`
+      : `The computer moved the runner from ${cellWords(words[3])}.`;
+    if (!said.startsWith('polite: ') || !/The computer rolled [1-6]\./.test(said) || !said.includes(wantMove)) {
+      fail(`the live region says "${said}", not the computer's roll and "${wantMove}"`);
+    }
+    const expanded = await page.$$eval('#menubar .menu-title', (all) => all.map((t) => t.getAttribute('aria-expanded')));
+    if (expanded.join() !== 'false,false,false') {
+      fail(`with the menus closed their titles say aria-expanded ${expanded.join()}`);
+    }
+
+    // Hint and Undo by their shortcuts; the cursor's mark is never in the picture.
+    await pressChord(['Control', 'h']);
+    await comparePicture('Ctrl+H marks a move');
+    await pressChord(['Control', 'z']);
+    await comparePicture('Ctrl+Z takes the last move back');
+    // F10 makes the bar take the keys, as Alt alone does; Escape lets it go.
+    const eventsBefore = await journalLength();
+    await page.keyboard.press('F10');
+    await expectMenus('F10', 0, -1, '');
+    await page.keyboard.press('Escape');
+    await expectMenus('Escape after F10', -1, -1, '');
+    if ((await journalLength()) !== eventsBefore) {
+      fail('F10 and Escape sent the game an event');
+    }
+
+    // Each menu item with a shortcut shows it beside its text.
+    const shown = await page.$$eval('#menubar .menu-item', (rows) => rows
+      .filter((r) => r.dataset.shortcut)
+      .map((r) => r.textContent + '=' + getComputedStyle(r, '::after').content));
+    const want = ['New Game="Ctrl+Alt+N"', 'Hint="Ctrl+H"', 'Undo="Ctrl+Z"', 'Save Game...="Ctrl+S"',
+                  'Open Game...="Ctrl+O"', 'Exit="Ctrl+Alt+Q"', 'Help Topics="F1"'];
+    if (JSON.stringify(shown) !== JSON.stringify(want)) {
+      fail(`the menus show the shortcuts ${JSON.stringify(shown)}, not ${JSON.stringify(want)}`);
+    }
+
+    // On its side: the board fills the height, the box sits beside it, and the keys still play.
+    await page.setViewport({ width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+    await waitFor('the board to fit a phone on its side',
+      () => document.getElementById('board').getBoundingClientRect().height > 250);
+    board = await rectOf('#board');
+    const room = await page.evaluate(() => document.documentElement.clientHeight -
+      Array.from(document.querySelectorAll('#menubar, .beside-board'))
+        .reduce((sum, e) => sum + e.getBoundingClientRect().height, 0));
+    if (board.height < 0.8 * room || board.bottom > 390) {
+      fail(`on its side, the board is ${board.height} of ${room} pixels high`);
+    }
+    await comparePicture('a phone on its side: the game as it was');
+    await playAMoveByKeys('on its side, a move by the keys');
+    // A tap on one of the player's runners is refused in a box, which sits beside the board.
+    moves = await legalMoves();
+    const [rx, ry] = moves.runner || fail('no runner move on its side');
+    await touch(rx, ry);
+    await waitFor('the box refusing a tap on a runner', () => document.querySelector('#boxes .overlay'));
+    const sideBox = await rectOf('#boxes .box');
+    if (sideBox.left < board.right || sideBox.right > 844) {
+      fail(`on its side, the box (${sideBox.left} to ${sideBox.right}) is not beside the board ` +
+           `(to ${board.right})`);
+    }
+    await comparePicture('on its side, a tap on a runner is refused');
+    await page.keyboard.press('Enter');
+    await touch(rx, ry, { hold: true });
+    if ((await turn()) !== COMPUTER_TURN) {
+      fail('on its side, a long press did not move the runner');
+    }
+    await computerReplies('on its side, the computer replies to a long press');
+
+    // A press on the menu's title, released on an item, chooses the item.
+    await page.setViewport({ width: 1300, height: 900, deviceScaleFactor: 1 });
+    const title = await rectOf('#menubar .menu:nth-child(1) .menu-title');
+    await page.mouse.move(title.left + 5, title.top + 5);
+    await page.mouse.down();
+    const hint = await page.$$eval('#menubar .menu:nth-child(1) .menu-item', (rows) => {
+      const r = rows.find((row) => row.textContent === 'Hint').getBoundingClientRect();
+      return { x: r.left + r.width / 2, y: r.top + r.height / 2 };
+    });
+    await page.mouse.move(hint.x, hint.y, { steps: 4 });
+    await page.mouse.up();
+    await expectMenus('a release on Hint', -1, -1, '');
+    await comparePicture('Hint chosen by a press on the title released on the item');
+  } finally {
+    page = mainPage;
+    await context.close();
+  }
+}
+
+// A new release reaches a player who has the old one installed: the site served from a copy, a
+// first visit installs it, then the copy is changed as a new build changes it (another file,
+// so another cache name in the service worker). The next visit still runs the installed files
+// and says a new version is ready; its Reload runs the new ones.
+async function updateReachesThePlayer(browser) {
+  const mainPage = page;
+  const copy = fs.mkdtempSync(path.join(os.tmpdir(), 'vexlo-release-'));
+  fs.cpSync(siteDir, copy, { recursive: true });
+  const server = await serve(copy, 0);
+  const address = `http://127.0.0.1:${server.address().port}/`;
+  const context = await browser.createBrowserContext();
+  try {
+    page = await context.newPage();
+    await page.setViewport({ width: 1300, height: 900, deviceScaleFactor: 1 });
+    page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
+    await page.goto(`${address}?clock=${CLOCK}`);
+    await waitFor('the first release to start', () => document.documentElement.dataset.ready === 'true');
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await waitFor('the first release\'s worker to control the page', () => !!navigator.serviceWorker.controller);
+    const firstCache = await page.evaluate(async () => (await caches.keys()).join());
+    if (!(await page.$eval('#update', (bar) => bar.hidden))) {
+      fail('the first visit says a new version is ready');
+    }
+
+    const release = (text) => text.replace(/const CACHE = 'vexlo-([0-9a-f]+)';/,
+      (line, digest) => `const CACHE = 'vexlo-${digest}2';`);
+    fs.appendFileSync(path.join(copy, 'main.js'), '\ndocument.documentElement.dataset.release = \'2\';\n');
+    const worker = path.join(copy, 'sw.js');
+    const newWorker = release(fs.readFileSync(worker, 'utf8'));
+    if (newWorker === fs.readFileSync(worker, 'utf8')) {
+      fail('the service worker names no cache to change');
+    }
+    fs.writeFileSync(worker, newWorker);
+
+    await page.reload();
+    await waitFor('the installed release to start again', () => document.documentElement.dataset.ready === 'true');
+    if ((await page.evaluate(() => document.documentElement.dataset.release)) !== undefined) {
+      fail('the visit after the change did not start with the installed files');
+    }
+    await waitFor('the page to say a new version is ready', () => !document.getElementById('update').hidden);
+    const bar = await rectOf('#update');
+    const board = await rectOf('#board');
+    if (bar.bottom > board.top + 0.01 && bar.top < board.bottom) {
+      fail('the bar saying a new version is ready lies over the picture');
+    }
+    await Promise.all([page.waitForNavigation(), page.click('#update-reload')]);
+    await waitFor('the new release to start', () => document.documentElement.dataset.ready === 'true');
+    if ((await page.evaluate(() => document.documentElement.dataset.release)) !== '2') {
+      fail('Reload did not run the new release\'s files');
+    }
+    const cacheNames = await page.evaluate(async () => (await caches.keys()).join());
+    if (cacheNames === firstCache || !cacheNames.endsWith('2')) {
+      fail(`after the update the caches are "${cacheNames}" (before: "${firstCache}")`);
+    }
+    if (!(await page.$eval('#update', (b) => b.hidden))) {
+      fail('the new release still says a new version is ready');
+    }
+  } finally {
+    page = mainPage;
+    await context.close();
+    server.close();
+    server.closeAllConnections();
+    fs.rmSync(copy, { recursive: true, force: true });
   }
 }
 
@@ -676,6 +1028,8 @@ async function main() {
 
     await keepingTheGame(browser, address);
     await storageRefused(browser, address);
+    await phoneScreens(browser, address);
+    await updateReachesThePlayer(browser);
 
     // Installed and offline: with the server gone, the service worker's cache plays the game.
     await page.evaluate(() => navigator.serviceWorker.ready);
@@ -690,12 +1044,13 @@ async function main() {
     await page.setViewport({ width: 700, height: 520, deviceScaleFactor: 2, hasTouch: true });
     await waitFor('the canvas to fit a denser screen',
       () => document.getElementById('board').getBoundingClientRect().width === 630);
-    // A phone, 380 CSS pixels across at three device pixels each: the picture at one device
-    // pixel per surface pixel, 210 CSS pixels wide, not widened to the phone's zoomed-out page.
+    // A phone, 380 CSS pixels across at three device pixels each: no whole scale comes near
+    // filling it, so the picture spans its width, 380 CSS pixels wide, and not the phone's
+    // zoomed-out page.
     await page.setViewport({ width: 380, height: 640, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
     await page.reload();
     await waitFor('the canvas to fit a phone',
-      () => document.getElementById('board').getBoundingClientRect().width === 210);
+      () => document.getElementById('board').getBoundingClientRect().width === 380);
     const manifest = await page.evaluate(async () => (await fetch('manifest.webmanifest')).json());
     const sizes = manifest.icons.map((icon) => icon.sizes).join();
     if (manifest.display !== 'standalone' || sizes !== '192x192,512x512') {

@@ -69,6 +69,9 @@ function closeOverlay(overlay) {
   const top = overlays[overlays.length - 1];
   if (top) {
     top.querySelector('button').focus();
+  } else {
+    // The keys go back to the board the box was over.
+    document.getElementById('board').focus({ preventScroll: true });
   }
 }
 

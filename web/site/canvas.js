@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The board: a canvas the size of the game's surface, shown at the largest whole scale that fits
-// the window, into which each rectangle the game reports changed is drawn.
+// The board: a canvas the size of the game's surface, shown at the largest size that fits the
+// window, into which each rectangle the game reports changed is drawn.
 
 export const canvas = document.getElementById('board');
 const context = canvas.getContext('2d', { alpha: false });
@@ -16,21 +16,47 @@ export function takeSurfaceSize(width, height) {
   }
 }
 
-// The largest whole number of device pixels per surface pixel that fits the window (at least
-// one), so every surface pixel is a square of whole device pixels.
+// The room the board may take: the layout viewport less the menu bar and the lines around the
+// picture. A phone widens innerWidth to a picture wider than its screen, and would keep it that
+// wide, so the document element's own size is the room.
+function room() {
+  const page = document.documentElement;
+  let besides = menubar.getBoundingClientRect().height;
+  for (const line of document.querySelectorAll('.beside-board')) {
+    besides += line.getBoundingClientRect().height;
+  }
+  return { width: page.clientWidth, height: Math.max(0, page.clientHeight - besides) };
+}
+
+// The picture's size in device pixels: the largest whole number of device pixels per surface
+// pixel when that fills at least 80 % of the room across or down, so every surface pixel is a
+// square of whole device pixels; else the largest size that fits, sampled nearest-neighbour
+// (a phone's screen is rarely a whole multiple of the picture).
+export function fittedSize(roomWidth, roomHeight, ratio, width, height) {
+  const across = Math.floor(roomWidth * ratio);
+  const down = Math.floor(roomHeight * ratio);
+  const whole = Math.floor(Math.min(across / width, down / height));
+  if (whole >= 1 && (width * whole >= 0.8 * across || height * whole >= 0.8 * down)) {
+    return { width: width * whole, height: height * whole };
+  }
+  if (across * height <= down * width) {
+    return { width: across, height: Math.round((across * height) / width) };
+  }
+  return { width: Math.round((down * width) / height), height: down };
+}
+
 export function fitCanvas() {
   const ratio = window.devicePixelRatio || 1;
-  const menuHeight = menubar.getBoundingClientRect().height;
-  // The layout viewport's own size: a phone widens innerWidth to a picture wider than its
-  // screen, and would keep it that wide.
-  const room = document.documentElement;
-  const across = Math.floor((room.clientWidth * ratio) / canvas.width);
-  const down = Math.floor(((room.clientHeight - menuHeight) * ratio) / canvas.height);
-  const scale = Math.max(1, Math.min(across, down));
-  canvas.style.width = (canvas.width * scale) / ratio + 'px';
-  canvas.style.height = (canvas.height * scale) / ratio + 'px';
+  const { width, height } = room();
+  const size = fittedSize(width, height, ratio, canvas.width, canvas.height);
+  canvas.style.width = size.width / ratio + 'px';
+  canvas.style.height = size.height / ratio + 'px';
+  // What the page lays over the picture (the keyboard's cursor) is drawn in surface pixels.
+  document.documentElement.style.setProperty('--surface-scale',
+                                             String(size.width / ratio / canvas.width));
 }
 window.addEventListener('resize', fitCanvas);
+fitCanvas(); // at the markup's size, until the module says the surface's
 
 // A point of the page in surface pixels; outside the canvas it lies outside the surface, as a
 // button released off the desktop's view is reported there.

@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The input: the mouse's buttons and touch on the board, a file dropped on it, and the keys. A
-// key goes to the box on top if one is open, else to the menus; what it does there is looked up
-// in the table for that state, and the access keys (single letters) are the menus' own.
+// key goes to the box on top if one is open, else to the menus, else to the board's cell cursor;
+// what it does there is looked up in the table for that state, and the access keys (single
+// letters) are the menus' own. The menu commands' shortcuts work while no menu is open.
 
 import { anyBoxOpen, moveFocus, pressEscape, pressReturn } from './boxes.js';
 import { canvas, surfacePoint } from './canvas.js';
 import {
   backToBar, chooseByKey, chooseSelected, closeMenus, menuState, moveAlongBar, moveAlongMenu,
-  openActiveTitle, openByKey, openNextMenu, toggleBar,
+  openActiveTitle, openByKey, openNextMenu, shortcutFor, toggleBar,
 } from './menu.js';
 
 const HOLD_MS = 500; // a touch held this long is the right button
@@ -15,6 +16,54 @@ const HOLD_SLOP = 12; // CSS pixels a finger may wander and still be the same pr
 
 const menubar = document.getElementById('menubar');
 const holdMark = document.getElementById('hold');
+const cursorMark = document.getElementById('cursor');
+
+// --- The keyboard's cell cursor -------------------------------------------------------------------
+
+// Drawn by the page over the picture, never into the game's surface. As on the desktop it starts
+// hidden in the middle of the player's home row, where the first move usually starts; the first
+// arrow key only shows it, the next ones move it a cell and stop at the board's edges; a press of
+// the mouse or a finger on the board hides it, and it keeps its cell for the next arrow key.
+const cursor = { shown: false, lane: 4, square: 1 };
+let board = null; // {lanes(), squares(), cell(lane, square)}, once the game has started
+
+function placeCursor() {
+  const cell = board.cell(cursor.lane, cursor.square);
+  // A frame one surface pixel inside the cell, in percent of the picture so it follows its scale.
+  const across = (x) => ((x * 100) / canvas.width) + '%';
+  const down = (y) => ((y * 100) / canvas.height) + '%';
+  cursorMark.style.left = across(cell.left + 1);
+  cursorMark.style.top = down(cell.top + 1);
+  cursorMark.style.width = across(cell.right - cell.left - 2);
+  cursorMark.style.height = down(cell.bottom - cell.top - 2);
+  cursorMark.hidden = !cursor.shown;
+}
+
+function stepCursor(lanes, squares) {
+  if (!board) {
+    return;
+  }
+  if (cursor.shown) {
+    cursor.lane = Math.min(Math.max(cursor.lane + lanes, 1), board.lanes());
+    cursor.square = Math.min(Math.max(cursor.square + squares, 1), board.squares());
+  }
+  cursor.shown = true;
+  placeCursor();
+}
+
+function hideCursor() {
+  cursor.shown = false;
+  cursorMark.hidden = true;
+}
+
+// Space and Return act as the left and right button released on the cursor's cell. A held key is
+// one press: a repeat would click again behind the box the first one opened.
+function pressOnCursor(event, release) {
+  if (cursor.shown && board && !event.repeat) {
+    const cell = board.cell(cursor.lane, cursor.square);
+    release({ x: cell.x, y: cell.y });
+  }
+}
 
 // --- Buttons and touch on the board --------------------------------------------------------------
 
@@ -34,6 +83,7 @@ function listenToBoard(buttons) {
   canvas.addEventListener('contextmenu', (event) => event.preventDefault());
   canvas.addEventListener('pointerdown', (event) => {
     closeMenus();
+    hideCursor();
     if (event.pointerType === 'mouse') {
       // The release goes to the board that saw the press, wherever the pointer is by then.
       canvas.setPointerCapture(event.pointerId);
@@ -157,8 +207,30 @@ const MENU_TABLES = {
   open: { keys: MENU_KEYS, accessKey: chooseByKey },
 };
 
-function listenToKeys() {
+// No box and no menu open: the arrows move the board's cursor, Space and Return click on its
+// cell, F10 makes the bar take the keys as Alt alone does.
+function boardKeys(buttons) {
+  return new Map([
+    ['ArrowLeft', () => stepCursor(-1, 0)],
+    ['ArrowRight', () => stepCursor(1, 0)],
+    ['ArrowUp', () => stepCursor(0, 1)],
+    ['ArrowDown', () => stepCursor(0, -1)],
+    [' ', (event) => pressOnCursor(event, buttons.leftButtonUp)],
+    ['Enter', (event) => pressOnCursor(event, buttons.rightButtonUp)],
+    ['F10', () => toggleBar()],
+  ]);
+}
+
+// The board's keys reach it while the focus is on the board or on nothing in particular; a
+// button or a field of the page keeps its own.
+function boardHasKeys() {
+  const focused = document.activeElement;
+  return !focused || focused === canvas || focused === document.body;
+}
+
+function listenToKeys(buttons) {
   let altAlone = false;
+  const BOARD_KEYS = boardKeys(buttons);
 
   document.addEventListener('keydown', (event) => {
     if (anyBoxOpen()) {
@@ -177,15 +249,28 @@ function listenToKeys() {
       return;
     }
     const key = event.key.length === 1 ? event.key.toLowerCase() : '';
+    const state = menuState();
+    const shortcut = state !== 'open' && shortcutFor(event);
+    if (shortcut) {
+      event.preventDefault(); // the browser's own use of the key, if any, gives way to the game's
+      shortcut();
+      return;
+    }
     if (event.altKey && key) {
       if (openByKey(key)) {
         event.preventDefault();
       }
       return;
     }
-    const table = MENU_TABLES[menuState()];
+    const table = MENU_TABLES[state];
     if (!table) {
-      return; // no menu has the keys: the browser keeps them
+      const action = boardHasKeys() && !event.ctrlKey && !event.altKey && !event.metaKey &&
+        BOARD_KEYS.get(event.key);
+      if (action) {
+        event.preventDefault();
+        action(event);
+      }
+      return; // else the browser keeps the key
     }
     const action = table.keys.get(event.key);
     if (action) {
@@ -207,12 +292,18 @@ function listenToKeys() {
   });
 }
 
+// The game has started: the cursor's cells are the game's (`cells` has lanes(), squares() and
+// cell(lane, square) in surface pixels, with the point x, y a click on it lands at).
+export function boardStarted(cells) {
+  board = cells;
+}
+
 // Starts listening to the board, the files dropped on it and the keys, and closes the menus at a
 // press anywhere but on the bar.
 export function listen(buttons) {
   listenToBoard(buttons);
   listenToDrops(buttons.fileDropped);
-  listenToKeys();
+  listenToKeys(buttons);
   document.addEventListener('pointerdown', (event) => {
     if (!menubar.contains(event.target)) {
       closeMenus();

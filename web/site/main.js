@@ -7,16 +7,18 @@
 // (storage.js). index.html loads vexlo.js after this module, so Module is ready before the
 // program looks for it.
 
+import { followRecord } from './announce.js';
 import {
   anyBoxOpen, dropGameBox, element, openAboutBox, openGameBox, openNotice, openQuestion,
 } from './boxes.js';
-import { drawPicture, fitCanvas, takeSurfaceSize } from './canvas.js';
-import { listen } from './input.js';
+import { canvas, drawPicture, fitCanvas, takeSurfaceSize } from './canvas.js';
+import { boardStarted, listen } from './input.js';
 import { buildMenus, closeMenus } from './menu.js';
 import {
   dropKeptGame, fixedClock, journalling, journalText, keep, keepGame, keptGame,
 } from './storage.js';
 
+const pageMain = document.querySelector('main'); // everything of the page's is in its landmark
 const timers = new Map();
 const waits = new Map();
 let started = false;
@@ -33,6 +35,7 @@ function send(line, call) {
   keep(line);
   call();
   keepGameInProgress();
+  followRecord(cString(program._vexlo_record_text()));
 }
 
 function cString(pointer) {
@@ -192,7 +195,7 @@ export function saveGame() {
   link.href = url;
   link.download = recordFileName(new Date());
   link.hidden = true;
-  document.body.appendChild(link);
+  pageMain.appendChild(link);
   link.click();
   link.remove();
   // The download has its own reference by then; a while later the page lets go of its own.
@@ -233,7 +236,7 @@ filePicker.addEventListener('change', () => {
     openFile(file);
   }
 });
-document.body.appendChild(filePicker);
+pageMain.appendChild(filePicker);
 
 // Open Game: a .vexlo file from the file picker. False while a box is open or before the game
 // has started.
@@ -286,9 +289,22 @@ Object.assign(program, {
     });
     takeSurfaceSize(program._vexlo_surface_width(), program._vexlo_surface_height());
     fitCanvas();
+    boardStarted({
+      lanes: () => program._vexlo_lanes(),
+      squares: () => program._vexlo_squares(),
+      cell(lane, square) {
+        const [left, top, right, bottom, x, y] =
+          new Int32Array(program.HEAPU8.buffer, program._vexlo_cell(lane, square), 6);
+        return { left, top, right, bottom, x, y };
+      },
+    });
     started = true;
     send('start ' + fixedClock, () => program._vexlo_start(fixedClock));
     offerKeptGame();
+    // The keys reach the board from the start, as on the desktop; a box just opened keeps them.
+    if (!anyBoxOpen()) {
+      canvas.focus({ preventScroll: true });
+    }
     document.documentElement.dataset.ready = 'true';
   },
 });
@@ -299,8 +315,41 @@ if (typeof WebAssembly !== 'object') {
   showFailure('It needs WebAssembly.');
 }
 
+// --- Updates ---------------------------------------------------------------------------------
+
+// A new release's service worker installs beside the page still running the old files, then takes
+// over; the page says so, outside the picture, with a reload that starts the new files. The first
+// visit's worker taking over is no update.
+const updateBar = document.getElementById('update');
+document.getElementById('update-reload').addEventListener('click', () => location.reload());
+
+function offerUpdate() {
+  if (updateBar.hidden) {
+    updateBar.hidden = false;
+    fitCanvas();
+  }
+}
+
 if ('serviceWorker' in navigator && location.protocol !== 'file:') {
-  navigator.serviceWorker.register('sw.js').catch(() => {
+  const hadWorker = !!navigator.serviceWorker.controller;
+  navigator.serviceWorker.addEventListener('controllerchange', () => {
+    if (hadWorker) {
+      offerUpdate();
+    }
+  });
+  navigator.serviceWorker.register('sw.js').then((registration) => {
+    if (registration.waiting && hadWorker) {
+      offerUpdate();
+    }
+    registration.addEventListener('updatefound', () => {
+      const worker = registration.installing;
+      worker.addEventListener('statechange', () => {
+        if (worker.state === 'installed' && navigator.serviceWorker.controller) {
+          offerUpdate();
+        }
+      });
+    });
+  }).catch(() => {
     // Without a service worker the game still plays; it only does not work offline.
   });
 }

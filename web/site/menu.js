@@ -7,6 +7,30 @@ import { anyBoxOpen, element } from './boxes.js';
 
 const SEPARATOR = 0;
 
+// The desktop's menu shortcuts (app/menu_shortcuts.cpp), by command id. Where a browser keeps
+// the desktop's key for itself (Ctrl+N opens a window, Ctrl+Q quits some browsers) the page
+// shows Ctrl+Alt with the same letter, and takes the desktop's key too where the browser lets it
+// through (an installed app's window).
+const SHORTCUTS = [
+  { id: 40001, key: 'n', ctrl: true, alt: true, label: 'Ctrl+Alt+N' }, // New Game
+  { id: 40012, key: 'h', ctrl: true, label: 'Ctrl+H' }, // Hint
+  { id: 40003, key: 'z', ctrl: true, label: 'Ctrl+Z' }, // Undo
+  { id: 40013, key: 's', ctrl: true, label: 'Ctrl+S' }, // Save Game
+  { id: 40014, key: 'o', ctrl: true, label: 'Ctrl+O' }, // Open Game
+  { id: 40002, key: 'q', ctrl: true, alt: true, label: 'Ctrl+Alt+Q' }, // Exit
+  { id: 57667, key: 'F1', label: 'F1' }, // Help Topics
+];
+
+function matches(shortcut, event) {
+  const key = event.key.length === 1 ? event.key.toLowerCase() : event.key;
+  if (key !== shortcut.key || event.shiftKey || event.metaKey ||
+      event.ctrlKey !== !!shortcut.ctrl) {
+    return false;
+  }
+  // The desktop's own key, Ctrl without Alt, counts as well as the page's Ctrl+Alt.
+  return event.altKey ? !!shortcut.alt : true;
+}
+
 const menubar = document.getElementById('menubar');
 
 const menus = []; // {title, key, list, items: [{id, key, row, check, radio, enabled}]}
@@ -44,6 +68,7 @@ export function buildMenus(table, actions) {
     const title = element('div', 'menu-title');
     title.setAttribute('role', 'menuitem');
     title.setAttribute('aria-haspopup', 'true');
+    title.setAttribute('aria-expanded', 'false');
     title.appendChild(label);
     const list = element('div', 'menu-items');
     list.setAttribute('role', 'menu');
@@ -60,10 +85,18 @@ export function buildMenus(table, actions) {
       const text = labelWithKey(item.text);
       row.appendChild(check);
       row.appendChild(text.label);
+      const shortcut = SHORTCUTS.find((sc) => sc.id === item.id);
+      if (shortcut) {
+        // Shown by the style sheet, so the item's text stays its own.
+        row.dataset.shortcut = shortcut.label;
+        row.setAttribute('aria-keyshortcuts', shortcut.label.replace(/Ctrl/, 'Control'));
+      }
       const entry = { id: item.id, key: text.key, row, check, radio: !!item.check, enabled: true };
       row.addEventListener('pointerenter', () => select(items.indexOf(entry)));
-      row.addEventListener('click', () => {
-        if (entry.enabled) {
+      // A release on an item chooses it, whether the press was on the item (a click) or on the
+      // menu's title (the menu pulled down and the item picked in one move).
+      row.addEventListener('pointerup', () => {
+        if (entry.enabled && openMenu >= 0) {
           command(entry.id);
         }
       });
@@ -72,6 +105,10 @@ export function buildMenus(table, actions) {
     }
     title.addEventListener('pointerdown', (event) => {
       event.preventDefault();
+      // A finger is held by the element it pressed; let go so its release lands on an item.
+      if (title.hasPointerCapture(event.pointerId)) {
+        title.releasePointerCapture(event.pointerId);
+      }
       if (openMenu === m) {
         closeMenus();
       } else {
@@ -113,6 +150,7 @@ function showMenu(m, selectIndex) {
   barActive = false;
   refreshMenu(menus[m]);
   menus[m].title.classList.add('active');
+  menus[m].title.setAttribute('aria-expanded', 'true');
   menus[m].list.hidden = false;
   select(selectIndex);
 }
@@ -129,6 +167,7 @@ function select(index) {
 export function closeMenus() {
   for (const menu of menus) {
     menu.title.classList.remove('active');
+    menu.title.setAttribute('aria-expanded', 'false');
     menu.list.hidden = true;
   }
   openMenu = -1;
@@ -163,6 +202,21 @@ function neighbour(m, direction) {
 }
 
 // --- What the keys do ----------------------------------------------------------------------------
+
+// The command whose shortcut this key is, as a function that carries it out if its menu item is
+// enabled; null for a key that is no shortcut.
+export function shortcutFor(event) {
+  const shortcut = SHORTCUTS.find((sc) => matches(sc, event));
+  if (!shortcut || !game) {
+    return null;
+  }
+  return () => {
+    closeMenus();
+    if (!anyBoxOpen() && game.enabled(shortcut.id)) {
+      game.command(shortcut.id);
+    }
+  };
+}
 
 // 'bar' while the titles take the arrows, 'open' while a menu is open, else 'closed'.
 export function menuState() {
