@@ -405,13 +405,14 @@ TEST(JournalTest, ReplaysEventLinesAndRefusesAnythingElse) {
     JournalledFrame journalled(page, 1000);
     WebFrame& frame = journalled.frame();
     frame.start();
-    for (const char* good :
-         {"command 40011", "timer 1", "wait 5", "left 10 20", "right 300 200", "answer 4 1"}) {
+    for (const char* good : {"command 40011", "timer 1", "wait 5", "left 10 20", "left 10 20 1",
+                             "left 10 20 2", "right 300 200", "answer 4 1"}) {
         EXPECT_TRUE(replayLine(frame, good)) << good;
     }
     EXPECT_EQ(frame.currentLevel(), ID_LEVEL_EXPERT);
-    for (const char* bad : {"", "timer", "left 10", "answer 4", "jump 1 2", "command x", "opened 1",
-                            "open %", "open %4", "open %G0", "open a b"}) {
+    for (const char* bad :
+         {"", "timer", "left 10", "left 10 20 3", "left 10 20 -1", "answer 4", "jump 1 2",
+          "command x", "opened 1", "open %", "open %4", "open %G0", "open a b"}) {
         EXPECT_FALSE(replayLine(frame, bad)) << '"' << bad << '"';
     }
 }

@@ -96,6 +96,9 @@ bool replayLine(WebFrame& frame, const std::string& line) {
         return false;
     }
     const bool two = static_cast<bool>(in >> b);
+    // A left button's release may name the pointer that made it: 1 touch, 2 the keyboard.
+    int32_t pointer = 0;
+    const bool three = two && static_cast<bool>(in >> pointer);
     if (event == "timer") {
         frame.onTimer(a);
     } else if (event == "command") {
@@ -103,7 +106,10 @@ bool replayLine(WebFrame& frame, const std::string& line) {
     } else if (event == "wait") {
         frame.waitOver(a);
     } else if (event == "left" && two) {
-        frame.onLeftButtonUp(a, b);
+        if (three && (pointer < 0 || pointer > 2)) {
+            return false;
+        }
+        frame.onLeftButtonUp(a, b, static_cast<Pointer>(pointer));
     } else if (event == "right" && two) {
         frame.onRightButtonUp(a, b);
     } else if (event == "answer" && two) {

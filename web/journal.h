@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The events a page reports to its web frame, one a line, as the browser page writes them to
-// its journal: "start CLOCK", "timer ID", "left X Y", "right X Y", "command ID",
+// its journal: "start CLOCK", "timer ID", "left X Y" (or "left X Y P", P the pointer: 1 touch,
+// 2 the keyboard), "right X Y", "command ID",
 // "answer BOX YES", "wait ID", and "open TEXT" for a game record the page opened (kept or taken
 // from a file; the game may refuse it). A record is many lines of any bytes, so TEXT is its bytes
 // with each one outside '!'..'~' and each '%' written as %XX (two hex digits): the line holds no

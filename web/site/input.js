@@ -61,7 +61,7 @@ function hideCursor() {
 function pressOnCursor(event, release) {
   if (cursor.shown && board && !event.repeat) {
     const cell = board.cell(cursor.lane, cursor.square);
-    release({ x: cell.x, y: cell.y });
+    release({ x: cell.x, y: cell.y }, 'keyboard');
   }
 }
 

@@ -253,8 +253,11 @@ export function openGame() {
 window.vexlo = { saveGame, openGame };
 
 listen({
-  leftButtonUp(p) {
-    send('left ' + p.x + ' ' + p.y, () => program._vexlo_left_button_up(p.x, p.y));
+  leftButtonUp(p, by) {
+    // The game words its advice for the pointer used: a tap or a key is not the mouse.
+    const pointer = by === 'touch' ? 1 : by === 'keyboard' ? 2 : 0;
+    const line = 'left ' + p.x + ' ' + p.y + (pointer ? ' ' + pointer : '');
+    send(line, () => program._vexlo_left_button_up_by(p.x, p.y, pointer));
   },
   rightButtonUp(p) {
     send('right ' + p.x + ' ' + p.y, () => program._vexlo_right_button_up(p.x, p.y));
