@@ -398,6 +398,8 @@ TEST(MenuJsonTest, ListsTheMenuTableWithSeparatorsAndTheLevelCheckMarks) {
         << json;
     EXPECT_NE(json.find("{\"text\":\"&About Vexlo...\",\"id\":57664}]}]"), std::string::npos)
         << json;
+    EXPECT_NE(json.find("{\"text\":\"&Quick\",\"toggle\":true,\"id\":40015}"), std::string::npos)
+        << json;
 }
 
 TEST(JournalTest, ReplaysEventLinesAndRefusesAnythingElse) {

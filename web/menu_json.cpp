@@ -37,6 +37,9 @@ std::string menuJson() {
                 out += ",";
                 if (isLevelCommand(item.id)) {
                     out += "\"check\":true,";
+                } else if (item.id == ID_QUICK) {
+                    // A setting of its own, checked or not, beside the one level that is.
+                    out += "\"toggle\":true,";
                 }
             }
             out += "\"id\":" + std::to_string(item.id) + "}";

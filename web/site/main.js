@@ -289,6 +289,7 @@ Object.assign(program, {
       command: (id) => send('command ' + id, () => program._vexlo_command(id)),
       enabled: (id) => program._vexlo_command_enabled(id) !== 0,
       level: () => program._vexlo_level(),
+      checked: (id) => program._vexlo_command_checked(id) !== 0,
     });
     takeSurfaceSize(program._vexlo_surface_width(), program._vexlo_surface_height());
     fitCanvas();

@@ -80,7 +80,8 @@ export function buildMenus(table, actions) {
         continue;
       }
       const row = element('div', 'menu-item');
-      row.setAttribute('role', item.check ? 'menuitemradio' : 'menuitem');
+      row.setAttribute('role',
+                       item.check ? 'menuitemradio' : item.toggle ? 'menuitemcheckbox' : 'menuitem');
       const check = element('span', 'check');
       const text = labelWithKey(item.text);
       row.appendChild(check);
@@ -91,7 +92,10 @@ export function buildMenus(table, actions) {
         row.dataset.shortcut = shortcut.label;
         row.setAttribute('aria-keyshortcuts', shortcut.label.replace(/Ctrl/, 'Control'));
       }
-      const entry = { id: item.id, key: text.key, row, check, radio: !!item.check, enabled: true };
+      const entry = {
+        id: item.id, key: text.key, row, check, radio: !!item.check, toggle: !!item.toggle,
+        enabled: true,
+      };
       row.addEventListener('pointerenter', () => select(items.indexOf(entry)));
       // A release on an item chooses it, whether the press was on the item (a click) or on the
       // menu's title (the menu pulled down and the item picked in one move).
@@ -137,6 +141,10 @@ function refreshMenu(menu) {
     if (item.radio) {
       item.check.textContent = item.id === level ? '\u2713' : '';
       item.row.setAttribute('aria-checked', String(item.id === level));
+    } else if (item.toggle) {
+      const on = game.checked(item.id);
+      item.check.textContent = on ? '\u2713' : '';
+      item.row.setAttribute('aria-checked', String(on));
     }
   }
 }
