@@ -410,6 +410,25 @@ std::string readThreads(std::string_view value, int32_t& threads) {
     return "";
 }
 
+// The number of games of --games, at least one.
+std::string readGames(std::string_view value, int32_t& games) {
+    const std::optional<int32_t> count = parseInt32(value);
+    if (!count || *count < 1) {
+        return "--games takes a whole number 1..2147483647, not " + quoted(value);
+    }
+    games = *count;
+    return "";
+}
+
+std::string readSeed(std::string_view value, uint64_t& seed) {
+    const std::optional<uint64_t> number = parseUint64(value);
+    if (!number) {
+        return "--seed takes a whole number 0..18446744073709551615, not " + quoted(value);
+    }
+    seed = *number;
+    return "";
+}
+
 EngineOutput selfplayCommand(std::span<const std::string_view> words) {
     SelfPlayOptions options;
     options.threads = 0;
@@ -419,11 +438,7 @@ EngineOutput selfplayCommand(std::span<const std::string_view> words) {
         {"--games", "--level", "--start-time", "--seed", "--player", "--threads", "--records"});
     const std::string error = parser.each([&](std::string_view option, std::string_view value) {
         if (option == "--games") {
-            const std::optional<int32_t> games = parseInt32(value);
-            if (!games || *games < 1) {
-                return "--games takes a whole number 1..2147483647, not " + quoted(value);
-            }
-            options.games = *games;
+            return readGames(value, options.games);
         } else if (option == "--level") {
             const std::optional<int32_t> level = levelFromName(value);
             if (!level) {
@@ -437,11 +452,12 @@ EngineOutput selfplayCommand(std::span<const std::string_view> words) {
             }
             options.startTime = *start;
         } else if (option == "--seed") {
-            const std::optional<uint64_t> seed = parseUint64(value);
-            if (!seed) {
-                return "--seed takes a whole number 0..18446744073709551615, not " + quoted(value);
+            uint64_t seed = 0;
+            const std::string fault = readSeed(value, seed);
+            if (fault.empty()) {
+                options.seed = seed;
             }
-            options.seed = *seed;
+            return fault;
         } else if (option == "--player") {
             if (value != "hint" && value != "master") {
                 return "--player takes hint or master, not " + quoted(value);
@@ -554,23 +570,15 @@ EngineOutput matchCommand(std::span<const std::string_view> words) {
             }
             (option == "--a" ? a : b) = player;
         } else if (option == "--games") {
-            const std::optional<int32_t> games = parseInt32(value);
-            if (!games || *games < 1) {
-                return "--games takes a whole number 1..2147483647, not " + quoted(value);
-            }
-            options.games = *games;
             haveGames = true;
+            return readGames(value, options.games);
         } else if (option == "--dice") {
             if (value != "fair" && value != "clock") {
                 return "--dice takes fair or clock, not " + quoted(value);
             }
             options.dice = value == "clock" ? MatchDice::Clock : MatchDice::Fair;
         } else if (option == "--seed") {
-            const std::optional<uint64_t> seed = parseUint64(value);
-            if (!seed) {
-                return "--seed takes a whole number 0..18446744073709551615, not " + quoted(value);
-            }
-            options.seed = *seed;
+            return readSeed(value, options.seed);
         } else {
             return readThreads(value, options.threads);
         }
@@ -622,18 +630,10 @@ EngineOutput calibrationCommand(std::span<const std::string_view> words) {
     OptionWords parser("calibration", words, {"--games", "--seed", "--bins", "--threads"});
     const std::string error = parser.each([&](std::string_view option, std::string_view value) {
         if (option == "--games") {
-            const std::optional<int32_t> games = parseInt32(value);
-            if (!games || *games < 1) {
-                return "--games takes a whole number 1..2147483647, not " + quoted(value);
-            }
-            options.games = *games;
             haveGames = true;
+            return readGames(value, options.games);
         } else if (option == "--seed") {
-            const std::optional<uint64_t> seed = parseUint64(value);
-            if (!seed) {
-                return "--seed takes a whole number 0..18446744073709551615, not " + quoted(value);
-            }
-            options.seed = *seed;
+            return readSeed(value, options.seed);
         } else if (option == "--bins") {
             const std::optional<int32_t> bins = parseInt32(value);
             if (!bins || *bins < 1 || *bins > MAX_CALIBRATION_BINS) {
@@ -706,19 +706,14 @@ EngineOutput trainCommand(std::span<const std::string_view> words) {
     OptionWords parser("train", words, {"--games", "--seed", "--threads", "--out"});
     const std::string error = parser.each([&](std::string_view option, std::string_view value) {
         if (option == "--games") {
-            const std::optional<int32_t> games = parseInt32(value);
-            if (!games || *games < 1) {
-                return "--games takes a whole number 1..2147483647, not " + quoted(value);
-            }
-            options.games = *games;
+            int32_t games = 0;
+            const std::string fault = readGames(value, games);
+            options.games = games;
             haveGames = true;
+            return fault;
         } else if (option == "--seed") {
-            const std::optional<uint64_t> seed = parseUint64(value);
-            if (!seed) {
-                return "--seed takes a whole number 0..18446744073709551615, not " + quoted(value);
-            }
-            options.seed = *seed;
             haveSeed = true;
+            return readSeed(value, options.seed);
         } else if (option == "--threads") {
             return readThreads(value, options.threads);
         } else {

@@ -28,7 +28,7 @@ std::string_view nameOfLevel(int32_t id) {
     return levelNameOf(id);
 }
 
-// The file's bytes, at most one more than a record may hold, or nullopt with `error` set.
+// The file's bytes, at most one more than a record may hold, or false with `error` set.
 bool readRecordFile(std::string_view path, std::string& text, std::string& error) {
     std::ifstream in{std::string(path), std::ios::binary};
     if (!in) {
@@ -45,22 +45,33 @@ bool readRecordFile(std::string_view path, std::string& text, std::string& error
     return true;
 }
 
+// The record of the one FILE word of `command`, or false with `error` the line to refuse it with.
+bool loadRecord(std::string_view command, std::span<const std::string_view> words,
+                GameRecord& record, std::string& error) {
+    if (words.size() != 1) {
+        error = std::string(command) + " takes one FILE, a game record";
+        return false;
+    }
+    std::string text;
+    if (!readRecordFile(words[0], text, error)) {
+        return false;
+    }
+    if (!readGameRecord(text, record, error)) {
+        error = quotedPath(words[0]) + ", " + error;
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 EngineOutput replayCommand(std::span<const std::string_view> words) {
-    if (words.size() != 1) {
-        return refusal("replay takes one FILE, a game record");
-    }
-    const std::string_view path = words[0];
-    std::string text;
+    const auto record = std::make_unique<GameRecord>();
     std::string error;
-    if (!readRecordFile(path, text, error)) {
+    if (!loadRecord("replay", words, *record, error)) {
         return refusal(error);
     }
-    const auto record = std::make_unique<GameRecord>();
-    if (!readGameRecord(text, *record, error)) {
-        return refusal(quotedPath(path) + ", " + error);
-    }
+    const std::string_view path = words[0];
     const auto replayed = std::make_unique<ReplayedGame>();
     std::string out;
     const bool ok = replayed->replay(*record, error, [&](int32_t index, const Game& game) {
@@ -90,19 +101,12 @@ EngineOutput replayCommand(std::span<const std::string_view> words) {
 }
 
 EngineOutput analyseCommand(std::span<const std::string_view> words) {
-    if (words.size() != 1) {
-        return refusal("analyse takes one FILE, a game record");
-    }
-    const std::string_view path = words[0];
-    std::string text;
+    const auto record = std::make_unique<GameRecord>();
     std::string error;
-    if (!readRecordFile(path, text, error)) {
+    if (!loadRecord("analyse", words, *record, error)) {
         return refusal(error);
     }
-    const auto record = std::make_unique<GameRecord>();
-    if (!readGameRecord(text, *record, error)) {
-        return refusal(quotedPath(path) + ", " + error);
-    }
+    const std::string_view path = words[0];
     GameAnalysis analysis;
     if (!analyseRecord(*record, analysis, error)) {
         return refusal(quotedPath(path) + ", " + error);
