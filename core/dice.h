@@ -27,8 +27,9 @@ class Generator {
 class DiceSource {
   public:
     virtual ~DiceSource() = default;
-    // The next die, 0..5.
-    virtual int32_t nextDie() = 0;
+    // The next die, 0..5; `squaredSeed` says which of the clock's two rolls it stands for, so a
+    // source that runs out can go on as the clock would.
+    virtual int32_t nextDie(bool squaredSeed) = 0;
 };
 
 // 0..5: seeded with one clock reading.

@@ -92,11 +92,11 @@ void Game::setUpBoard() {
 }
 
 int32_t Game::rollDieTimeSeed() {
-    return dice_ != nullptr ? dice_->nextDie() : vexlo::rollDieTimeSeed(clock_);
+    return dice_ != nullptr ? dice_->nextDie(false) : vexlo::rollDieTimeSeed(clock_);
 }
 
 int32_t Game::rollDieSquaredSeed() {
-    return dice_ != nullptr ? dice_->nextDie() : vexlo::rollDieSquaredSeed(clock_);
+    return dice_ != nullptr ? dice_->nextDie(true) : vexlo::rollDieSquaredSeed(clock_);
 }
 
 namespace {

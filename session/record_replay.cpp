@@ -27,13 +27,14 @@ class RecordedDice final : public DiceSource {
     explicit RecordedDice(Clock& clock) : clock_(clock) {}
     std::vector<int32_t> dice;
     size_t next = 0;
-    bool clockSeeded = false; // the next roll from the clock uses one reading (else two)
 
-    int32_t nextDie() override {
+    // Past the record, the clock's own rolls: a tied opening roll is rolled again at the next
+    // second as in play, where one kind of roll for both dice would tie for ever.
+    int32_t nextDie(bool squaredSeed) override {
         if (next < dice.size()) {
             return dice[next++];
         }
-        return rollDieTimeSeed(clock_);
+        return squaredSeed ? rollDieSquaredSeed(clock_) : rollDieTimeSeed(clock_);
     }
 
   private:

@@ -240,6 +240,21 @@ TEST(GameRecord, ADamagedOrEditedRecordIsRefusedByLineAndTheGameOnScreenStays) {
     EXPECT_TRUE(live.session.openRecord(good, error)) << error;
 }
 
+TEST(GameRecord, ARecordWithoutItsOpeningRollGoesOnWithTheClocksDice) {
+    // Past the recorded dice the game rolls the clock's, and a tied opening is rolled again at
+    // the next second: a record that holds only its level opens as a new game, not a hang.
+    for (const char* level : {"expert", "advanced"}) {
+        Table opened(1);
+        std::string error;
+        const std::string text = std::string("vexlo-record 1\nstarted 2026-12-25T20:25:00Z\n"
+                                             "level ") +
+                                 level + "\nend\n";
+        ASSERT_TRUE(opened.session.openRecord(text, error)) << error;
+        EXPECT_EQ(opened.game().state.turn, HUMAN_TURN);
+        EXPECT_EQ(opened.game().state.gameActive, 1);
+    }
+}
+
 TEST(GameRecord, DatesReadBackAndImpossibleOnesAreRefused) {
     for (const int64_t seconds : {int64_t{0}, int64_t{951782400}, int64_t{1798230300}}) {
         EXPECT_EQ(parseUtc(utcText(seconds)), seconds) << utcText(seconds);
