@@ -686,12 +686,19 @@ async function phoneScreens(browser, address) {
 
     // On its side: the board fills the height, the box sits beside it, and the keys still play.
     await page.setViewport({ width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
-    await waitFor('the board to fit a phone on its side',
-      () => document.getElementById('board').getBoundingClientRect().height > 250);
+    // The room down the screen, and whether the board takes enough of it. The sizes settle in
+    // steps when a screen turns, so the test waits a while for the fit before judging it.
+    const fit = () => {
+      const room = document.documentElement.clientHeight -
+        Array.from(document.querySelectorAll('#menubar, .beside-board'))
+          .reduce((sum, e) => sum + e.getBoundingClientRect().height, 0);
+      const height = document.getElementById('board').getBoundingClientRect().height;
+      return { room, fills: height >= 0.8 * room };
+    };
+    await page.waitForFunction(`(${fit.toString()})().fills`, { timeout: STEP_TIMEOUT_MS, polling: 20 })
+      .catch(() => {});
     board = await rectOf('#board');
-    const room = await page.evaluate(() => document.documentElement.clientHeight -
-      Array.from(document.querySelectorAll('#menubar, .beside-board'))
-        .reduce((sum, e) => sum + e.getBoundingClientRect().height, 0));
+    const { room } = await page.evaluate(fit);
     if (board.height < 0.8 * room || board.bottom > 390) {
       fail(`on its side, the board is ${board.height} of ${room} pixels high`);
     }

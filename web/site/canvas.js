@@ -56,6 +56,16 @@ export function fitCanvas() {
                                              String(size.width / ratio / canvas.width));
 }
 window.addEventListener('resize', fitCanvas);
+// A window's resize event can come before the layout has taken the new size (a phone turned on
+// its side reports its new height while the old width still holds), and the lines beside the
+// picture rewrap later still; the observer speaks once the sizes have settled.
+if (typeof ResizeObserver === 'function') {
+  const settled = new ResizeObserver(() => fitCanvas());
+  settled.observe(document.documentElement);
+  for (const line of document.querySelectorAll('.beside-board')) {
+    settled.observe(line);
+  }
+}
 fitCanvas(); // at the markup's size, until the module says the surface's
 
 // A point of the page in surface pixels; outside the canvas it lies outside the surface, as a
