@@ -1,16 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop icons as the desktop reads them: Qt's own PNG decoder, not the writer that made
-// them, opens each file of the icon theme at its size; the large ones have a transparent
-// surround and an opaque tile, and the small ones show the window's 32-pixel emblem.
+// them, opens each file of the icon theme at its size; each is the one tile on a transparent
+// surround.
 
 #include <QColor>
 #include <QImage>
 #include <QString>
 #include <cstdlib>
 #include <gtest/gtest.h>
-
-#include "app/image_conversion.h"
-#include "ui/artwork.h"
 
 namespace vexlo {
 namespace {
@@ -29,8 +26,8 @@ TEST(DesktopIcons, EverySizeOfTheThemeDecodesAtItsSize) {
     }
 }
 
-TEST(DesktopIcons, LargeIconsAreATileOnATransparentGround) {
-    for (const int32_t size : {64, 128, 256, 512}) {
+TEST(DesktopIcons, EverySizeIsATileOnATransparentGround) {
+    for (const int32_t size : {16, 22, 24, 32, 48, 64, 128, 256, 512}) {
         SCOPED_TRACE(size);
         const QImage icon = iconOfSize(size).convertToFormat(QImage::Format_ARGB32);
         ASSERT_TRUE(icon.hasAlphaChannel());
@@ -42,22 +39,27 @@ TEST(DesktopIcons, LargeIconsAreATileOnATransparentGround) {
     }
 }
 
-TEST(DesktopIcons, TheLauncherIconAt32IsTheWindowsEmblemInFullColour) {
-    // The window's icon has 16 colours; the launcher's may shade more finely, but every pixel
-    // stays close to the same drawing.
-    const QImage launcher = iconOfSize(32).convertToFormat(QImage::Format_RGB32);
-    const QImage window = toImage(loadIcon()).convertToFormat(QImage::Format_RGB32);
-    ASSERT_EQ(window.size(), launcher.size());
-    int64_t difference = 0;
-    for (int32_t y = 0; y < 32; ++y) {
-        for (int32_t x = 0; x < 32; ++x) {
-            const QRgb a = launcher.pixel(x, y);
-            const QRgb b = window.pixel(x, y);
-            difference += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
-                          std::abs(qBlue(a) - qBlue(b));
+// One design at every size: each icon stays close to the largest one shrunk to its size, with
+// room for what the small sizes leave out (the bevel, the trail, the shadow) and their larger
+// balls. An icon of another drawing, an opaque square say, is far from it.
+TEST(DesktopIcons, EverySizeIsTheOneDrawing) {
+    const QImage largest = iconOfSize(512).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    for (const int32_t size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        SCOPED_TRACE(size);
+        const QImage icon = iconOfSize(size).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const QImage shrunk =
+            largest.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        int64_t difference = 0;
+        for (int32_t y = 0; y < size; ++y) {
+            for (int32_t x = 0; x < size; ++x) {
+                const QRgb a = icon.pixel(x, y);
+                const QRgb b = shrunk.pixel(x, y);
+                difference += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
+                              std::abs(qBlue(a) - qBlue(b)) + std::abs(qAlpha(a) - qAlpha(b));
+            }
         }
+        EXPECT_LT(difference / (size * size * 4), 30) << "mean difference per channel";
     }
-    EXPECT_LT(difference / (32 * 32 * 3), 12);
 }
 
 } // namespace

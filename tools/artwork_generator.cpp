@@ -205,18 +205,37 @@ double smooth(double edge0, double edge1, double x) {
     return t * t * (3 - 2 * t);
 }
 
-// The emblem redrawn for sizes where detail shows: a tile of board in a bevelled dark frame
-// with rounded corners and a soft shadow beneath, the squares in the board's own colours, the
-// three balls lit as on the board, and the dotted trail the blue runner left on its way down.
+// What of the tile's drawing a size can carry. Below 64 pixels the bevel, the dotted trail and
+// the soft shadow blur into a smudge, so the small icons keep the outline (the rounded dark
+// frame, the two-by-two board, three larger balls) and drop the rest: one design, simplified.
+struct TileDetail {
+    bool bevel;
+    bool trail;
+    bool shadow;
+    double ballScale;
+    double minimumFrame; // pixels
+};
+
+TileDetail tileDetailFor(int32_t size) {
+    if (size >= 64) {
+        return {true, true, true, 1.12, 0};
+    }
+    return {false, false, size >= 32, 1.25, 1.5};
+}
+
+// The emblem as a tile of board in a dark frame with rounded corners, the squares in the
+// board's own colours and the three balls lit as on the board; where detail shows, the frame is
+// bevelled, a soft shadow falls beneath, and the blue runner's dotted trail leads down its lane.
 // Outside the tile the icon is transparent.
-std::vector<Argb> detailedIconPixels(int32_t size) {
+std::vector<Argb> tileIconPixels(int32_t size) {
+    const TileDetail detail = tileDetailFor(size);
     const double s = size;
     const double left = 0.06 * s;
     const double top = 0.05 * s;
     const double right = 0.94 * s;
-    const double bottom = 0.91 * s;
+    const double bottom = detail.shadow ? 0.91 * s : 0.94 * s;
     const double radius = 0.13 * s;
-    const double frame = 0.065 * s;
+    const double frame = std::max(0.065 * s, detail.minimumFrame);
     const double innerRadius = std::max(1.0, radius - frame);
     const double boardLeft = left + frame;
     const double boardTop = top + frame;
@@ -244,7 +263,7 @@ std::vector<Argb> detailedIconPixels(int32_t size) {
             picture.at(x, y) = square;
         }
     }
-    const double r = BALL_R / 41.0 * cell * 1.12;
+    const double r = BALL_R / 41.0 * cell * detail.ballScale;
     const BallShape jammer{boardLeft + cell, boardTop + 0.5 * cell, r};
     const BallShape red{boardLeft + 0.5 * cell, boardTop + 1.5 * cell, r};
     const BallShape blue{boardLeft + 1.5 * cell, boardTop + 1.5 * cell, r};
@@ -254,7 +273,7 @@ std::vector<Argb> detailedIconPixels(int32_t size) {
     }
     // The blue runner's trail: dots up the lane it came down, drawn over the shadows as the
     // game draws its marks.
-    for (int32_t k = 0; k < 3; ++k) {
+    for (int32_t k = 0; detail.trail && k < 3; ++k) {
         const double dx = blue.cx;
         const double dy = boardTop + (0.22 + 0.26 * k) * cell;
         const double dotRadius = 0.07 * cell;
@@ -290,7 +309,9 @@ std::vector<Argb> detailedIconPixels(int32_t size) {
                         roundedBoxDistance(px, py, left + frame, top + frame, right - frame,
                                            bottom - frame, innerRadius);
                     Colour c;
-                    if (inner > 0) {
+                    if (inner > 0 && !detail.bevel) {
+                        c = frameDark;
+                    } else if (inner > 0) {
                         // The frame: lit on its upper left outer slope, dark on the lower right;
                         // the inner slope the other way round, so it reads as a raised rim.
                         const double across = std::clamp(-outer / frame, 0.0, 1.0);
@@ -317,7 +338,8 @@ std::vector<Argb> detailedIconPixels(int32_t size) {
             const double shadowDistance =
                 roundedBoxDistance(x + 0.5, y + 0.5, left + 0.01 * s, top + 0.04 * s,
                                    right + 0.01 * s, bottom + 0.045 * s, radius);
-            const double shadow = 0.42 * (1 - smooth(-blur, blur, shadowDistance));
+            const double shadow =
+                detail.shadow ? 0.42 * (1 - smooth(-blur, blur, shadowDistance)) : 0.0;
             const double alpha = tileCoverage + shadow * (1 - tileCoverage);
             // The shadow is black, so only the tile adds colour.
             const double scale = alpha > 0 ? tileCoverage / alpha : 0;
@@ -527,20 +549,15 @@ int run(const Options& options) {
                      {TITLE_BLUE, GRID_GREY, OFF_WHITE, SHADOW_GREY}));
 
     out.bmp("icon.bmp", 32, 32, mapToPalette(iconPicture(32).pixels(), ICON_PALETTE), 4);
-    out.png("vexlo.png", 64, 64, iconPicture(64).pixels());
-    // The desktop's icons: the emblem as the window shows it up to 48 pixels, and from 64 up the
-    // detailed drawing.
-    for (const int32_t size : {16, 22, 24, 32, 48}) {
-        out.png("icon_" + std::to_string(size) + ".png", size, size, iconPicture(size).pixels());
-    }
-    for (const int32_t size : {64, 128, 256, 512}) {
-        out.pngWithAlpha("icon_" + std::to_string(size) + ".png", size, size,
-                         detailedIconPixels(size));
+    out.pngWithAlpha("vexlo.png", 64, 64, tileIconPixels(64));
+    // The desktop's icons: the one tile at every size of the icon theme, simplified where small.
+    for (const int32_t size : {16, 22, 24, 32, 48, 64, 128, 256, 512}) {
+        out.pngWithAlpha("icon_" + std::to_string(size) + ".png", size, size, tileIconPixels(size));
     }
     // The web edition's app icons, as an installed web app shows them.
     for (const int32_t size : {192, 512}) {
         out.pngWithAlpha("vexlo-" + std::to_string(size) + ".png", size, size,
-                         detailedIconPixels(size));
+                         tileIconPixels(size));
     }
     return 0;
 }
