@@ -103,9 +103,12 @@ TEST(GameReview, StepsStayInsideTheGame) {
         int32_t to;
     };
     const Case cases[] = {
-        {"next", 0, ReviewStep::Next, 1},         {"next at the end", 8, ReviewStep::Next, 8},
-        {"previous", 5, ReviewStep::Previous, 4}, {"previous at the start", 0, ReviewStep::Previous, 0},
-        {"first", 5, ReviewStep::First, 0},       {"last", 2, ReviewStep::Last, 8},
+        {"next", 0, ReviewStep::Next, 1},
+        {"next at the end", 8, ReviewStep::Next, 8},
+        {"previous", 5, ReviewStep::Previous, 4},
+        {"previous at the start", 0, ReviewStep::Previous, 0},
+        {"first", 5, ReviewStep::First, 0},
+        {"last", 2, ReviewStep::Last, 8},
         {"last at the end", 8, ReviewStep::Last, 8},
     };
     for (const Case& c : cases) {

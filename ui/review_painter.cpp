@@ -24,8 +24,8 @@ constexpr Pixel CHART_HALF = rgb(128, 128, 128);
 constexpr Pixel PLAYER_COLOUR = rgb(248, 28, 28);
 constexpr Pixel COMPUTER_COLOUR = rgb(45, 45, 216);
 // good, inaccuracy, mistake, blunder
-constexpr std::array<Pixel, 4> CLASS_COLOURS{rgb(165, 165, 165), rgb(255, 220, 0),
-                                             rgb(255, 140, 0), rgb(255, 24, 24)};
+constexpr std::array<Pixel, 4> CLASS_COLOURS{rgb(165, 165, 165), rgb(255, 220, 0), rgb(255, 140, 0),
+                                             rgb(255, 24, 24)};
 
 constexpr int32_t LINE_Y[] = {426, 442};
 constexpr int32_t CHART_TITLE_Y = 461;
@@ -85,8 +85,8 @@ void paintBoardOf(Bitmap& picture, const Artwork& artwork, const ReviewMove& mov
     // As Hint marks a move: a jammer's origin and destination, a runner alone.
     paintHintMark(canvas, move.best.fromLane, move.best.fromSquare);
     const int32_t code = move.after.board[move.best.fromLane][move.best.fromSquare];
-    const bool runner = move.best.toSquare == HUMAN_BEAR_OFF_SQUARE || code == HUMAN_RUNNER ||
-                        code == EMPTY;
+    const bool runner =
+        move.best.toSquare == HUMAN_BEAR_OFF_SQUARE || code == HUMAN_RUNNER || code == EMPTY;
     if (!runner) {
         paintHintMark(canvas, move.best.toLane, move.best.toSquare);
     }
@@ -155,8 +155,8 @@ void paintReview(Bitmap& picture, const Artwork& artwork, const Font& font,
     // The move: who, with which die, and how good it was.
     const std::string count[] = {std::to_string(current + 1), std::to_string(moves.size())};
     const std::string die[] = {std::to_string(move.die + 1)};
-    int32_t x = drawText(picture, font, TEXT_LEFT, LINE_Y[0], fillText(texts.moveOf, count),
-                         TEXT_WHITE);
+    int32_t x =
+        drawText(picture, font, TEXT_LEFT, LINE_Y[0], fillText(texts.moveOf, count), TEXT_WHITE);
     x = drawText(picture, font, x, LINE_Y[0], ":  ", TEXT_WHITE);
     x = drawText(picture, font, x, LINE_Y[0],
                  fillText(move.side == Side::Human ? texts.playerMoved : texts.computerMoved, die),

@@ -28,8 +28,8 @@ struct ReviewMove {
     Side side = Side::Human; // who moved
     int32_t die = 0;         // its die, 0..5
     bool passed = false;
-    Move best{};           // Master's move for the die
-    bool showBest = false; // a player's move other than Master's: `best` is marked
+    Move best{};               // Master's move for the die
+    bool showBest = false;     // a player's move other than Master's: `best` is marked
     float playerChance = 0.0f; // the player's win chance after the move, 0..1
     float loss = 0.0f;         // what a player's move lost against Master's, 0..1
     int32_t moveClass = 0;     // 0 good, 1 inaccuracy, 2 mistake, 3 blunder (a player's move)
@@ -60,6 +60,14 @@ struct ReviewTexts {
     std::string counts = "Inaccuracies: %1   Mistakes: %2   Blunders: %3";
     std::string luck = "Luck of the dice: you %1, the computer %2";
 };
+
+// Every text of the review, for a host that translates them one by one.
+constexpr size_t REVIEW_TEXT_COUNT = 15;
+inline std::array<std::string*, REVIEW_TEXT_COUNT> reviewTextFields(ReviewTexts& t) {
+    return {&t.moveOf,     &t.playerMoved, &t.computerMoved, &t.passed, &t.good,
+            &t.inaccuracy, &t.mistake,     &t.blunder,       &t.lost,   &t.bestMarked,
+            &t.chance,     &t.chartTitle,  &t.accuracy,      &t.counts, &t.luck};
+}
 
 // `pattern` with %1, %2, %3 replaced by the arguments given.
 std::string fillText(std::string_view pattern, std::span<const std::string> arguments);
