@@ -61,15 +61,16 @@ ReviewWindow::ReviewWindow(Session& session, QWidget* parent)
     auto* column = new QVBoxLayout(this);
     column->addWidget(picture_);
     auto* row = new QHBoxLayout();
-    const char* names[] = {QT_TRANSLATE_NOOP("vexlo", "&First"),
-                           QT_TRANSLATE_NOOP("vexlo", "&Previous"),
-                           QT_TRANSLATE_NOOP("vexlo", "&Next"), QT_TRANSLATE_NOOP("vexlo", "&Last")};
+    const char* names[] = {
+        QT_TRANSLATE_NOOP("vexlo", "&First"), QT_TRANSLATE_NOOP("vexlo", "&Previous"),
+        QT_TRANSLATE_NOOP("vexlo", "&Next"), QT_TRANSLATE_NOOP("vexlo", "&Last")};
     for (int32_t i = 0; i < 4; ++i) {
         buttons_[i] = new QPushButton(uiText(names[i]), this);
         // The keys stay with the window, so the arrows step rather than move between buttons.
         buttons_[i]->setFocusPolicy(Qt::NoFocus);
         const auto step = static_cast<ReviewStep>(i);
-        connect(buttons_[i], &QPushButton::clicked, this, [this, step] { session_.onReviewStep(step); });
+        connect(buttons_[i], &QPushButton::clicked, this,
+                [this, step] { session_.onReviewStep(step); });
         row->addWidget(buttons_[i]);
     }
     column->addLayout(row);
