@@ -27,6 +27,7 @@
 #include "app/image_conversion.h"
 #include "app/level_menu_style.h"
 #include "app/menu_shortcuts.h"
+#include "app/review_window.h"
 #include "app/sunken_edge.h"
 #include "app/translations.h"
 #include "app/window_placement.h"
@@ -65,6 +66,9 @@ CGameFrame::CGameFrame(Clock& clock, MessageBoxes& boxes)
             refreshCommands();
         });
     }
+
+    // The review is painted with its words in the player's language.
+    session_.setReviewTexts(translatedReviewTexts());
 
     buildMenu();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -140,7 +144,8 @@ QMenu* CGameFrame::menu(int32_t index) const {
 }
 
 void CGameFrame::updateGameMenu() {
-    for (const int32_t id : {ID_GAME_HINT, ID_GAME_UNDO, ID_GAME_SAVE, ID_GAME_OPEN}) {
+    for (const int32_t id :
+         {ID_GAME_HINT, ID_GAME_UNDO, ID_GAME_SAVE, ID_GAME_OPEN, ID_GAME_REVIEW}) {
         action(id)->setEnabled(commandEnabled(id));
     }
 }
@@ -278,6 +283,20 @@ void CGameFrame::startWait(int32_t wait, int32_t ms) {
 
 void CGameFrame::showPicture(const Rect& changed) {
     view_->surfaceChanged(changed);
+}
+
+void CGameFrame::showReview() {
+    if (reviewWindow_ == nullptr) {
+        reviewWindow_ = new ReviewWindow(session_, this);
+        // Beside the board, where the screen has room for it.
+        reviewWindow_->move(frameGeometry().topRight() + QPoint(8, 0));
+    }
+    reviewWindow_->pictureChanged();
+    if (!reviewWindow_->isVisible()) {
+        reviewWindow_->show();
+        reviewWindow_->raise();
+        reviewWindow_->activateWindow();
+    }
 }
 
 bool CGameFrame::closeWindow() {

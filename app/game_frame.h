@@ -24,6 +24,7 @@ class QMenu;
 namespace vexlo {
 
 class BoardView;
+class ReviewWindow;
 
 class CGameFrame final : public QMainWindow, public Host {
   public:
@@ -51,6 +52,10 @@ class CGameFrame final : public QMainWindow, public Host {
     void saveGame() override;
     void openGame() override;
     bool closeWindow() override;
+    // Opens the review's window beside the board, or shows its new picture.
+    void showReview() override;
+    // The review's window, once Review Game has opened it.
+    ReviewWindow* reviewWindow() const { return reviewWindow_; }
 
     // Opens the game kept in `path`, as Open Game does once the file is chosen: a file that
     // cannot be read or is refused leaves the game on screen as it is, and a box says why.
@@ -109,6 +114,7 @@ class CGameFrame final : public QMainWindow, public Host {
     Session session_;
 
     BoardView* view_ = nullptr;
+    ReviewWindow* reviewWindow_ = nullptr;
     std::array<QMenu*, 3> menus_{};
     bool shown_ = false;
 

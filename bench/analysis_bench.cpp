@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Judging a whole game by the Master level, from its record: the replay and every move's
-// look-ahead, as the review and `vexlo-engine analyse` do it.
+// look-ahead, as the review and `vexlo-engine analyse` do it; and the review's first picture after
+// it.
 
 #include <benchmark/benchmark.h>
 
@@ -10,6 +11,7 @@
 #include <string>
 
 #include "session/game_analysis.h"
+#include "session/game_review.h"
 #include "session/record_replay.h"
 
 namespace vexlo {
@@ -39,6 +41,28 @@ void BM_AnalyseWholeGame(benchmark::State& run) {
     run.counters["moves"] = moves;
 }
 BENCHMARK(BM_AnalyseWholeGame)->Unit(benchmark::kMillisecond);
+
+// What opening the review adds once the game is analysed: the review's moves and boards, the
+// font (loaded at the first review of a session) and the first picture.
+void BM_OpenReviewAfterTheAnalysis(benchmark::State& run) {
+    const auto record = std::make_unique<GameRecord>();
+    std::string error;
+    GameAnalysis analysis;
+    if (!readGameRecord(longGame(), *record, error) || !analyseRecord(*record, analysis, error)) {
+        run.SkipWithError(error.c_str());
+        return;
+    }
+    const Artwork artwork = loadArtwork();
+    for (auto _ : run) {
+        const GameReview review(analysis);
+        const Font font = loadFont();
+        Bitmap picture;
+        paintReview(picture, artwork, font, review.moves(), review.current(), review.summary(),
+                    ReviewTexts{});
+        benchmark::DoNotOptimize(picture.data());
+    }
+}
+BENCHMARK(BM_OpenReviewAfterTheAnalysis)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace vexlo

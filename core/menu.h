@@ -19,6 +19,8 @@ constexpr int32_t ID_HELP_FINDER = 57667;
 // A check item of the Level menu, off at first: the computer's turn runs its ticks at
 // QUICK_TIMER_PERIOD_MS. Not a level: it changes only how fast the same turn is shown.
 constexpr int32_t ID_QUICK = 40015;
+// The review of the game on the board (or of the record opened): its moves judged by Master.
+constexpr int32_t ID_GAME_REVIEW = 40016;
 
 constexpr int32_t IDR_MAINFRAME = 101;
 constexpr int32_t SEPARATOR = 0;
@@ -33,7 +35,7 @@ struct MenuDefinition {
     std::span<const MenuItem> items;
 };
 
-inline constexpr std::array<MenuItem, 9> GAME_MENU_ITEMS{{
+inline constexpr std::array<MenuItem, 10> GAME_MENU_ITEMS{{
     {"&New Game", ID_GAME_NEW},
     {nullptr, SEPARATOR},
     {"&Hint", ID_GAME_HINT},
@@ -41,6 +43,7 @@ inline constexpr std::array<MenuItem, 9> GAME_MENU_ITEMS{{
     {nullptr, SEPARATOR},
     {"&Save Game...", ID_GAME_SAVE},
     {"&Open Game...", ID_GAME_OPEN},
+    {"&Review Game", ID_GAME_REVIEW},
     {nullptr, SEPARATOR},
     {"E&xit", ID_GAME_EXIT},
 }};
@@ -95,7 +98,7 @@ inline constexpr std::array<MenuDefinition, 3> MAIN_MENU{{
 
 // Whether a menu item may be chosen at this moment, as far as the game decides: Hint and Undo
 // follow the game's rules; every other item, the levels included, is enabled, also during the
-// computer's turn. Save and Open also depend on the session's boxes, so frontends ask
+// computer's turn. Save, Open and Review also depend on the session's boxes, so frontends ask
 // Session::commandEnabled, which adds that.
 inline bool menuCommandEnabled(const Game& game, int32_t id) {
     switch (id) {

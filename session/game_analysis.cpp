@@ -26,6 +26,7 @@ const char* moveClassName(MoveClass moveClass) {
 
 MoveAnalysis judgeMove(const Position& from, const Move& played) {
     MoveAnalysis move;
+    move.from = from;
     move.side = sideToMove(from);
     move.die = from.die;
     move.played = played;

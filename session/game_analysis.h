@@ -44,6 +44,7 @@ struct MoveAnalysis {
     float loss = 0.0f;         // bestChance - playedChance, never below 0
     MoveClass moveClass = MoveClass::Good;
     float luck = 0.0f; // bestChance - before: what the die gave or took
+    Position from{};   // the position judged, its die rolled
 };
 
 struct SideSummary {

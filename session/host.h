@@ -45,6 +45,10 @@ class Host {
     // a box of its own when that fails). Each is called only when its command is enabled.
     virtual void saveGame() = 0;
     virtual void openGame() = 0;
+    // The review's picture (Session::reviewPicture) is new: the host shows it, opening the
+    // review's view beside the board if it is not open. The player's steps through it come back
+    // as Session::onReviewStep and onReviewClick, and its closing as Session::closeReview.
+    virtual void showReview() {}
     // Closes the main window and returns true; a host whose window cannot close (a browser tab)
     // returns false, and the session begins afresh with the title picture.
     virtual bool closeWindow() = 0;

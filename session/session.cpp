@@ -73,6 +73,8 @@ bool Session::commandEnabled(int32_t id) const {
     case ID_GAME_OPEN:
         // Any game may be replaced by an opened one, also during the computer's turn.
         return !boxOpen();
+    case ID_GAME_REVIEW:
+        return !boxOpen() && !match_->game.record.overflowed && match_->game.record.moves() > 0;
     default:
         return menuCommandEnabled(match_->game, id);
     }
@@ -109,6 +111,9 @@ void Session::onCommand(int32_t id) {
         break;
     case ID_GAME_OPEN:
         host_.openGame();
+        break;
+    case ID_GAME_REVIEW:
+        openReview();
         break;
     case ID_APP_ABOUT:
         host_.openAbout();
@@ -184,6 +189,51 @@ bool Session::openRecord(std::string_view text, std::string& error) {
     match_->presentation.onPaint();
     settle();
     return true;
+}
+
+void Session::openReview() {
+    std::string error;
+    GameReview review;
+    // The record is the game's own, so its replay is refused only by a fault of the program.
+    if (!reviewRecord(match_->game.record, review, error) || review.moveCount() == 0) {
+        return;
+    }
+    review_ = std::move(review);
+    reviewOpen_ = true;
+    paintReviewPicture();
+}
+
+void Session::paintReviewPicture() {
+    if (!font_) {
+        font_ = loadFont();
+    }
+    paintReview(reviewPicture_, artwork_, *font_, review_.moves(), review_.current(),
+                review_.summary(), reviewTexts_);
+    host_.showReview();
+}
+
+void Session::setReviewTexts(ReviewTexts texts) {
+    reviewTexts_ = std::move(texts);
+    if (reviewOpen_) {
+        paintReviewPicture();
+    }
+}
+
+void Session::onReviewStep(ReviewStep step) {
+    if (reviewOpen_ && review_.step(step)) {
+        paintReviewPicture();
+    }
+}
+
+void Session::onReviewClick(int32_t x, int32_t y) {
+    const int32_t move = reviewMoveAt(x, y, review_.moveCount());
+    if (reviewOpen_ && move >= 0 && review_.goTo(move)) {
+        paintReviewPicture();
+    }
+}
+
+void Session::closeReview() {
+    reviewOpen_ = false;
 }
 
 void Session::windowClosing() {

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,11 +22,13 @@
 #include "core/game.h"
 #include "core/pointer.h"
 #include "core/presentation.h"
+#include "session/game_review.h"
 #include "session/host.h"
 #include "ui/artwork.h"
 #include "ui/bitmap.h"
 #include "ui/quiet_presentation.h"
 #include "ui/surface_presentation.h"
+#include "ui/text_painter.h"
 
 namespace vexlo {
 
@@ -63,8 +66,22 @@ class Session final : public WindowServices {
     // false with `error` naming the line and the fault, and nothing on screen changed.
     bool openRecord(std::string_view text, std::string& error);
 
+    // The review (Review Game): the game on the board, or the record opened, analysed by Master.
+    // Its picture is painted with the texts the host gives (English until it gives others) and
+    // shown through Host::showReview after every change. Steps and clicks on a review that is
+    // not open change nothing.
+    bool reviewOpen() const { return reviewOpen_; }
+    const Bitmap& reviewPicture() const { return reviewPicture_; }
+    const GameReview& review() const { return review_; }
+    void setReviewTexts(ReviewTexts texts);
+    void onReviewStep(ReviewStep step);
+    // A click at (x, y) of the review's picture: a column of the chart shows its move.
+    void onReviewClick(int32_t x, int32_t y);
+    void closeReview();
+
     // What the menu shows: whether an item may be chosen (Save Game as canSave, Open Game while
-    // no box is open, the rest as menuCommandEnabled), whether it has a check mark.
+    // no box is open, Review Game while none is and the game has a move, the rest as
+    // menuCommandEnabled), whether it has a check mark.
     bool commandEnabled(int32_t id) const;
     bool commandChecked(int32_t id) const;
     int32_t level() const { return level_; }
@@ -118,6 +135,8 @@ class Session final : public WindowServices {
     // Each rectangle a painter changed goes to the host at once, clipped to the surface.
     void showChange(const Rect& changed);
     void stopTimers();
+    void openReview();
+    void paintReviewPicture();
 
     Host& host_;
     Clock& clock_;
@@ -133,6 +152,13 @@ class Session final : public WindowServices {
     int32_t nextBox_ = 1;
     int32_t nextWait_ = 1;
     bool closing_ = false;
+
+    // Loaded at the first review, so sessions that never show one do not pay for the font.
+    std::optional<Font> font_;
+    ReviewTexts reviewTexts_;
+    GameReview review_;
+    Bitmap reviewPicture_;
+    bool reviewOpen_ = false;
 };
 
 } // namespace vexlo

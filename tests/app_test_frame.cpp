@@ -351,6 +351,7 @@ TEST_F(FrameTest, MenuBarHasTheThreeMenusWithTheirItemsInOrder) {
           {nullptr, 0},
           {"&Save Game...", 40013},
           {"&Open Game...", 40014},
+          {"&Review Game", 40016},
           {nullptr, 0},
           {"E&xit", 40002}}},
         {"&Level", levelItemsAndQuick()},

@@ -32,6 +32,7 @@
 #include "core/menu.h"
 #include "opening_seconds.h"
 #include "ui/recording_presentation.h"
+#include "ui/review_painter.h"
 
 namespace vexlo {
 namespace {
@@ -79,6 +80,15 @@ std::vector<std::string> menuTexts() {
     return texts;
 }
 
+std::vector<std::string> reviewTexts() {
+    ReviewTexts english;
+    std::vector<std::string> texts;
+    for (const std::string* text : reviewTextFields(english)) {
+        texts.push_back(*text);
+    }
+    return texts;
+}
+
 std::vector<std::string> aboutTexts() {
     return {ABOUT_CAPTION.toStdString(), ABOUT_TEXT.toStdString()};
 }
@@ -86,7 +96,7 @@ std::vector<std::string> aboutTexts() {
 TEST(Translations, EveryTextOfCoreAndTheAboutBoxIsListedForTheTranslationTools) {
     std::set<std::string> listed(windowTexts().begin(), windowTexts().end());
     std::set<std::string> shown;
-    for (const auto& group : {gameHeaderTexts(), menuTexts(), aboutTexts()}) {
+    for (const auto& group : {gameHeaderTexts(), menuTexts(), reviewTexts(), aboutTexts()}) {
         shown.insert(group.begin(), group.end());
     }
     EXPECT_GE(gameHeaderTexts().size(), 14u) << "the constants are read";
@@ -97,11 +107,12 @@ TEST(Translations, EveryTextTheWindowCanShowIsTranslatedInEveryShippedLanguage) 
     // The window's own texts, listed where they are used, are all in the translation files
     // (the translations_complete test asks the tools); here every one is looked up.
     std::vector<std::string> texts = gameHeaderTexts();
-    for (const auto& group : {menuTexts(), aboutTexts()}) {
+    for (const auto& group : {menuTexts(), reviewTexts(), aboutTexts()}) {
         texts.insert(texts.end(), group.begin(), group.end());
     }
     for (const char* own :
-         {"OK", "&Yes", "&No", "The help file could not be found.\nLooked for:\n",
+         {"OK", "&Yes", "&No", "Review", "&First", "&Previous", "&Next", "&Last",
+          "The help file could not be found.\nLooked for:\n",
           "The help file could not be opened:\n%1\nNo program to show web pages was found.",
           "Save Game", "Open Game", "Vexlo games (*.vexlo)",
           "%1 already exists.\nDo you want to replace it?", "Could not save the game to %1:\n%2",
@@ -237,8 +248,9 @@ class LocalisedFrameTest : public ::testing::Test {
 TEST_F(LocalisedFrameTest, InGermanTheMenusBoxesAboutAndHandbookAreGerman) {
     open("de_DE");
     EXPECT_EQ(menuTitles(), (QStringList{"&Spiel", "S&tufe", "&Hilfe"}));
-    EXPECT_EQ(itemTexts(0), (QStringList{"&Neues Spiel", "&Tipp", "&Rückgängig",
-                                         "Spiel &speichern...", "Spiel ö&ffnen...", "&Beenden"}));
+    EXPECT_EQ(itemTexts(0),
+              (QStringList{"&Neues Spiel", "&Tipp", "&Rückgängig", "Spiel &speichern...",
+                           "Spiel ö&ffnen...", "Spiel &analysieren", "&Beenden"}));
     // The Level menu lists the table's levels, each in its German wording.
     QStringList levels;
     for (const LevelInfo& level : LEVELS) {

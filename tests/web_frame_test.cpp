@@ -17,6 +17,7 @@
 #include "core/notation.h"
 #include "game_fixture.h"
 #include "ui/layout.h"
+#include "ui/review_painter.h"
 #include "web/journal.h"
 #include "web/menu_json.h"
 #include "web/rgba.h"
@@ -43,6 +44,7 @@ class RecordingPage final : public Page {
     int32_t saves = 0;
     int32_t opens = 0;
     int32_t pictures = 0;
+    int32_t reviews = 0;
 
     void startTimer(int32_t id, int32_t) override { timers.insert(id); }
     void stopTimer(int32_t id) override { timers.erase(id); }
@@ -57,6 +59,7 @@ class RecordingPage final : public Page {
     void saveGame() override { ++saves; }
     void openGame() override { ++opens; }
     void showPicture(const Rect&) override { ++pictures; }
+    void showReview() override { ++reviews; }
 
     int32_t topBox() const { return boxes.empty() ? 0 : boxes.rbegin()->first; }
 };
@@ -460,6 +463,48 @@ TEST_F(WebFrameTest, AnOpenJournalLineOpensTheRecordOrIsRefusedLikeThePage) {
     EXPECT_EQ(toRgba(other.surface()), toRgba(source.surface()));
     EXPECT_FALSE(std::equal(title.begin(), title.end(), other.rgba()))
         << "the page was sent the opened game's picture";
+}
+
+TEST_F(WebFrameTest, TheReviewsJournalLinesStepItAndThePageGetsEachNewPicture) {
+    EXPECT_FALSE(frame.commandEnabled(ID_GAME_REVIEW));
+    playerToMove();
+    playerMovesAJammer();
+    computerTurnPlays();
+    ASSERT_TRUE(frame.commandEnabled(ID_GAME_REVIEW));
+    ASSERT_TRUE(replayLine(frame, "command " + std::to_string(ID_GAME_REVIEW)));
+    EXPECT_EQ(page.reviews, 1);
+    ASSERT_EQ(frame.session().review().moveCount(), 2);
+    const auto sent = [&] {
+        const std::vector<uint8_t> rgba = toRgba(frame.reviewPicture());
+        return std::equal(rgba.begin(), rgba.end(), frame.reviewRgba());
+    };
+    EXPECT_TRUE(sent());
+    struct Step {
+        const char* line;
+        int32_t shows;
+        int32_t reviews;
+    };
+    const std::string lastColumn = "review-at " + std::to_string(REVIEW_CHART.right - 1) + " " +
+                                   std::to_string(REVIEW_CHART.top + 1);
+    const Step steps[] = {
+        {"review 2", 1, 2},         {"review 2", 1, 2}, // past the end: no new picture
+        {"review 0", 0, 3},         {"review 3", 1, 4},      {"review 1", 0, 5},
+        {lastColumn.c_str(), 1, 6}, {"review-at 0 0", 1, 6}, // beside the chart
+    };
+    for (const Step& step : steps) {
+        ASSERT_TRUE(replayLine(frame, step.line)) << step.line;
+        EXPECT_EQ(frame.session().review().current(), step.shows) << step.line;
+        EXPECT_EQ(page.reviews, step.reviews) << step.line;
+        EXPECT_TRUE(sent()) << step.line;
+    }
+    for (const char* bad : {"review", "review 4", "review -1", "review 1 2", "review-at 5",
+                            "review-close 0 1", "review-closed 0"}) {
+        EXPECT_FALSE(replayLine(frame, bad)) << '"' << bad << '"';
+    }
+    ASSERT_TRUE(replayLine(frame, "review-close 0"));
+    EXPECT_FALSE(frame.session().reviewOpen());
+    ASSERT_TRUE(replayLine(frame, "review 0"));
+    EXPECT_EQ(page.reviews, 6) << "a closed review takes no steps";
 }
 
 } // namespace

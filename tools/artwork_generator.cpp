@@ -492,6 +492,61 @@ Picture titlePicture(const Picture& logo, const QRawFont& bold, const QRawFont& 
     return title;
 }
 
+// --- The text font
+// ---------------------------------------------------------------------------------
+
+// Latin-1 from the space to y-diaeresis in cells of FONT_CELL_WIDTH x FONT_CELL_HEIGHT, 32 to a
+// row. The first pixel row of a cell holds the glyph's advance as that many white pixels; the
+// glyph's coverage fills the rows below it as grey, its pen one pixel into the cell and its
+// baseline FONT_BASELINE rows below the advance row. The control characters 0x7F..0x9F stay empty.
+constexpr int32_t FONT_FIRST = 0x20;
+constexpr int32_t FONT_GLYPHS = 0x100 - FONT_FIRST;
+constexpr int32_t FONT_COLUMNS = 32;
+constexpr int32_t FONT_CELL_WIDTH = 14;
+constexpr int32_t FONT_CELL_HEIGHT = 15;
+constexpr int32_t FONT_BASELINE = 12;
+constexpr double FONT_PIXEL_SIZE = 11; // 8 points at 96 dots per inch, as the window's texts
+
+std::vector<Rgb> fontPicture(const QRawFont& regular) {
+    const int32_t width = FONT_COLUMNS * FONT_CELL_WIDTH;
+    const int32_t height = (FONT_GLYPHS / FONT_COLUMNS) * FONT_CELL_HEIGHT;
+    std::vector<Rgb> pixels(size_t(width) * size_t(height), 0);
+    QPainterPath all;
+    for (int32_t g = 0; g < FONT_GLYPHS; ++g) {
+        const int32_t code = FONT_FIRST + g;
+        if (code >= 0x7F && code < 0xA0) {
+            continue;
+        }
+        const int32_t left = (g % FONT_COLUMNS) * FONT_CELL_WIDTH;
+        const int32_t top = (g / FONT_COLUMNS) * FONT_CELL_HEIGHT;
+        const QString text(QChar(static_cast<char16_t>(code)));
+        const QList<quint32> glyphs = regular.glyphIndexesForString(text);
+        const double advance =
+            regular.advancesForGlyphIndexes(glyphs).value(0).x() * FONT_PIXEL_SIZE / 256.0;
+        const int32_t whole =
+            std::clamp(static_cast<int32_t>(std::lround(advance)), 0, FONT_CELL_WIDTH - 1);
+        for (int32_t x = 0; x < whole; ++x) {
+            pixels[size_t(top) * size_t(width) + size_t(left + x)] = rgbOf(255, 255, 255);
+        }
+        QTransform place;
+        place.translate(left + 1, top + FONT_BASELINE);
+        all.addPath(place.map(textOutline(regular, text, FONT_PIXEL_SIZE)));
+    }
+    all.setFillRule(Qt::WindingFill);
+    const std::vector<double> cover = coverage(all, width, height);
+    for (int32_t y = 0; y < height; ++y) {
+        if (y % FONT_CELL_HEIGHT == 0) {
+            continue; // the advance row
+        }
+        for (int32_t x = 0; x < width; ++x) {
+            const auto v = static_cast<uint32_t>(std::lround(
+                std::clamp(cover[size_t(y) * size_t(width) + size_t(x)], 0.0, 1.0) * 255));
+            pixels[size_t(y) * size_t(width) + size_t(x)] = rgbOf(v, v, v);
+        }
+    }
+    return pixels;
+}
+
 // --- Small glyphs
 // ---------------------------------------------------------------------------------
 
@@ -547,6 +602,9 @@ int run(const Options& options) {
     out.bmp("title.bmp", 426, 207,
             quantise(titlePicture(logo, bold, regular).pixels(),
                      {TITLE_BLUE, GRID_GREY, OFF_WHITE, SHADOW_GREY}));
+
+    out.bmp("font.bmp", FONT_COLUMNS * FONT_CELL_WIDTH,
+            (FONT_GLYPHS / FONT_COLUMNS) * FONT_CELL_HEIGHT, exact(fontPicture(regular)));
 
     out.bmp("icon.bmp", 32, 32, mapToPalette(iconPicture(32).pixels(), ICON_PALETTE), 4);
     out.pngWithAlpha("vexlo.png", 64, 64, tileIconPixels(64));

@@ -18,6 +18,7 @@
 #include "ui/about_text.h"
 #include "ui/artwork.h"
 #include "ui/layout.h"
+#include "ui/review_painter.h"
 #include "ui/surface_presentation.h"
 #include "web/browser_page.h"
 #include "web/menu_json.h"
@@ -128,6 +129,35 @@ EMSCRIPTEN_KEEPALIVE int vexlo_turn() {
 
 EMSCRIPTEN_KEEPALIVE const uint8_t* vexlo_picture() {
     return frame().rgba();
+}
+
+// The review (Review Game): its picture, REVIEW_WIDTH x REVIEW_HEIGHT RGBA bytes (looked up again
+// each time the page is told it is new), the steps through it (0 first, 1 previous, 2 next,
+// 3 last), a click on its picture in its own pixels, and its closing.
+EMSCRIPTEN_KEEPALIVE const uint8_t* vexlo_review_picture() {
+    return frame().reviewRgba();
+}
+
+EMSCRIPTEN_KEEPALIVE int vexlo_review_width() {
+    return vexlo::REVIEW_WIDTH;
+}
+
+EMSCRIPTEN_KEEPALIVE int vexlo_review_height() {
+    return vexlo::REVIEW_HEIGHT;
+}
+
+EMSCRIPTEN_KEEPALIVE void vexlo_review_step(int step) {
+    if (step >= 0 && step <= 3) {
+        frame().onReviewStep(static_cast<vexlo::ReviewStep>(step));
+    }
+}
+
+EMSCRIPTEN_KEEPALIVE void vexlo_review_click(int x, int y) {
+    frame().onReviewClick(x, y);
+}
+
+EMSCRIPTEN_KEEPALIVE void vexlo_review_close() {
+    frame().closeReview();
 }
 
 // The size of the surface that picture holds, so the page's canvas need not repeat it.

@@ -16,6 +16,7 @@ EM_JS(void, pageOpenHelpTopics, (), { Module.page.openHelpTopics(); });
 EM_JS(void, pageSaveGame, (), { Module.page.saveGame(); });
 EM_JS(void, pageOpenGame, (), { Module.page.openGame(); });
 EM_JS(void, pageShowPicture, (int x, int y, int w, int h), { Module.page.showPicture(x, y, w, h); });
+EM_JS(void, pageShowReview, (), { Module.page.showReview(); });
 // clang-format on
 
 namespace vexlo::web {
@@ -59,6 +60,14 @@ void BrowserPage::openGame() {
 
 void BrowserPage::showPicture(const Rect& changed) {
     pageShowPicture(changed.left, changed.top, changed.width(), changed.height());
+}
+
+} // namespace vexlo::web
+
+namespace vexlo::web {
+
+void BrowserPage::showReview() {
+    pageShowReview();
 }
 
 } // namespace vexlo::web

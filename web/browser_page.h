@@ -20,6 +20,7 @@ class BrowserPage final : public Page {
     void saveGame() override;
     void openGame() override;
     void showPicture(const Rect& changed) override;
+    void showReview() override;
 };
 
 } // namespace vexlo::web

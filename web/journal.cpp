@@ -114,6 +114,12 @@ bool replayLine(WebFrame& frame, const std::string& line) {
         frame.onRightButtonUp(a, b);
     } else if (event == "answer" && two) {
         frame.answerBox(a, b != 0);
+    } else if (event == "review" && !two && a >= 0 && a <= 3) {
+        frame.onReviewStep(static_cast<ReviewStep>(a));
+    } else if (event == "review-at" && two) {
+        frame.onReviewClick(a, b);
+    } else if (event == "review-close" && !two) {
+        frame.closeReview();
     } else {
         return false;
     }

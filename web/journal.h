@@ -3,10 +3,12 @@
 // The events a page reports to its web frame, one a line, as the browser page writes them to
 // its journal: "start CLOCK", "timer ID", "left X Y" (or "left X Y P", P the pointer: 1 touch,
 // 2 the keyboard), "right X Y", "command ID",
-// "answer BOX YES", "wait ID", and "open TEXT" for a game record the page opened (kept or taken
-// from a file; the game may refuse it). A record is many lines of any bytes, so TEXT is its bytes
-// with each one outside '!'..'~' and each '%' written as %XX (two hex digits): the line holds no
-// space and no end of line. Replaying a page's journal on another frame gives the same game.
+// "answer BOX YES", "wait ID", the review's "review STEP" (0 first, 1 previous, 2 next, 3 last),
+// "review-at X Y" (a click on its picture) and "review-close 0", and "open TEXT" for a game record
+// the page opened (kept or taken from a file; the game may refuse it). A record is many lines of
+// any bytes, so TEXT is its bytes with each one outside '!'..'~' and each '%' written as %XX (two
+// hex digits): the line holds no space and no end of line. Replaying a page's journal on another
+// frame gives the same game.
 
 #include <functional>
 #include <memory>

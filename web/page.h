@@ -33,6 +33,9 @@ class Page {
     virtual void openGame() = 0;
     // The picture's pixels inside `changed` are new (the frame's RGBA buffer holds them).
     virtual void showPicture(const Rect& changed) = 0;
+    // The review's picture is new (the frame's review RGBA buffer holds it): the page shows it
+    // below the board, opening the review's view there if it is not open.
+    virtual void showReview() {}
 };
 
 } // namespace vexlo::web

@@ -5,9 +5,11 @@
 // RGBA bytes, row by row. A line it cannot read fails the run, so a journal is never half
 // replayed in silence.
 //
-// With --moves it writes instead, as one JSON line, whose turn it is, the die, and where to
-// click for the first legal runner move and the first legal jammer move of the player, so the
-// test plays real moves without knowing the opponent's choices in advance.
+// With --review it writes the review's picture instead (REVIEW_WIDTH x REVIEW_HEIGHT; nothing and
+// a failure when no review was opened). With --moves it writes instead, as one JSON line, whose
+// turn it is, the die, and where to click for the first legal runner move and the first legal
+// jammer move of the player, so the test plays real moves without knowing the opponent's choices in
+// advance.
 
 #include <cstdio>
 #include <iostream>
@@ -59,8 +61,9 @@ void writeMoves(Game& game) {
 int main(int argc, char** argv) {
     using namespace vexlo::web;
     const bool moves = argc == 2 && std::string(argv[1]) == "--moves";
-    if (argc > 1 && !moves) {
-        std::cerr << "usage: vexlo-web-reference [--moves] < JOURNAL\n";
+    const bool review = argc == 2 && std::string(argv[1]) == "--review";
+    if (argc > 1 && !moves && !review) {
+        std::cerr << "usage: vexlo-web-reference [--moves | --review] < JOURNAL\n";
         return 2;
     }
     std::string line;
@@ -93,7 +96,11 @@ int main(int argc, char** argv) {
         writeMoves(frame.game());
         return 0;
     }
-    const std::vector<uint8_t> rgba = toRgba(frame.surface());
+    if (review && frame.reviewPicture().empty()) {
+        std::cerr << "vexlo-web-reference: the journal opens no review\n";
+        return 1;
+    }
+    const std::vector<uint8_t> rgba = toRgba(review ? frame.reviewPicture() : frame.surface());
     if (std::fwrite(rgba.data(), 1, rgba.size(), stdout) != rgba.size()) {
         std::cerr << "vexlo-web-reference: could not write the picture\n";
         return 1;

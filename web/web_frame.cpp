@@ -59,6 +59,21 @@ bool WebFrame::openRecord(std::string_view text, std::string& error) {
     return opened;
 }
 
+void WebFrame::onReviewStep(ReviewStep step) {
+    session_.onReviewStep(step);
+}
+
+void WebFrame::onReviewClick(int32_t x, int32_t y) {
+    session_.onReviewClick(x, y);
+}
+
+void WebFrame::showReview() {
+    const Bitmap& picture = session_.reviewPicture();
+    reviewRgba_.resize(static_cast<size_t>(picture.width()) * picture.height() * 4);
+    copyRgba(picture, Rect{0, 0, picture.width(), picture.height()}, reviewRgba_.data());
+    page_.showReview();
+}
+
 WebFrame::Keeping WebFrame::keeping() const {
     const Game& game = session_.game();
     if (game.state.gameActive != 1 || game.record.moves() == 0) {

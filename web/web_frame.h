@@ -41,6 +41,10 @@ class WebFrame final : public Host {
     // one of the game's boxes is open (on the desktop, a modal box keeps the menu out of reach);
     // `error` is then one line and the game stays as it was.
     bool openRecord(std::string_view text, std::string& error);
+    // The review (Review Game): the page's steps, clicks on its picture and its closing.
+    void onReviewStep(ReviewStep step);
+    void onReviewClick(int32_t x, int32_t y);
+    void closeReview() { session_.closeReview(); }
 
     // What the page keeps of the game after each event, so that a later visit can go on with
     // it. Only the player's turn is kept (the dice of the computer's turn come from the clock
@@ -61,6 +65,9 @@ class WebFrame final : public Host {
     bool boxOpen() const { return session_.boxOpen(); }
     // The picture as RGBA bytes, row by row, CLIENT_WIDTH x CLIENT_HEIGHT.
     const uint8_t* rgba() const { return rgba_.data(); }
+    // The review's picture as RGBA bytes, REVIEW_WIDTH x REVIEW_HEIGHT, once a review was shown.
+    const uint8_t* reviewRgba() const { return reviewRgba_.data(); }
+    const Bitmap& reviewPicture() const { return session_.reviewPicture(); }
     const Bitmap& surface() const { return session_.surface(); }
     Game& game() { return session_.game(); }
     Session& session() { return session_; }
@@ -83,6 +90,7 @@ class WebFrame final : public Host {
     void saveGame() override { page_.saveGame(); }
     void openGame() override { page_.openGame(); }
     bool closeWindow() override { return false; }
+    void showReview() override;
 
   private:
     // Sends the page what changed during the event just reported.
@@ -91,6 +99,7 @@ class WebFrame final : public Host {
     Page& page_;
     std::function<void()> secondPassed_;
     std::vector<uint8_t> rgba_;
+    std::vector<uint8_t> reviewRgba_;
     Rect changed_{};
     // Built last: it shows its first picture through the members above.
     Session session_;

@@ -333,5 +333,89 @@ um einen Läufer zu ziehen.</translation>
         <source>&amp;Quick</source>
         <translation>&amp;Zügig</translation>
     </message>
+    <message>
+        <source>Review</source>
+        <translation>Analyse</translation>
+    </message>
+    <message>
+        <source>&amp;First</source>
+        <translation>&amp;Anfang</translation>
+    </message>
+    <message>
+        <source>&amp;Previous</source>
+        <translation>&amp;Zurück</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Weiter</translation>
+    </message>
+    <message>
+        <source>&amp;Last</source>
+        <translation>&amp;Ende</translation>
+    </message>
+    <message>
+        <source>&amp;Review Game</source>
+        <translation>Spiel &amp;analysieren</translation>
+    </message>
+    <message>
+        <source>Move %1 of %2</source>
+        <translation>Zug %1 von %2</translation>
+    </message>
+    <message>
+        <source>You, die %1</source>
+        <translation>Sie, Würfel %1</translation>
+    </message>
+    <message>
+        <source>Computer, die %1</source>
+        <translation>Computer, Würfel %1</translation>
+    </message>
+    <message>
+        <source>no move</source>
+        <translation>kein Zug</translation>
+    </message>
+    <message>
+        <source>good move</source>
+        <translation>guter Zug</translation>
+    </message>
+    <message>
+        <source>inaccuracy</source>
+        <translation>Ungenauigkeit</translation>
+    </message>
+    <message>
+        <source>mistake</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>blunder</source>
+        <translation>grober Fehler</translation>
+    </message>
+    <message>
+        <source>%1 points lost</source>
+        <translation>%1 Punkte verloren</translation>
+    </message>
+    <message>
+        <source>Master&apos;s move is marked on the board.</source>
+        <translation>Der Zug von Meister ist auf dem Brett markiert.</translation>
+    </message>
+    <message>
+        <source>Your win chance: %1%</source>
+        <translation>Ihre Gewinnchance: %1 %</translation>
+    </message>
+    <message>
+        <source>Your win chance after each move</source>
+        <translation>Ihre Gewinnchance nach jedem Zug</translation>
+    </message>
+    <message>
+        <source>Your accuracy: %1 points lost a move on average</source>
+        <translation>Ihre Genauigkeit: im Schnitt %1 Punkte verloren je Zug</translation>
+    </message>
+    <message>
+        <source>Inaccuracies: %1   Mistakes: %2   Blunders: %3</source>
+        <translation>Ungenauigkeiten: %1   Fehler: %2   Grobe Fehler: %3</translation>
+    </message>
+    <message>
+        <source>Luck of the dice: you %1, the computer %2</source>
+        <translation>Würfelglück: Sie %1, der Computer %2</translation>
+    </message>
 </context>
 </TS>

@@ -333,5 +333,89 @@ pour déplacer un coureur.</translation>
         <source>&amp;Quick</source>
         <translation>&amp;Rapide</translation>
     </message>
+    <message>
+        <source>Review</source>
+        <translation>Analyse</translation>
+    </message>
+    <message>
+        <source>&amp;First</source>
+        <translation>&amp;Début</translation>
+    </message>
+    <message>
+        <source>&amp;Previous</source>
+        <translation>&amp;Précédent</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Suivant</translation>
+    </message>
+    <message>
+        <source>&amp;Last</source>
+        <translation>&amp;Fin</translation>
+    </message>
+    <message>
+        <source>&amp;Review Game</source>
+        <translation>Analyser la &amp;partie</translation>
+    </message>
+    <message>
+        <source>Move %1 of %2</source>
+        <translation>Coup %1 sur %2</translation>
+    </message>
+    <message>
+        <source>You, die %1</source>
+        <translation>Vous, dé %1</translation>
+    </message>
+    <message>
+        <source>Computer, die %1</source>
+        <translation>Ordinateur, dé %1</translation>
+    </message>
+    <message>
+        <source>no move</source>
+        <translation>aucun coup</translation>
+    </message>
+    <message>
+        <source>good move</source>
+        <translation>bon coup</translation>
+    </message>
+    <message>
+        <source>inaccuracy</source>
+        <translation>imprécision</translation>
+    </message>
+    <message>
+        <source>mistake</source>
+        <translation>erreur</translation>
+    </message>
+    <message>
+        <source>blunder</source>
+        <translation>gaffe</translation>
+    </message>
+    <message>
+        <source>%1 points lost</source>
+        <translation>%1 points perdus</translation>
+    </message>
+    <message>
+        <source>Master&apos;s move is marked on the board.</source>
+        <translation>Le coup de Maître est marqué sur le plateau.</translation>
+    </message>
+    <message>
+        <source>Your win chance: %1%</source>
+        <translation>Vos chances de gagner : %1 %</translation>
+    </message>
+    <message>
+        <source>Your win chance after each move</source>
+        <translation>Vos chances de gagner après chaque coup</translation>
+    </message>
+    <message>
+        <source>Your accuracy: %1 points lost a move on average</source>
+        <translation>Votre précision : %1 points perdus par coup en moyenne</translation>
+    </message>
+    <message>
+        <source>Inaccuracies: %1   Mistakes: %2   Blunders: %3</source>
+        <translation>Imprécisions : %1   Erreurs : %2   Gaffes : %3</translation>
+    </message>
+    <message>
+        <source>Luck of the dice: you %1, the computer %2</source>
+        <translation>Chance aux dés : vous %1, l&apos;ordinateur %2</translation>
+    </message>
 </context>
 </TS>

@@ -26,6 +26,10 @@ if (!siteDir || !referenceProgram) {
 const CLOCK = 1000002;
 const WIDTH = 630;
 const HEIGHT = 423;
+const REVIEW_WIDTH = 630;
+const REVIEW_HEIGHT = 612;
+// The review's chart of win chances, in the review picture's pixels.
+const REVIEW_CHART = { left: 10, top: 477, right: 620, bottom: 569 };
 const HUMAN_TURN = 111;
 const COMPUTER_TURN = 444;
 const ID = { NEW: 40001, EXIT: 40002, UNDO: 40003, HINT: 40012, EXPERT: 40011 };
@@ -42,7 +46,7 @@ function fail(message) {
 function reference(journal, args = []) {
   const run = spawnSync(referenceProgram, args, {
     input: journal.join('\n') + '\n',
-    maxBuffer: WIDTH * HEIGHT * 4 + 1024,
+    maxBuffer: REVIEW_WIDTH * REVIEW_HEIGHT * 4 + 1024,
   });
   if (run.status !== 0) {
     fail(`the reference program failed (${run.status}): ${run.stderr}`);
@@ -91,6 +95,89 @@ async function comparePicture(what) {
          `(${first % WIDTH}, ${Math.floor(first / WIDTH)}); journal:\n  ${journal.join('\n  ')}`);
   }
   console.log(`ok ${steps} - ${what} (${journal.length - 1} events, picture equal)`);
+}
+
+// Compares the review's canvas with the native review picture of the same moment.
+async function compareReview(what) {
+  steps++;
+  if (problems.length > 0) {
+    fail(`before "${what}": ${problems.join('; ')}`);
+  }
+  const { journal, pixels } = await page.evaluate(() => {
+    const shown = document.getElementById('review-picture');
+    const data = shown.getContext('2d').getImageData(0, 0, shown.width, shown.height).data;
+    let text = '';
+    for (let i = 0; i < data.length; i += 0x8000) {
+      text += String.fromCharCode.apply(null, data.subarray(i, i + 0x8000));
+    }
+    return { journal: window.vexloJournal.slice(), pixels: btoa(text) };
+  });
+  const shown = Buffer.from(pixels, 'base64');
+  const expected = reference(journal, ['--review']);
+  if (shown.length !== expected.length || expected.length !== REVIEW_WIDTH * REVIEW_HEIGHT * 4) {
+    fail(`${what}: the review's canvas holds ${shown.length} bytes, the reference ` +
+         `${expected.length}`);
+  }
+  let differing = 0;
+  let first = -1;
+  for (let i = 0; i < shown.length; i += 4) {
+    if (shown[i] !== expected[i] || shown[i + 1] !== expected[i + 1] ||
+        shown[i + 2] !== expected[i + 2]) {
+      differing++;
+      if (first < 0) {
+        first = i / 4;
+      }
+    }
+  }
+  if (differing > 0) {
+    fail(`${what}: ${differing} review pixels differ from the native picture, the first at ` +
+         `(${first % REVIEW_WIDTH}, ${Math.floor(first / REVIEW_WIDTH)})`);
+  }
+  console.log(`ok ${steps} - ${what} (${journal.length - 1} events, review picture equal)`);
+}
+
+// The review: Review Game opens it below the board with the game's first move; its buttons, its
+// keys and its chart step through the moves, each picture the native one; Close takes it away
+// and the board is as it was.
+async function reviewTheGame() {
+  const lastEvent = async () => page.evaluate(() => window.vexloJournal.at(-1));
+  await menuCommand(0, 'Review Game');
+  await waitFor('the review to open', () => !document.getElementById('review').hidden);
+  await compareReview('Review Game opens the review at the first move');
+  await page.click('#review-next');
+  await compareReview('Next shows the second move');
+  await page.click('#review-last');
+  await compareReview('Last shows the last move');
+  await page.click('#review-previous');
+  await compareReview('Previous steps back one move');
+  await page.click('#review-first');
+  await compareReview('First goes back to the first move');
+  await page.focus('#review-picture');
+  for (const [key, event] of [['End', 'review 3'], ['ArrowLeft', 'review 1'],
+                              ['Home', 'review 0'], ['ArrowRight', 'review 2']]) {
+    await page.keyboard.press(key);
+    if ((await lastEvent()) !== event) {
+      fail(`${key} in the review sent "${await lastEvent()}", not "${event}"`);
+    }
+    await compareReview(`${key} steps through the review`);
+  }
+  const r = await page.$eval('#review-picture', (c) => {
+    const b = c.getBoundingClientRect();
+    return { left: b.left, top: b.top, width: b.width, height: b.height };
+  });
+  const x = REVIEW_CHART.right - 2;
+  const y = REVIEW_CHART.top + 5;
+  await page.mouse.click(r.left + ((x + 0.5) * r.width) / REVIEW_WIDTH,
+                         r.top + ((y + 0.5) * r.height) / REVIEW_HEIGHT);
+  if (!(await lastEvent()).startsWith('review-at ')) {
+    fail(`a click on the chart sent "${await lastEvent()}"`);
+  }
+  await compareReview('a click on the chart\'s last column shows the last move');
+  await page.click('#review-close');
+  if (!(await page.$eval('#review', (v) => v.hidden))) {
+    fail('Close left the review open');
+  }
+  await comparePicture('the board is as it was after the review');
 }
 
 async function waitFor(what, predicate, arg) {
@@ -997,6 +1084,7 @@ async function main() {
       fail('No did not leave the game as it was');
     }
     await comparePicture('No keeps the game');
+    await reviewTheGame();
 
     // New Game by the access keys, Yes by Return, the opening roll by Escape.
     await page.keyboard.down('Alt');

@@ -14,6 +14,7 @@ import {
 import { canvas, drawPicture, fitCanvas, takeSurfaceSize } from './canvas.js';
 import { boardStarted, listen } from './input.js';
 import { buildMenus, closeMenus } from './menu.js';
+import { listenToReview, showReview } from './review.js';
 import {
   dropKeptGame, fixedClock, journalling, journalText, keep, keepGame, keptGame,
 } from './storage.js';
@@ -100,7 +101,17 @@ const page = {
     drawPicture(x, y, w, h, (length) =>
       new Uint8ClampedArray(program.HEAPU8.buffer, program._vexlo_picture(), length));
   },
+  showReview() {
+    showReview(program._vexlo_review_width(), program._vexlo_review_height(), (length) =>
+      new Uint8ClampedArray(program.HEAPU8.buffer, program._vexlo_review_picture(), length));
+  },
 };
+
+listenToReview({
+  step: (step) => send('review ' + step, () => program._vexlo_review_step(step)),
+  click: (x, y) => send('review-at ' + x + ' ' + y, () => program._vexlo_review_click(x, y)),
+  close: () => send('review-close 0', () => program._vexlo_review_close()),
+});
 
 // --- The game in progress and the record files ------------------------------------------------
 

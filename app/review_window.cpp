@@ -1,0 +1,119 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/review_window.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/translations.h"
+
+namespace vexlo {
+
+ReviewTexts translatedReviewTexts() {
+    ReviewTexts texts;
+    for (std::string* text : reviewTextFields(texts)) {
+        *text = uiText(*text).toStdString();
+    }
+    return texts;
+}
+
+// The picture itself, in layout pixels, sharp at any pixel ratio.
+class ReviewPicture final : public QWidget {
+  public:
+    ReviewPicture(Session& session, QWidget* parent) : QWidget(parent), session_(session) {
+        setFixedSize(REVIEW_WIDTH, REVIEW_HEIGHT);
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+    void pictureChanged() {
+        scaled_.reset(session_.reviewPicture(), devicePixelRatioF());
+        update();
+    }
+    const QImage& image() const { return scaled_.image(); }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        if (scaled_.ratio() != devicePixelRatioF()) {
+            scaled_.reset(session_.reviewPicture(), devicePixelRatioF());
+        }
+        QPainter painter(this);
+        painter.drawImage(QPointF(0, 0), scaled_.image());
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        if (event->button() == Qt::LeftButton) {
+            const QPointF at = event->position();
+            session_.onReviewClick(static_cast<int32_t>(at.x()), static_cast<int32_t>(at.y()));
+        }
+    }
+
+  private:
+    Session& session_;
+    ScaledSurface scaled_;
+};
+
+ReviewWindow::ReviewWindow(Session& session, QWidget* parent)
+    : QWidget(parent, Qt::Window), session_(session) {
+    setWindowTitle(uiText(QT_TRANSLATE_NOOP("vexlo", "Review")));
+    picture_ = new ReviewPicture(session, this);
+    auto* column = new QVBoxLayout(this);
+    column->addWidget(picture_);
+    auto* row = new QHBoxLayout();
+    const char* names[] = {
+        QT_TRANSLATE_NOOP("vexlo", "&First"), QT_TRANSLATE_NOOP("vexlo", "&Previous"),
+        QT_TRANSLATE_NOOP("vexlo", "&Next"), QT_TRANSLATE_NOOP("vexlo", "&Last")};
+    for (int32_t i = 0; i < 4; ++i) {
+        buttons_[i] = new QPushButton(uiText(names[i]), this);
+        // The keys stay with the window, so the arrows step rather than move between buttons.
+        buttons_[i]->setFocusPolicy(Qt::NoFocus);
+        const auto step = static_cast<ReviewStep>(i);
+        connect(buttons_[i], &QPushButton::clicked, this,
+                [this, step] { session_.onReviewStep(step); });
+        row->addWidget(buttons_[i]);
+    }
+    column->addLayout(row);
+    column->setSizeConstraint(QLayout::SetFixedSize);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void ReviewWindow::pictureChanged() {
+    picture_->pictureChanged();
+}
+
+QWidget* ReviewWindow::picture() const {
+    return picture_;
+}
+
+QPushButton* ReviewWindow::button(ReviewStep step) const {
+    return buttons_[static_cast<int32_t>(step)];
+}
+
+void ReviewWindow::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Home:
+        session_.onReviewStep(ReviewStep::First);
+        break;
+    case Qt::Key_Left:
+        session_.onReviewStep(ReviewStep::Previous);
+        break;
+    case Qt::Key_Right:
+        session_.onReviewStep(ReviewStep::Next);
+        break;
+    case Qt::Key_End:
+        session_.onReviewStep(ReviewStep::Last);
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+void ReviewWindow::closeEvent(QCloseEvent* event) {
+    session_.closeReview();
+    QWidget::closeEvent(event);
+}
+
+} // namespace vexlo

@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The review of a game in a window of its own beside the board: the session's review picture,
+// drawn at the screen's pixel ratio like the board, and the buttons First, Previous, Next and
+// Last with the keys Home, Left, Right and End. A click on the chart shows that move. It is not
+// modal: the game goes on in the main window while it is open.
+
+#include <QWidget>
+
+#include "app/scaled_surface.h"
+#include "session/session.h"
+
+class QPushButton;
+
+namespace vexlo {
+
+// The review's words in the player's language.
+ReviewTexts translatedReviewTexts();
+
+class ReviewPicture;
+
+class ReviewWindow final : public QWidget {
+  public:
+    ReviewWindow(Session& session, QWidget* parent);
+    // The session's review picture is new.
+    void pictureChanged();
+    QPushButton* button(ReviewStep step) const;
+    // The widget the picture is drawn in.
+    QWidget* picture() const;
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    Session& session_;
+    ReviewPicture* picture_ = nullptr;
+    QPushButton* buttons_[4] = {};
+};
+
+} // namespace vexlo

@@ -1,0 +1,408 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The review of a game: the model's steps through the moves, what it takes from the analysis,
+// the enabling of Review Game in the session, and the picture the review painter draws for a
+// short fixture game.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/menu.h"
+#include "core/notation.h"
+#include "core/step.h"
+#include "session/game_review.h"
+#include "session/record_replay.h"
+#include "session/session.h"
+#include "tests/opening_seconds.h"
+#include "ui/board_painter.h"
+#include "ui/canvas.h"
+#include "ui/panel_painter.h"
+#include "ui/surface_presentation.h"
+#include "ui/text_painter.h"
+
+namespace vexlo {
+namespace {
+
+// Nine moves of a game at Intermediate, ending on the player's turn.
+constexpr const char* FIXTURE = "vexlo-record 1\n"
+                                "started 1970-02-16T07:12:01Z\n"
+                                "level intermediate\n"
+                                "opening 2 1\n"
+                                "roll computer 2\n"
+                                "move computer jammer 3,9 1,7\n"
+                                "roll human 5\n"
+                                "move human jammer 2,2 7,7\n"
+                                "roll computer 6\n"
+                                "move computer runner 3,10\n"
+                                "roll human 2\n"
+                                "move human jammer 4,2 2,4\n"
+                                "roll computer 1\n"
+                                "move computer jammer 4,9 3,8\n"
+                                "roll human 2\n"
+                                "move human jammer 7,7 7,5\n"
+                                "roll computer 2\n"
+                                "move computer runner 4,10\n"
+                                "roll human 5\n"
+                                "move human jammer 3,2 4,7\n"
+                                "roll computer 3\n"
+                                "move computer runner 3,4\n"
+                                "roll human 2\n"
+                                "end\n";
+
+const GameAnalysis& fixtureAnalysis() {
+    static const GameAnalysis analysis = [] {
+        const auto record = std::make_unique<GameRecord>();
+        std::string error;
+        GameAnalysis out;
+        if (!readGameRecord(FIXTURE, *record, error) || !analyseRecord(*record, out, error)) {
+            ADD_FAILURE() << error;
+        }
+        return out;
+    }();
+    return analysis;
+}
+
+TEST(GameReview, TakesEveryMoveFromTheAnalysis) {
+    const GameAnalysis& analysis = fixtureAnalysis();
+    const GameReview review(analysis);
+    ASSERT_EQ(review.moveCount(), 9);
+    EXPECT_EQ(review.current(), 0) << "a review opens on the first move";
+    for (size_t i = 0; i < analysis.moves.size(); ++i) {
+        const MoveAnalysis& analysed = analysis.moves[i];
+        const ReviewMove& move = review.moves()[i];
+        SCOPED_TRACE(i);
+        EXPECT_EQ(move.side, analysed.side);
+        EXPECT_EQ(move.die, analysed.die);
+        // The board is the one the move left, before the other side's turn: the next move is
+        // judged from it once the hand-over has been made.
+        Position after = move.after;
+        if (i + 1 < analysis.moves.size()) {
+            NoReport quiet;
+            handOver(after, analysed.side, analysis.moves[i + 1].die, quiet);
+            EXPECT_EQ(notationOf(after.board), notationOf(analysis.moves[i + 1].from.board));
+        }
+        const bool player = analysed.side == Side::Human;
+        EXPECT_FLOAT_EQ(move.playerChance,
+                        player ? analysed.playedChance : 1.0f - analysed.playedChance);
+        EXPECT_EQ(move.showBest, player && analysed.best != analysed.played);
+        EXPECT_EQ(move.moveClass, player ? static_cast<int32_t>(analysed.moveClass) : 0);
+    }
+    EXPECT_FLOAT_EQ(review.summary().averageLoss, analysis.sides[0].averageLoss);
+    EXPECT_EQ(review.summary().classes, analysis.sides[0].classes);
+    EXPECT_FLOAT_EQ(review.summary().playerLuck, analysis.sides[0].luck);
+    EXPECT_FLOAT_EQ(review.summary().computerLuck, analysis.sides[1].luck);
+}
+
+TEST(GameReview, StepsStayInsideTheGame) {
+    struct Case {
+        const char* what;
+        int32_t from;
+        ReviewStep step;
+        int32_t to;
+    };
+    const Case cases[] = {
+        {"next", 0, ReviewStep::Next, 1},
+        {"next at the end", 8, ReviewStep::Next, 8},
+        {"previous", 5, ReviewStep::Previous, 4},
+        {"previous at the start", 0, ReviewStep::Previous, 0},
+        {"first", 5, ReviewStep::First, 0},
+        {"last", 2, ReviewStep::Last, 8},
+        {"last at the end", 8, ReviewStep::Last, 8},
+    };
+    for (const Case& c : cases) {
+        GameReview review(fixtureAnalysis());
+        review.goTo(c.from);
+        EXPECT_EQ(review.step(c.step), c.from != c.to) << c.what;
+        EXPECT_EQ(review.current(), c.to) << c.what;
+    }
+    GameReview review(fixtureAnalysis());
+    EXPECT_TRUE(review.goTo(6));
+    EXPECT_FALSE(review.goTo(6)) << "the move shown already";
+    EXPECT_TRUE(review.goTo(100));
+    EXPECT_EQ(review.current(), 8);
+    EXPECT_TRUE(review.goTo(-3));
+    EXPECT_EQ(review.current(), 0);
+    GameReview none;
+    EXPECT_FALSE(none.step(ReviewStep::Next));
+    EXPECT_FALSE(none.goTo(3));
+}
+
+// A host that keeps what the session asks of the review and opens every box as a held one.
+class ReviewHost final : public Host {
+  public:
+    void startTimer(int32_t, int32_t) override {}
+    void stopTimer(int32_t) override {}
+    void openBox(int32_t box, BoxKind, const std::string&, const std::string&) override {
+        boxes.push_back(box);
+    }
+    void dropBox(int32_t) override {}
+    void startWait(int32_t, int32_t) override {}
+    void showPicture(const Rect&) override {}
+    void openAbout() override {}
+    void openHelpTopics() override {}
+    void saveGame() override {}
+    void openGame() override {}
+    bool closeWindow() override { return false; }
+    void showReview() override { ++reviewsShown; }
+
+    std::vector<int32_t> boxes;
+    int32_t reviewsShown = 0;
+};
+
+TEST(SessionReview, ReviewGameNeedsAMoveAndNoBox) {
+    ReviewHost host;
+    SimulatedClock clock(testing::secondWhereOpeningGoesTo(HUMAN_TURN));
+    Session session(host, clock);
+    EXPECT_FALSE(session.commandEnabled(ID_GAME_REVIEW)) << "before any game";
+    session.onCommand(ID_GAME_NEW);
+    // The opening roll's box: the game has begun, but no move yet.
+    ASSERT_FALSE(host.boxes.empty());
+    EXPECT_FALSE(session.commandEnabled(ID_GAME_REVIEW));
+    session.answerBox(host.boxes.back(), true);
+    EXPECT_FALSE(session.commandEnabled(ID_GAME_REVIEW)) << "no move made yet";
+    session.onCommand(ID_GAME_REVIEW);
+    EXPECT_EQ(host.reviewsShown, 0);
+    EXPECT_FALSE(session.reviewOpen());
+
+    std::string error;
+    ASSERT_TRUE(session.openRecord(FIXTURE, error)) << error;
+    EXPECT_TRUE(session.commandEnabled(ID_GAME_REVIEW)) << "a record opened with its moves";
+    session.onCommand(ID_GAME_REVIEW);
+    ASSERT_TRUE(session.reviewOpen());
+    EXPECT_EQ(host.reviewsShown, 1);
+    EXPECT_EQ(session.review().moveCount(), 9);
+    EXPECT_EQ(session.reviewPicture().width(), REVIEW_WIDTH);
+    EXPECT_EQ(session.reviewPicture().height(), REVIEW_HEIGHT);
+
+    // Each step that shows another move paints and shows the picture again; one that does not
+    // leaves it.
+    session.onReviewStep(ReviewStep::Previous);
+    EXPECT_EQ(host.reviewsShown, 1);
+    session.onReviewStep(ReviewStep::Last);
+    EXPECT_EQ(session.review().current(), 8);
+    EXPECT_EQ(host.reviewsShown, 2);
+    const Point first{REVIEW_CHART.left + 1, REVIEW_CHART.top + 1};
+    session.onReviewClick(first.x, first.y);
+    EXPECT_EQ(session.review().current(), 0);
+    EXPECT_EQ(host.reviewsShown, 3);
+    session.onReviewClick(REVIEW_CHART.left - 1, REVIEW_CHART.top + 1);
+    EXPECT_EQ(session.review().current(), 0) << "beside the chart";
+    session.closeReview();
+    session.onReviewStep(ReviewStep::Next);
+    EXPECT_EQ(host.reviewsShown, 3) << "a closed review takes no steps";
+}
+
+uint64_t fnv(const Bitmap& picture) {
+    uint64_t hash = 14695981039346656037ull;
+    for (int32_t y = 0; y < picture.height(); ++y) {
+        for (int32_t x = 0; x < picture.width(); ++x) {
+            hash = (hash ^ picture.pixel(x, y)) * 1099511628211ull;
+        }
+    }
+    return hash;
+}
+
+const Artwork& artwork() {
+    static const Artwork loaded = loadArtwork();
+    return loaded;
+}
+const Font& font() {
+    static const Font loaded = loadFont();
+    return loaded;
+}
+
+Bitmap reviewPicture(const GameReview& review, int32_t current) {
+    Bitmap picture;
+    paintReview(picture, artwork(), font(), review.moves(), current, review.summary(),
+                ReviewTexts{});
+    return picture;
+}
+
+// Writes the picture as a PPM file where VEXLO_REVIEW_PPM names one, to look at it.
+void keepToLookAt(const Bitmap& picture) {
+    const char* path = std::getenv("VEXLO_REVIEW_PPM");
+    FILE* out = path != nullptr ? std::fopen(path, "wb") : nullptr;
+    if (out == nullptr) {
+        return;
+    }
+    std::fprintf(out, "P6\n%d %d\n255\n", picture.width(), picture.height());
+    for (int32_t y = 0; y < picture.height(); ++y) {
+        for (int32_t x = 0; x < picture.width(); ++x) {
+            const Pixel p = picture.pixel(x, y);
+            std::fputc(int(redOf(p)), out);
+            std::fputc(int(greenOf(p)), out);
+            std::fputc(int(blueOf(p)), out);
+        }
+    }
+    std::fclose(out);
+}
+
+// The board of each move is the game's own full repaint of the position the move left, but for
+// the hint marks on Master's move where the player chose another.
+TEST(ReviewPicture, TheBoardIsTheGamesPictureOfThePositionWithMastersMoveMarked) {
+    const GameReview review(fixtureAnalysis());
+    int32_t marked = 0;
+    for (int32_t i = 0; i < review.moveCount(); ++i) {
+        SCOPED_TRACE(i);
+        const ReviewMove& move = review.moves()[static_cast<size_t>(i)];
+        const Bitmap picture = reviewPicture(review, i);
+        ASSERT_EQ(picture.width(), REVIEW_WIDTH);
+        ASSERT_EQ(picture.height(), REVIEW_HEIGHT);
+        GameState state;
+        static_cast<Position&>(state) = move.after;
+        state.turn = turnOf(move.side);
+        state.die = move.die;
+        state.gameActive = 1;
+        state.boardShown = 1;
+        Bitmap surface(CLIENT_WIDTH, CLIENT_HEIGHT);
+        NullWindow window;
+        SurfacePresentation game(artwork(), surface, state, state.board, window);
+        game.onPaint();
+        // The marks, where Master's move is shown: its origin, and a jammer's destination.
+        std::vector<Rect> marks;
+        if (move.showBest) {
+            ++marked;
+            const Rect from = cellRect(move.best.fromLane, move.best.fromSquare);
+            marks.push_back(Rect{from.left + HINT_OFFSET.x, from.top + HINT_OFFSET.y,
+                                 from.left + HINT_OFFSET.x + MARK_SIZE,
+                                 from.top + HINT_OFFSET.y + MARK_SIZE});
+            if (move.after.board[move.best.fromLane][move.best.fromSquare] != HUMAN_RUNNER &&
+                move.best.toSquare != HUMAN_BEAR_OFF_SQUARE) {
+                const Rect to = cellRect(move.best.toLane, move.best.toSquare);
+                marks.push_back(Rect{to.left + HINT_OFFSET.x, to.top + HINT_OFFSET.y,
+                                     to.left + HINT_OFFSET.x + MARK_SIZE,
+                                     to.top + HINT_OFFSET.y + MARK_SIZE});
+            }
+        }
+        int32_t differing = 0;
+        int32_t red = 0;
+        // Everything but the race counts, which the review leaves out.
+        for (int32_t y = 0; y < BOARD_PICTURE_HEIGHT; ++y) {
+            for (int32_t x = BOARD_LEFT; x < CLIENT_WIDTH; ++x) {
+                const bool inMark = std::any_of(marks.begin(), marks.end(),
+                                                [&](const Rect& r) { return r.contains(x, y); });
+                if (inMark) {
+                    red += picture.pixel(x, y) == rgb(255, 24, 24) ? 1 : 0;
+                } else if (picture.pixel(x, y) != surface.pixel(x, y)) {
+                    ++differing;
+                }
+            }
+        }
+        EXPECT_EQ(differing, 0);
+        EXPECT_GE(red, static_cast<int32_t>(marks.size()) * 9) << "each mark a red dot";
+    }
+    EXPECT_GT(marked, 0) << "the fixture has a player's move other than Master's";
+}
+
+// The whole picture, texts and chart included, is pinned: the desktop and the browser show these
+// pixels. The fixture's boards with judgements written here, so the figures depend on the
+// painters alone and not on Master's weights. A change to the review's look changes them
+// (VEXLO_REVIEW_PPM=file.ppm writes the picture of move 4 to look at).
+TEST(ReviewPicture, TheFixtureGamesPicturesAreTheOnesBothFrontendsShow) {
+    const GameReview analysed(fixtureAnalysis());
+    std::vector<ReviewMove> moves(analysed.moves().begin(), analysed.moves().end());
+    struct Judged {
+        float playerChance;
+        float loss;
+        int32_t moveClass;
+        Move best;
+    };
+    // Alternately the computer's and the player's moves, the computer first.
+    const Judged judged[] = {
+        {0.45f, 0, 0, {}}, {0.47f, 0.013f, 0, {3, 2, 3, 6}},
+        {0.40f, 0, 0, {}}, {0.31f, 0.12f, 2, {5, 2, 5, 5}},
+        {0.33f, 0, 0, {}}, {0.08f, 0.25f, 3, {6, 2, 0, 0}},
+        {0.10f, 0, 0, {}}, {0.12f, 0.055f, 1, {2, 2, 2, 3}},
+        {0.97f, 0, 0, {}},
+    };
+    ASSERT_EQ(moves.size(), std::size(judged));
+    for (size_t i = 0; i < moves.size(); ++i) {
+        moves[i].playerChance = judged[i].playerChance;
+        moves[i].loss = judged[i].loss;
+        moves[i].moveClass = judged[i].moveClass;
+        moves[i].best = judged[i].best;
+        moves[i].showBest = !judged[i].best.isNone();
+    }
+    const ReviewSummary summary{0.11f, {1, 1, 1, 1}, -0.125f, 0.0625f};
+    const auto picture = [&](int32_t current) {
+        Bitmap out;
+        paintReview(out, artwork(), font(), moves, current, summary, ReviewTexts{});
+        return out;
+    };
+    keepToLookAt(picture(3));
+    struct Case {
+        int32_t move;
+        uint64_t hash;
+    };
+    const Case cases[] = {
+        {3, 4050577010177408791ull}, {0, 8667498665713089152ull}, {8, 12734998608148784172ull}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(fnv(picture(c.move)), c.hash) << "move " << c.move;
+    }
+    // The current move's column is lit, and no other.
+    const Bitmap first = picture(0);
+    const Bitmap last = picture(8);
+    const int32_t top = REVIEW_CHART.top + 1;
+    EXPECT_NE(first.pixel(REVIEW_CHART.left + 1, top), last.pixel(REVIEW_CHART.left + 1, top));
+    EXPECT_NE(first.pixel(REVIEW_CHART.right - 2, top), last.pixel(REVIEW_CHART.right - 2, top));
+    EXPECT_EQ(first.pixel(REVIEW_CHART.left + 1, top), last.pixel(REVIEW_CHART.right - 2, top));
+}
+
+TEST(ReviewPicture, TheChartsColumnsCoverItAndEachClickFindsItsMove) {
+    struct Case {
+        int32_t x, y, moves, found;
+    };
+    const int32_t inside = REVIEW_CHART.top + 3;
+    const Case cases[] = {
+        {REVIEW_CHART.left, inside, 9, 0},
+        {REVIEW_CHART.right - 1, inside, 9, 8},
+        {REVIEW_CHART.left - 1, inside, 9, -1},
+        {REVIEW_CHART.right, inside, 9, -1},
+        {REVIEW_CHART.left + 10, REVIEW_CHART.top - 1, 9, -1},
+        {REVIEW_CHART.left + 10, REVIEW_CHART.bottom, 9, -1},
+        {REVIEW_CHART.left + 66, inside, 9, 0}, // 610 / 9 = 67.8: column 1 starts at 77
+        {REVIEW_CHART.left + 67, inside, 9, 1},
+        {REVIEW_CHART.right - 1, inside, 1000, 999}, // more moves than pixels
+        {REVIEW_CHART.left + 5, inside, 0, -1},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(reviewMoveAt(c.x, c.y, c.moves), c.found)
+            << c.x << "," << c.y << " of " << c.moves;
+    }
+}
+
+TEST(ReviewText, LatinOneDrawsAndEverythingElseIsAQuestionMark) {
+    const Font& f = font();
+    const auto drawn = [&](std::string_view text) {
+        Bitmap b(60, TEXT_LINE_HEIGHT, BLACK);
+        drawText(b, f, 2, 0, text, WHITE);
+        return b;
+    };
+    EXPECT_NE(drawn("e"), drawn("\xC3\xA9")) << "é has its accent";
+    EXPECT_NE(drawn("\xC3\x9F"), drawn("?")) << "ß is in the font";
+    EXPECT_EQ(drawn("\xE2\x82\xAC"), drawn("?")) << "the euro sign is beyond Latin-1";
+    EXPECT_EQ(drawn("\xFF"), drawn("?")) << "a broken sequence";
+    EXPECT_EQ(drawn("\xE2\x82"), drawn("?")) << "a sequence cut short";
+    EXPECT_EQ(drawn(""), Bitmap(60, TEXT_LINE_HEIGHT, BLACK));
+    EXPECT_EQ(textWidth(f, "\xC3\xA4\xC3\xB6\xC3\xBC"),
+              textWidth(f, "a") + textWidth(f, "o") + textWidth(f, "u"))
+        << "the umlauts keep their letters' advances";
+    EXPECT_EQ(textWidth(f, "\xE2\x82\xAC!"), textWidth(f, "?!"));
+    Bitmap b(60, TEXT_LINE_HEIGHT, BLACK);
+    EXPECT_EQ(drawText(b, f, 5, 0, "Vexlo", WHITE), 5 + textWidth(f, "Vexlo"));
+}
+
+TEST(ReviewText, PlaceholdersAreFilledInAndTheRestKept) {
+    const std::string two[] = {"12", "60"};
+    EXPECT_EQ(fillText("Move %1 of %2", two), "Move 12 of 60");
+    EXPECT_EQ(fillText("%2/%1 %3 100%", two), "60/12 %3 100%");
+    EXPECT_EQ(fillText("Zug %1 von %2%", two), "Zug 12 von 60%");
+}
+
+} // namespace
+} // namespace vexlo

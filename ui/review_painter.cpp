@@ -1,0 +1,217 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/review_painter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "core/game_state.h"
+#include "ui/board_painter.h"
+#include "ui/canvas.h"
+#include "ui/panel_painter.h"
+#include "ui/surface_presentation.h"
+
+namespace vexlo {
+
+namespace {
+
+constexpr Pixel TEXT_WHITE = rgb(239, 239, 231);
+constexpr Pixel TEXT_GREY = rgb(165, 165, 165);
+constexpr Pixel CHART_BACK = rgb(40, 40, 44);
+constexpr Pixel CHART_CURRENT = rgb(90, 90, 100);
+constexpr Pixel CHART_HALF = rgb(128, 128, 128);
+// The colours of the two sides' runners: the player's red, the computer's blue.
+constexpr Pixel PLAYER_COLOUR = rgb(248, 28, 28);
+constexpr Pixel COMPUTER_COLOUR = rgb(45, 45, 216);
+// good, inaccuracy, mistake, blunder
+constexpr std::array<Pixel, 4> CLASS_COLOURS{rgb(165, 165, 165), rgb(255, 220, 0), rgb(255, 140, 0),
+                                             rgb(255, 24, 24)};
+
+constexpr int32_t LINE_Y[] = {426, 442};
+constexpr int32_t CHART_TITLE_Y = 461;
+constexpr int32_t CLASS_MARK_TOP = REVIEW_CHART.bottom + 2;
+constexpr int32_t CLASS_MARK_HEIGHT = 4;
+constexpr int32_t SUMMARY_Y[] = {579, 595};
+constexpr int32_t TEXT_LEFT = 10;
+
+void fill(Bitmap& picture, int32_t left, int32_t top, int32_t right, int32_t bottom, Pixel colour) {
+    for (int32_t y = std::max(top, 0); y < std::min(bottom, picture.height()); ++y) {
+        for (int32_t x = std::max(left, 0); x < std::min(right, picture.width()); ++x) {
+            picture.setPixel(x, y, colour);
+        }
+    }
+}
+
+std::string number(const char* format, float value) {
+    char text[32];
+    std::snprintf(text, sizeof text, format, static_cast<double>(value));
+    return text;
+}
+
+// Points of chance with one decimal: 0.123 is "12.3".
+std::string points(float chance) {
+    return number("%.1f", chance * 100.0f);
+}
+std::string signedPoints(float chance) {
+    return number("%+.1f", chance * 100.0f);
+}
+
+// Column i of n across the chart: [left, right).
+int32_t columnLeft(int32_t i, int32_t n) {
+    return REVIEW_CHART.left + static_cast<int32_t>(int64_t{REVIEW_CHART.width()} * i / n);
+}
+
+int32_t chanceY(float chance) {
+    const float clamped = std::clamp(chance, 0.0f, 1.0f);
+    return REVIEW_CHART.bottom -
+           static_cast<int32_t>(std::lround(clamped * static_cast<float>(REVIEW_CHART.height())));
+}
+
+void paintBoardOf(Bitmap& picture, const Artwork& artwork, const ReviewMove& move) {
+    GameState state;
+    static_cast<Position&>(state) = move.after;
+    state.turn = turnOf(move.side);
+    state.die = move.die;
+    state.gameActive = 1;
+    state.boardShown = 1;
+    Canvas canvas(artwork, picture);
+    canvas.black(0, 0, REVIEW_WIDTH, REVIEW_HEIGHT);
+    paintBoard(canvas, state, state.board);
+    paintComputerHome(canvas, state);
+    paintHumanHome(canvas, state);
+    if (!move.showBest) {
+        return;
+    }
+    // As Hint marks a move: a jammer's origin and destination, a runner alone.
+    paintHintMark(canvas, move.best.fromLane, move.best.fromSquare);
+    const int32_t code = move.after.board[move.best.fromLane][move.best.fromSquare];
+    const bool runner =
+        move.best.toSquare == HUMAN_BEAR_OFF_SQUARE || code == HUMAN_RUNNER || code == EMPTY;
+    if (!runner) {
+        paintHintMark(canvas, move.best.toLane, move.best.toSquare);
+    }
+}
+
+void paintChart(Bitmap& picture, const Font& font, std::span<const ReviewMove> moves,
+                int32_t current, const ReviewTexts& texts) {
+    drawText(picture, font, TEXT_LEFT, CHART_TITLE_Y, texts.chartTitle, TEXT_GREY);
+    fill(picture, REVIEW_CHART.left, REVIEW_CHART.top, REVIEW_CHART.right, REVIEW_CHART.bottom,
+         CHART_BACK);
+    const auto n = static_cast<int32_t>(moves.size());
+    fill(picture, columnLeft(current, n), REVIEW_CHART.top, columnLeft(current + 1, n),
+         REVIEW_CHART.bottom, CHART_CURRENT);
+    const int32_t half = chanceY(0.5f);
+    for (int32_t i = 0; i < n; ++i) {
+        const ReviewMove& move = moves[static_cast<size_t>(i)];
+        const int32_t left = columnLeft(i, n);
+        // A gap between columns wide enough to have one.
+        const int32_t right = std::max(left + 1, columnLeft(i + 1, n) - (n <= 120 ? 1 : 0));
+        const int32_t y = chanceY(move.playerChance);
+        const Pixel colour = move.side == Side::Human ? PLAYER_COLOUR : COMPUTER_COLOUR;
+        fill(picture, left, std::min(y, half), right, std::max(y, half) + 1, colour);
+        if (move.side == Side::Human && move.moveClass > 0) {
+            fill(picture, left, CLASS_MARK_TOP, right, CLASS_MARK_TOP + CLASS_MARK_HEIGHT,
+                 CLASS_COLOURS[static_cast<size_t>(move.moveClass)]);
+        }
+    }
+    for (int32_t x = REVIEW_CHART.left; x < REVIEW_CHART.right; x += 2) {
+        picture.setPixel(x, half, CHART_HALF);
+    }
+}
+
+} // namespace
+
+std::string fillText(std::string_view pattern, std::span<const std::string> arguments) {
+    std::string out;
+    for (size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] == '%' && i + 1 < pattern.size() && pattern[i + 1] >= '1' &&
+            pattern[i + 1] <= '9') {
+            const auto k = static_cast<size_t>(pattern[i + 1] - '1');
+            if (k < arguments.size()) {
+                out += arguments[k];
+                ++i;
+                continue;
+            }
+        }
+        out += pattern[i];
+    }
+    return out;
+}
+
+void paintReview(Bitmap& picture, const Artwork& artwork, const Font& font,
+                 std::span<const ReviewMove> moves, int32_t current, const ReviewSummary& summary,
+                 const ReviewTexts& texts) {
+    if (picture.width() != REVIEW_WIDTH || picture.height() != REVIEW_HEIGHT) {
+        picture = Bitmap(REVIEW_WIDTH, REVIEW_HEIGHT, BLACK);
+    }
+    if (moves.empty()) {
+        fill(picture, 0, 0, REVIEW_WIDTH, REVIEW_HEIGHT, BLACK);
+        return;
+    }
+    current = std::clamp(current, 0, static_cast<int32_t>(moves.size()) - 1);
+    const ReviewMove& move = moves[static_cast<size_t>(current)];
+    paintBoardOf(picture, artwork, move);
+
+    // The move: who, with which die, and how good it was.
+    const std::string count[] = {std::to_string(current + 1), std::to_string(moves.size())};
+    const std::string die[] = {std::to_string(move.die + 1)};
+    int32_t x =
+        drawText(picture, font, TEXT_LEFT, LINE_Y[0], fillText(texts.moveOf, count), TEXT_WHITE);
+    x = drawText(picture, font, x, LINE_Y[0], ":  ", TEXT_WHITE);
+    x = drawText(picture, font, x, LINE_Y[0],
+                 fillText(move.side == Side::Human ? texts.playerMoved : texts.computerMoved, die),
+                 move.side == Side::Human ? PLAYER_COLOUR : COMPUTER_COLOUR);
+    if (move.passed) {
+        x = drawText(picture, font, x, LINE_Y[0], ", " + texts.passed, TEXT_WHITE);
+    }
+    if (move.side == Side::Human) {
+        const std::string* names[] = {&texts.good, &texts.inaccuracy, &texts.mistake,
+                                      &texts.blunder};
+        const auto moveClass = static_cast<size_t>(std::clamp(move.moveClass, 0, 3));
+        x = drawText(picture, font, x, LINE_Y[0], "  -  ", TEXT_WHITE);
+        x = drawText(picture, font, x, LINE_Y[0], *names[moveClass], CLASS_COLOURS[moveClass]);
+        if (move.loss > 0.0005f) {
+            const std::string lost[] = {points(move.loss)};
+            drawText(picture, font, x, LINE_Y[0], " (" + fillText(texts.lost, lost) + ")",
+                     TEXT_WHITE);
+        }
+    }
+    const std::string chance[] = {number("%.0f", move.playerChance * 100.0f)};
+    x = drawText(picture, font, TEXT_LEFT, LINE_Y[1], fillText(texts.chance, chance), TEXT_WHITE);
+    if (move.showBest) {
+        drawText(picture, font, x + 12, LINE_Y[1], texts.bestMarked, TEXT_WHITE);
+    }
+
+    paintChart(picture, font, moves, current, texts);
+
+    const std::string accuracy[] = {points(summary.averageLoss)};
+    drawText(picture, font, TEXT_LEFT, SUMMARY_Y[0], fillText(texts.accuracy, accuracy),
+             TEXT_WHITE);
+    const std::string counts[] = {std::to_string(summary.classes[1]),
+                                  std::to_string(summary.classes[2]),
+                                  std::to_string(summary.classes[3])};
+    const std::string luck[] = {signedPoints(summary.playerLuck),
+                                signedPoints(summary.computerLuck)};
+    x = drawText(picture, font, TEXT_LEFT, SUMMARY_Y[1], fillText(texts.counts, counts),
+                 TEXT_WHITE);
+    drawText(picture, font, std::max(x + 24, 330), SUMMARY_Y[1], fillText(texts.luck, luck),
+             TEXT_WHITE);
+}
+
+int32_t reviewMoveAt(int32_t x, int32_t y, int32_t moveCount) {
+    if (moveCount <= 0 || !REVIEW_CHART.contains(x, y)) {
+        return -1;
+    }
+    const int64_t column = int64_t{x - REVIEW_CHART.left} * moveCount / REVIEW_CHART.width();
+    // columnLeft rounds down, so the column found may start just past x: step back to it.
+    int32_t i = static_cast<int32_t>(std::min<int64_t>(column, moveCount - 1));
+    while (i > 0 && columnLeft(i, moveCount) > x) {
+        --i;
+    }
+    while (i + 1 < moveCount && columnLeft(i + 1, moveCount) <= x) {
+        ++i;
+    }
+    return i;
+}
+
+} // namespace vexlo

@@ -1,0 +1,84 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The picture of a game's review, at one fixed size: the board after the current move (with
+// Master's move in the hint marks where the player chose another), a line on that move, the
+// chart of the player's win chance after every move with the current move marked, and the
+// summary of the game. The texts come translated from the host; numbers are put into them here.
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "core/position.h"
+#include "ui/artwork.h"
+#include "ui/bitmap.h"
+#include "ui/text_painter.h"
+
+namespace vexlo {
+
+constexpr int32_t REVIEW_WIDTH = 630;
+constexpr int32_t REVIEW_HEIGHT = 612;
+// The chart: one column per move, the player's chance as the height of its bar.
+constexpr Rect REVIEW_CHART{10, 477, 620, 569};
+
+// One move as the review shows it.
+struct ReviewMove {
+    Position after;          // the board as the move left it, before the other side's turn
+    Side side = Side::Human; // who moved
+    int32_t die = 0;         // its die, 0..5
+    bool passed = false;
+    Move best{};               // Master's move for the die
+    bool showBest = false;     // a player's move other than Master's: `best` is marked
+    float playerChance = 0.0f; // the player's win chance after the move, 0..1
+    float loss = 0.0f;         // what a player's move lost against Master's, 0..1
+    int32_t moveClass = 0;     // 0 good, 1 inaccuracy, 2 mistake, 3 blunder (a player's move)
+};
+
+struct ReviewSummary {
+    float averageLoss = 0.0f;         // the player's, 0..1
+    std::array<int32_t, 4> classes{}; // the player's moves by class
+    float playerLuck = 0.0f;          // each side's luck summed, in chance (0..1 a move)
+    float computerLuck = 0.0f;
+};
+
+// The words of the picture; %1, %2, %3 are filled in. English unless the host translates them.
+struct ReviewTexts {
+    std::string moveOf = "Move %1 of %2";
+    std::string playerMoved = "You, die %1";
+    std::string computerMoved = "Computer, die %1";
+    std::string passed = "no move";
+    std::string good = "good move";
+    std::string inaccuracy = "inaccuracy";
+    std::string mistake = "mistake";
+    std::string blunder = "blunder";
+    std::string lost = "%1 points lost";
+    std::string bestMarked = "Master's move is marked on the board.";
+    std::string chance = "Your win chance: %1%";
+    std::string chartTitle = "Your win chance after each move";
+    std::string accuracy = "Your accuracy: %1 points lost a move on average";
+    std::string counts = "Inaccuracies: %1   Mistakes: %2   Blunders: %3";
+    std::string luck = "Luck of the dice: you %1, the computer %2";
+};
+
+// Every text of the review, for a host that translates them one by one.
+constexpr size_t REVIEW_TEXT_COUNT = 15;
+inline std::array<std::string*, REVIEW_TEXT_COUNT> reviewTextFields(ReviewTexts& t) {
+    return {&t.moveOf,     &t.playerMoved, &t.computerMoved, &t.passed, &t.good,
+            &t.inaccuracy, &t.mistake,     &t.blunder,       &t.lost,   &t.bestMarked,
+            &t.chance,     &t.chartTitle,  &t.accuracy,      &t.counts, &t.luck};
+}
+
+// `pattern` with %1, %2, %3 replaced by the arguments given.
+std::string fillText(std::string_view pattern, std::span<const std::string> arguments);
+
+// Paints the review with move `current` of `moves` (not empty) into `picture`, which is made
+// REVIEW_WIDTH x REVIEW_HEIGHT.
+void paintReview(Bitmap& picture, const Artwork& artwork, const Font& font,
+                 std::span<const ReviewMove> moves, int32_t current, const ReviewSummary& summary,
+                 const ReviewTexts& texts);
+
+// The move whose chart column holds the picture point (x, y), or -1 outside the chart.
+int32_t reviewMoveAt(int32_t x, int32_t y, int32_t moveCount);
+
+} // namespace vexlo

@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The review of a game (Game -> Review Game), below the board: the game's own picture of it in a
+// canvas of its own, drawn by the module's painters exactly as the desktop's window shows it, the
+// buttons First, Previous, Next and Last, and Close. While the review has the focus, Home, Left,
+// Right and End step through the moves; a click on the chart shows that move.
+
+const view = document.getElementById('review');
+const picture = document.getElementById('review-picture');
+const context = picture.getContext('2d', { alpha: false });
+
+const STEPS = { 'review-first': 0, 'review-previous': 1, 'review-next': 2, 'review-last': 3 };
+const KEYS = new Map([['Home', 0], ['ArrowLeft', 1], ['ArrowRight', 2], ['End', 3]]);
+
+// `events` has step(step), click(x, y) and close(), each of them one event of the game.
+export function listenToReview(events) {
+  for (const [id, step] of Object.entries(STEPS)) {
+    document.getElementById(id).addEventListener('click', () => events.step(step));
+  }
+  document.getElementById('review-close').addEventListener('click', () => {
+    view.hidden = true;
+    events.close();
+  });
+  view.addEventListener('keydown', (event) => {
+    const step = KEYS.get(event.key);
+    if (step === undefined || event.ctrlKey || event.altKey || event.metaKey) {
+      return;
+    }
+    event.preventDefault();
+    events.step(step);
+  });
+  picture.addEventListener('click', (event) => {
+    const r = picture.getBoundingClientRect();
+    events.click(Math.floor(((event.clientX - r.left) * picture.width) / r.width),
+                 Math.floor(((event.clientY - r.top) * picture.height) / r.height));
+  });
+}
+
+// The review's picture is new: `bytes(length)` views its RGBA pixels in the module's memory.
+export function showReview(width, height, bytes) {
+  if (picture.width !== width || picture.height !== height) {
+    picture.width = width;
+    picture.height = height;
+  }
+  context.putImageData(new ImageData(bytes(width * height * 4), width, height), 0, 0);
+  if (view.hidden) {
+    view.hidden = false;
+    picture.focus({ preventScroll: true });
+    view.scrollIntoView({ block: 'nearest' });
+  }
+}
