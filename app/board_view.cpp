@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <cmath>
 
+#include "app/board_accessible.h"
+
 namespace vexlo {
 
 namespace {
@@ -136,6 +138,7 @@ void BoardView::keyPressEvent(QKeyEvent* event) {
     updateCursorCell();
     cursor_.step(lanes, squares);
     updateCursorCell();
+    tellCursorMoved(this);
     event->accept();
 }
 
