@@ -322,7 +322,8 @@ QAccessibleInterface* CellAccessible::table() const {
 
 TableAccessible::TableAccessible(BoardViewAccessible& board) : BoardPart(board) {
     forEachPlayableCell([this](int32_t lane, int32_t square) {
-        cells_[size_t(rowOf(square) * COLUMNS + lane - 1)] = new CellAccessible(board_, lane, square);
+        cells_[size_t(rowOf(square) * COLUMNS + lane - 1)] =
+            new CellAccessible(board_, lane, square);
     });
 }
 
@@ -364,7 +365,8 @@ QString TableAccessible::text(QAccessible::Text t) const {
 QRect TableAccessible::rect() const {
     const Rect first = cellRects[size_t(cellIndex(1, SQUARES))];
     const Rect last = cellRects[size_t(cellIndex(LANES, 1))];
-    return board_.onScreen(QRect(QPoint(first.left, first.top), QPoint(last.right - 1, last.bottom - 1)));
+    return board_.onScreen(
+        QRect(QPoint(first.left, first.top), QPoint(last.right - 1, last.bottom - 1)));
 }
 
 QAccessible::State TableAccessible::state() const {
