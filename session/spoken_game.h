@@ -65,6 +65,40 @@ inline constexpr const char* YOUR_RACE = "Your race count: %1 squares to go, %2 
 inline constexpr const char* COMPUTER_RACE =
     "The computer's race count: %1 squares to go, %2 jammers ahead";
 
+// Every text above, for the translation tools' list to be held against.
+inline constexpr std::array<const char*, 30> SPOKEN_TEXTS = {
+    YOU_ROLLED,
+    COMPUTER_ROLLED,
+    YOU_MOVED_JAMMER,
+    COMPUTER_MOVED_JAMMER_FROM_TO,
+    YOU_MOVED_RUNNER,
+    COMPUTER_MOVED_RUNNER,
+    YOU_CANNOT_MOVE,
+    COMPUTER_CANNOT_MOVE,
+    MOVE_TAKEN_BACK,
+    YOU_WIN,
+    COMPUTER_WINS,
+    CELL_NAME,
+    CELL_EMPTY,
+    CELL_CLOSED_TO_YOU,
+    CELL_CLOSED_TO_COMPUTER,
+    CELL_JAMMER,
+    CELL_JAMMER_YOU_MOVED,
+    CELL_JAMMER_COMPUTER_MOVED,
+    CELL_YOUR_RUNNER,
+    CELL_COMPUTER_RUNNER,
+    CELL_PICKED,
+    CELL_HINTED,
+    YOUR_DIE,
+    COMPUTER_DIE,
+    NO_DIE,
+    NO_COMPUTER_DIE,
+    YOUR_HOME,
+    COMPUTER_HOME,
+    YOUR_RACE,
+    COMPUTER_RACE,
+};
+
 // The sentence of one record line; silent for the lines a player does not need said (the
 // level, the opening roll, which its box tells).
 Spoken spokenEntry(const RecordEntry& entry);

@@ -31,6 +31,7 @@
 #include "core/levels.h"
 #include "core/menu.h"
 #include "opening_seconds.h"
+#include "session/spoken_game.h"
 #include "ui/recording_presentation.h"
 
 namespace vexlo {
@@ -89,6 +90,7 @@ TEST(Translations, EveryTextOfCoreAndTheAboutBoxIsListedForTheTranslationTools) 
     for (const auto& group : {gameHeaderTexts(), menuTexts(), aboutTexts()}) {
         shown.insert(group.begin(), group.end());
     }
+    shown.insert(SPOKEN_TEXTS.begin(), SPOKEN_TEXTS.end());
     EXPECT_GE(gameHeaderTexts().size(), 14u) << "the constants are read";
     EXPECT_EQ(listed, shown);
 }
@@ -100,13 +102,15 @@ TEST(Translations, EveryTextTheWindowCanShowIsTranslatedInEveryShippedLanguage) 
     for (const auto& group : {menuTexts(), aboutTexts()}) {
         texts.insert(texts.end(), group.begin(), group.end());
     }
+    texts.insert(texts.end(), SPOKEN_TEXTS.begin(), SPOKEN_TEXTS.end());
     for (const char* own :
          {"OK", "&Yes", "&No", "The help file could not be found.\nLooked for:\n",
           "The help file could not be opened:\n%1\nNo program to show web pages was found.",
           "Save Game", "Open Game", "Vexlo games (*.vexlo)",
           "%1 already exists.\nDo you want to replace it?", "Could not save the game to %1:\n%2",
           "Could not open the game %1:\n%2",
-          "the file is larger than 1 MiB, too large to be a Vexlo game"}) {
+          "the file is larger than 1 MiB, too large to be a Vexlo game", "Vexlo board", "Board",
+          "lane %1", "square %1"}) {
         texts.emplace_back(own);
     }
     ASSERT_EQ(shippedLanguages(), (QStringList{QStringLiteral("de"), QStringLiteral("fr")}));
@@ -122,9 +126,11 @@ TEST(Translations, EveryTextTheWindowCanShowIsTranslatedInEveryShippedLanguage) 
                 << text;
             EXPECT_EQ(translated.contains(QLatin1Char('\n')), text.find('\n') != std::string::npos)
                 << text;
-            EXPECT_EQ(translated.contains(QStringLiteral("%1")),
-                      text.find("%1") != std::string::npos)
-                << text;
+            for (const char* number : {"%1", "%2", "%3", "%4"}) {
+                EXPECT_EQ(translated.contains(QLatin1String(number)),
+                          text.find(number) != std::string::npos)
+                    << text;
+            }
         }
         for (const MenuDefinition& menu : MAIN_MENU) {
             // Each pull-down keeps distinct access keys.
