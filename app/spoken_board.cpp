@@ -50,21 +50,29 @@ void SpokenBoard::update() {
     follower_.follow(session_.game().record,
                      [this](const Spoken& spoken) { say(spokenText(spoken)); });
     if (!QAccessible::isActive()) {
+        listened_ = false;
         return;
     }
-    forEachPlayableCell([this](int32_t lane, int32_t square) {
+    // A reader that has just begun to listen reads the names itself: they are only noted.
+    const bool tell = listened_;
+    listened_ = true;
+    forEachPlayableCell([this, tell](int32_t lane, int32_t square) {
         QString name = cellName(lane, square);
         QString& told = cells_[size_t(cellIndex(lane, square))];
         if (name != told) {
             told = std::move(name);
-            tellCellChanged(&view_, lane, square);
+            if (tell) {
+                tellCellChanged(&view_, lane, square);
+            }
         }
     });
     for (int32_t i = 0; i < PANEL_VALUES; ++i) {
         QString name = valueName(i);
         if (name != values_[size_t(i)]) {
             values_[size_t(i)] = std::move(name);
-            tellValueChanged(&view_, i);
+            if (tell) {
+                tellValueChanged(&view_, i);
+            }
         }
     }
 }

@@ -44,6 +44,8 @@ class SpokenBoard final : public BoardWords {
     // The names last told, to tell only the ones that change.
     std::array<QString, CELL_COUNT> cells_;
     std::array<QString, PANEL_VALUES> values_;
+    // Whether a reader listened at the last look, so the names above are what it was told.
+    bool listened_ = false;
 };
 
 // A spoken text in the player's language, its numbers filled in.

@@ -24,11 +24,13 @@ RUNNERS = 6
 
 said = []  # the status line's sentences, as the reader was told them
 focused = []  # the names of the objects that took the focus, in order
+renamed = []  # the new names objects were given, in order
 
 
 def fail(message):
     print("FAIL: " + message, file=sys.stderr)
     print("said so far: %r" % said, file=sys.stderr)
+    print("renamed: %r" % renamed[-10:], file=sys.stderr)
     sys.exit(1)
 
 
@@ -54,6 +56,10 @@ def wait_for(what, found):
 def on_text_inserted(event):
     if event.source.getRoleName() == "status bar":
         said.extend(line for line in str(event.any_data).split("\n") if line)
+
+
+def on_name_changed(event):
+    renamed.append(event.source.name)
 
 
 def on_focus(event):
@@ -87,6 +93,7 @@ def main():
     # Listening before the program starts, so it knows from the start that someone listens.
     registry.registerEventListener(on_text_inserted, "object:text-changed:insert")
     registry.registerEventListener(on_focus, "object:state-changed:focused")
+    registry.registerEventListener(on_name_changed, "object:property-change:accessible-name")
 
     home = tempfile.mkdtemp()
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", LANG="C", LC_ALL="C",
@@ -219,7 +226,9 @@ def play(registry):
         wait_for("the player's move", lambda: said_since(
             before, r"You moved a jammer from lane %d, square %d to lane %d, square %d\." %
             (origin + target)))
-        if name(*target) != "lane %d, square %d: a jammer you just moved" % target:
+        moved_to = "lane %d, square %d: a jammer you just moved" % target
+        wait_for("the reader told of " + moved_to, lambda: moved_to in renamed)
+        if name(*target) != moved_to:
             fail("the jammer's cell says %r" % name(*target))
 
     # The computer's turn, said as it goes, and the turn back to the player.
@@ -230,8 +239,10 @@ def play(registry):
                 r"square (\d+)|moved the runner from lane \d, square \d+|cannot move)\."))
     if moved.group(2):
         lane, square = int(moved.group(2)), int(moved.group(3))
-        wait_for("the computer's jammer on its cell", lambda: name(lane, square) ==
-                 "lane %d, square %d: a jammer the computer just moved" % (lane, square))
+        moved_to = "lane %d, square %d: a jammer the computer just moved" % (lane, square)
+        wait_for("the reader told of " + moved_to, lambda: moved_to in renamed)
+        if name(lane, square) != moved_to:
+            fail("the computer's jammer's cell says %r" % name(lane, square))
     wait_for("the player's next roll", lambda: said_since(at, r"You rolled \d\.|No move .*"))
 
 
