@@ -4,6 +4,7 @@
 // C locale, a language not shipped) every text stays exactly the English one.
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QFile>
@@ -22,9 +23,11 @@
 #include <vector>
 
 #include "app/about_dialog.h"
+#include "app/board_view.h"
 #include "app/game_frame.h"
 #include "app/help_file.h"
 #include "app/message_boxes.h"
+#include "app/spoken_board.h"
 #include "app/translations.h"
 #include "app/window_texts.h"
 #include "core/clock.h"
@@ -266,6 +269,16 @@ TEST_F(LocalisedFrameTest, InGermanTheMenusBoxesAboutAndHandbookAreGerman) {
     ASSERT_EQ(boxes.texts.size(), 1u);
     EXPECT_EQ(boxes.texts[0], QStringLiteral("Sie gewinnen den Eröffnungswurf.\n         Sie sind "
                                              "am Zug!"));
+    // What a screen reader is told is German too: the cells, the values and the sentences.
+    QAccessibleInterface* board = QAccessible::queryAccessibleInterface(frame->view());
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(board->child(0)->tableInterface()->cellAt(SQUARES - 1, 1)->text(QAccessible::Name),
+              QStringLiteral("Bahn 2, Feld 1: Ihr Läufer"));
+    const int32_t die = frame->game().state.die + 1;
+    EXPECT_EQ(board->child(1)->text(QAccessible::Name), QStringLiteral("Ihr Würfel: %1").arg(die));
+    EXPECT_EQ(frame->spoken().said(),
+              (QStringList{QStringLiteral("Sie gewinnen den Eröffnungswurf. Sie sind am Zug!"),
+                           QStringLiteral("Sie haben eine %1 gewürfelt.").arg(die)}));
     frame->onCommand(ID_GAME_NEW);
     EXPECT_EQ(boxes.texts.back(), QStringLiteral("Beenden?: Dieses Spiel beenden?"));
 
