@@ -98,6 +98,12 @@ void BoardView::mouseReleaseEvent(QMouseEvent* event) {
     event->accept();
 }
 
+void BoardView::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    // A screen reader says the cursor's cell whenever the board takes the keys, shown or not.
+    tellCursorMoved(this);
+}
+
 void BoardView::keyPressEvent(QKeyEvent* event) {
     // Keys held with Ctrl, Alt or Meta belong to the menu's shortcuts and access keys.
     const Qt::KeyboardModifiers chord = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;

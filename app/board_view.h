@@ -42,6 +42,7 @@ class BoardView final : public QWidget {
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
 
   private:
     // Rebuilds the scaled picture when the widget has moved to a screen of another density.

@@ -114,6 +114,19 @@ def find(root, role, name=None):
         root, lambda o: o.getRoleName() == role and (name is None or o.name == name))
 
 
+def has(thing, state):
+    return thing is not None and thing.getState().contains(state)
+
+
+def answer_box(app, key_name):
+    """Waits for the box the status line has just said to be on screen with the keys, answers
+    it with the key and waits for it to go."""
+    box = wait_for("the box", lambda: pyatspi.findDescendant(
+        app, lambda o: o.getRoleName() == "alert" and has(o, pyatspi.STATE_ACTIVE)))
+    key(key_name)
+    wait_for("the box to close", lambda: not has(box, pyatspi.STATE_SHOWING) or None)
+
+
 def play(registry):
     def application():
         for app in registry.getDesktop(0):
@@ -147,9 +160,17 @@ def play(registry):
             if name(lane, square) != expected or cell(lane, square).getRoleName() != "table cell":
                 fail("before the first game %r, expected %r" % (name(lane, square), expected))
 
+    def board_has_keys():
+        return has(table, pyatspi.STATE_FOCUSED)
+
+    wait_for("the board to take the keys", board_has_keys)
     # Quick, from the Level menu: the computer's turns go by sooner.
+    quick = find(app, "menu item", "Quick")
     key("alt+l")
+    wait_for("the Level menu", lambda: has(quick, pyatspi.STATE_SHOWING))
     key("q")
+    wait_for("Quick checked", lambda: has(quick, pyatspi.STATE_CHECKED))
+    wait_for("the board to take the keys again", board_has_keys)
     key("ctrl+n")
     at, _ = wait_for("the opening roll", lambda: said_since(0, r".*opening roll.*"))
     human_first = said[at].startswith("You win")
@@ -165,7 +186,7 @@ def play(registry):
             any(re.fullmatch(r"Your race count: \d+ squares to go, \d+ jammers ahead", v)
                 for v in shown)):
         fail("the panel's values are %r" % shown)
-    key("Return")
+    answer_box(app, "Return")
 
     if not human_first:
         wait_for("the computer's first move", lambda: said_since(
@@ -177,7 +198,7 @@ def play(registry):
         roll, die = wait_for("the player's roll", lambda: said_since(start, r"You rolled (\d)\."))
         # The box, if any, is said before it opens, so the status line has it by now.
         if status.name.startswith("No move is possible"):
-            key("Return")
+            answer_box(app, "Return")
             start = roll + 1
             continue
         break
@@ -185,6 +206,10 @@ def play(registry):
         fail("the die shown is not %s: %r" % (die.group(1), values()))
 
     # Hint marks the move to play; the cursor walks there and plays it.
+    wait_for("the board to take the keys after the box", board_has_keys)
+    # The board says the cursor's cell as it takes the keys, before the cursor is shown.
+    wait_for("the cursor's cell focused",
+             lambda: focused and focused[-1].startswith("lane 4, square 1: "))
     key("ctrl+h")
 
     def hinted():
@@ -194,10 +219,12 @@ def play(registry):
 
     marked = wait_for("Hint's marks", hinted)
     at_cursor = [4, 1]  # the cursor starts hidden on the middle of the player's row
+    cursor_shown = [False]
 
     def walk_to(lane, square):
-        if not focused or not focused[-1].startswith("lane "):
+        if not cursor_shown[0]:
             key("Up")  # the first arrow only shows the cursor where it is
+            cursor_shown[0] = True
         while at_cursor[0] != lane:
             step = 1 if lane > at_cursor[0] else -1
             key("Right" if step > 0 else "Left")
