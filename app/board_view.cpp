@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/board_view.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTimer>
 #include <cmath>
 
 #include "app/board_accessible.h"
@@ -100,8 +102,15 @@ void BoardView::mouseReleaseEvent(QMouseEvent* event) {
 
 void BoardView::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
-    // A screen reader says the cursor's cell whenever the board takes the keys, shown or not.
-    tellCursorMoved(this);
+    // A screen reader says the cursor's cell whenever the board takes the keys, shown or not:
+    // once Qt has told it that the board took the focus, which it does after this event.
+    if (QAccessible::isActive()) {
+        QTimer::singleShot(0, this, [this] {
+            if (hasFocus()) {
+                tellCursorMoved(this);
+            }
+        });
+    }
 }
 
 void BoardView::keyPressEvent(QKeyEvent* event) {
