@@ -164,11 +164,12 @@ def play(registry):
         return has(table, pyatspi.STATE_FOCUSED)
 
     wait_for("the board to take the keys", board_has_keys)
-    # Quick, from the Level menu: the computer's turns go by sooner.
+    # Quick, chosen through its menu item's action, as a reader can: the computer's turns go by
+    # sooner. (A pull-down opened by keys closes again if the window manager hands the focus
+    # round once more while the window settles.)
     quick = find(app, "menu item", "Quick")
-    key("alt+l")
-    wait_for("the Level menu", lambda: has(quick, pyatspi.STATE_SHOWING))
-    key("q")
+    actions = quick.queryAction()
+    actions.doAction(0)
     wait_for("Quick checked", lambda: has(quick, pyatspi.STATE_CHECKED))
     wait_for("the board to take the keys again", board_has_keys)
     key("ctrl+n")

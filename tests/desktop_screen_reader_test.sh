@@ -13,5 +13,11 @@ for tool in dbus-run-session xdotool; do
         exit 1
     fi
 done
-exec dbus-run-session -- "$here/with_display.sh" --wm /usr/bin/python3 \
-    "$here/desktop_screen_reader_test.py" "$1"
+# The accessibility bus puts its socket in the runtime folder: one of its own for each run, so
+# runs side by side each find their own bus.
+runtime=$(mktemp -d)
+trap 'rm -rf "$runtime"' EXIT
+status=0
+XDG_RUNTIME_DIR=$runtime dbus-run-session -- "$here/with_display.sh" --wm /usr/bin/python3 \
+    "$here/desktop_screen_reader_test.py" "$1" || status=$?
+exit "$status"
