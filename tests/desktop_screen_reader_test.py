@@ -9,6 +9,7 @@ with a window manager and the accessibility bus.
 
 import os
 import re
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -105,6 +106,7 @@ def main():
     finally:
         process.terminate()
         process.wait(10)
+        shutil.rmtree(home, ignore_errors=True)
     print("said:\n  " + "\n  ".join(said))
     print("played in %.1f seconds" % (time.monotonic() - started))
 
