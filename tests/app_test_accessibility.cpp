@@ -115,7 +115,7 @@ TEST_F(BoardAccessibility, TheBoardIsATableOfItsCellsNamedByWhatTheyHold) {
               said.join(QLatin1Char('\n')));
 }
 
-TEST_F(BoardAccessibility, TheCursorsCellIsSelectedAndEachStepTellsTheReader) {
+TEST_F(BoardAccessibility, TheCursorsCellIsSelectedAndARefusalIsSaid) {
     frame->onCommand(ID_GAME_NEW);
     key(Qt::Key_Up); // shows the cursor where it starts
     key(Qt::Key_Right);
