@@ -7,7 +7,8 @@ BUILD_PACKAGES := cmake ninja-build g++ pkg-config
 RUN_PACKAGES := $(BUILD_PACKAGES) qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libgl-dev \
 	fonts-dejavu-core
 TEST_PACKAGES := $(RUN_PACKAGES) googletest libgtest-dev libgmock-dev libbenchmark-dev clang-format \
-	desktop-file-utils appstream groff-base xvfb xauth openbox xdotool x11-utils
+	desktop-file-utils appstream groff-base xvfb xauth openbox xdotool x11-utils \
+	at-spi2-core python3-pyatspi dbus-daemon
 
 FUZZ_PACKAGES := $(BUILD_PACKAGES) clang libclang-rt-14-dev
 FUZZ_SECONDS ?= 60

@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/board_view.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTimer>
 #include <cmath>
+
+#include "app/board_accessible.h"
 
 namespace vexlo {
 
@@ -96,6 +100,19 @@ void BoardView::mouseReleaseEvent(QMouseEvent* event) {
     event->accept();
 }
 
+void BoardView::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    // A screen reader says the cursor's cell whenever the board takes the keys, shown or not:
+    // once Qt has told it that the board took the focus, which it does after this event.
+    if (QAccessible::isActive()) {
+        QTimer::singleShot(0, this, [this] {
+            if (hasFocus()) {
+                tellCursorMoved(this);
+            }
+        });
+    }
+}
+
 void BoardView::keyPressEvent(QKeyEvent* event) {
     // Keys held with Ctrl, Alt or Meta belong to the menu's shortcuts and access keys.
     const Qt::KeyboardModifiers chord = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
@@ -136,6 +153,7 @@ void BoardView::keyPressEvent(QKeyEvent* event) {
     updateCursorCell();
     cursor_.step(lanes, squares);
     updateCursorCell();
+    tellCursorMoved(this);
     event->accept();
 }
 

@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "app/board_cursor.h"
+#include "app/board_words.h"
 #include "app/scaled_surface.h"
 #include "core/pointer.h"
 #include "ui/bitmap.h"
@@ -32,11 +33,16 @@ class BoardView final : public QWidget {
     const ScaledSurface& picture() const { return picture_; }
     const BoardCursor& cursor() const { return cursor_; }
 
+    // What the board says to a screen reader (app/board_accessible.h); nullptr says nothing.
+    void setWords(const BoardWords* words) { words_ = words; }
+    const BoardWords* words() const { return words_; }
+
   protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
 
   private:
     // Rebuilds the scaled picture when the widget has moved to a screen of another density.
@@ -48,6 +54,7 @@ class BoardView final : public QWidget {
     const Bitmap& surface_;
     ScaledSurface picture_;
     BoardCursor cursor_;
+    const BoardWords* words_ = nullptr;
 };
 
 } // namespace vexlo

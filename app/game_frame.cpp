@@ -20,6 +20,7 @@
 #include <algorithm>
 
 #include "app/about_dialog.h"
+#include "app/board_accessible.h"
 #include "app/board_view.h"
 #include "app/fixed_window_size.h"
 #include "app/frame_placement.h"
@@ -28,6 +29,7 @@
 #include "app/level_menu_style.h"
 #include "app/menu_shortcuts.h"
 #include "app/review_window.h"
+#include "app/spoken_board.h"
 #include "app/sunken_edge.h"
 #include "app/translations.h"
 #include "app/window_placement.h"
@@ -49,7 +51,10 @@ CGameFrame::CGameFrame(Clock& clock, MessageBoxes& boxes)
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
 
+    installBoardAccessibility();
     view_ = new BoardView(session_.surface(), nullptr);
+    spoken_ = std::make_unique<SpokenBoard>(session_, *view_);
+    view_->setWords(spoken_.get());
     view_->onButtonUp = [this](Qt::MouseButton button, Point at, Pointer by) {
         onButtonUp(button, at, by);
         refreshCommands();
@@ -79,7 +84,10 @@ CGameFrame::CGameFrame(Clock& clock, MessageBoxes& boxes)
     new FramePlacement(this, QPoint(at.x, at.y));
 }
 
-CGameFrame::~CGameFrame() = default;
+CGameFrame::~CGameFrame() {
+    // The view outlives this frame's members by a moment: it must not read their words then.
+    view_->setWords(nullptr);
+}
 
 void CGameFrame::buildMenu() {
     for (size_t m = 0; m < MAIN_MENU.size(); ++m) {
@@ -125,6 +133,9 @@ bool CGameFrame::eventFilter(QObject* watched, QEvent* event) {
 void CGameFrame::refreshCommands() {
     updateGameMenu();
     updateLevelMenu();
+    if (spoken_) {
+        spoken_->update();
+    }
 }
 
 QAction* CGameFrame::action(int32_t id) const {
@@ -266,7 +277,10 @@ int32_t CGameFrame::timerPeriod(int32_t id) const {
 
 void CGameFrame::openBox(int32_t box, BoxKind kind, const std::string& text,
                          const std::string& caption) {
+    // What led to the box is said before it, and a message (a refusal, a pass) with it.
+    spoken_->update();
     if (kind == BoxKind::Message) {
+        spoken_->say(uiText(text));
         boxes_.showMessage(this, uiText(text));
         session_.answerBox(box, true);
     } else {

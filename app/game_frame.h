@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <array>
 #include <cstdint>
+#include <memory>
 
 #include "app/file_dialogs.h"
 #include "app/help_file.h"
@@ -25,6 +26,7 @@ namespace vexlo {
 
 class BoardView;
 class ReviewWindow;
+class SpokenBoard;
 
 class CGameFrame final : public QMainWindow, public Host {
   public:
@@ -80,6 +82,8 @@ class CGameFrame final : public QMainWindow, public Host {
     const Bitmap& surface() const { return session_.surface(); }
     const Artwork& artwork() const { return session_.artwork(); }
     BoardView* view() const { return view_; }
+    // The board's words for a screen reader: its cells, values and the sentences said.
+    const SpokenBoard& spoken() const { return *spoken_; }
 
     // Where the help is looked for and how it is shown; tests point these elsewhere.
     void setExecutablePath(const QString& path) { executablePath_ = path; }
@@ -115,6 +119,7 @@ class CGameFrame final : public QMainWindow, public Host {
 
     BoardView* view_ = nullptr;
     ReviewWindow* reviewWindow_ = nullptr;
+    std::unique_ptr<SpokenBoard> spoken_;
     std::array<QMenu*, 3> menus_{};
     bool shown_ = false;
 

@@ -4,6 +4,7 @@
 // C locale, a language not shipped) every text stays exactly the English one.
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QFile>
@@ -22,15 +23,18 @@
 #include <vector>
 
 #include "app/about_dialog.h"
+#include "app/board_view.h"
 #include "app/game_frame.h"
 #include "app/help_file.h"
 #include "app/message_boxes.h"
+#include "app/spoken_board.h"
 #include "app/translations.h"
 #include "app/window_texts.h"
 #include "core/clock.h"
 #include "core/levels.h"
 #include "core/menu.h"
 #include "opening_seconds.h"
+#include "session/spoken_game.h"
 #include "ui/recording_presentation.h"
 #include "ui/review_painter.h"
 
@@ -99,6 +103,7 @@ TEST(Translations, EveryTextOfCoreAndTheAboutBoxIsListedForTheTranslationTools) 
     for (const auto& group : {gameHeaderTexts(), menuTexts(), reviewTexts(), aboutTexts()}) {
         shown.insert(group.begin(), group.end());
     }
+    shown.insert(SPOKEN_TEXTS.begin(), SPOKEN_TEXTS.end());
     EXPECT_GE(gameHeaderTexts().size(), 14u) << "the constants are read";
     EXPECT_EQ(listed, shown);
 }
@@ -110,6 +115,7 @@ TEST(Translations, EveryTextTheWindowCanShowIsTranslatedInEveryShippedLanguage) 
     for (const auto& group : {menuTexts(), reviewTexts(), aboutTexts()}) {
         texts.insert(texts.end(), group.begin(), group.end());
     }
+    texts.insert(texts.end(), SPOKEN_TEXTS.begin(), SPOKEN_TEXTS.end());
     for (const char* own :
          {"OK", "&Yes", "&No", "Review", "&First", "&Previous", "&Next", "&Last",
           "The help file could not be found.\nLooked for:\n",
@@ -117,7 +123,8 @@ TEST(Translations, EveryTextTheWindowCanShowIsTranslatedInEveryShippedLanguage) 
           "Save Game", "Open Game", "Vexlo games (*.vexlo)",
           "%1 already exists.\nDo you want to replace it?", "Could not save the game to %1:\n%2",
           "Could not open the game %1:\n%2",
-          "the file is larger than 1 MiB, too large to be a Vexlo game"}) {
+          "the file is larger than 1 MiB, too large to be a Vexlo game", "Vexlo board", "Board",
+          "lane %1", "square %1"}) {
         texts.emplace_back(own);
     }
     ASSERT_EQ(shippedLanguages(), (QStringList{QStringLiteral("de"), QStringLiteral("fr")}));
@@ -133,9 +140,11 @@ TEST(Translations, EveryTextTheWindowCanShowIsTranslatedInEveryShippedLanguage) 
                 << text;
             EXPECT_EQ(translated.contains(QLatin1Char('\n')), text.find('\n') != std::string::npos)
                 << text;
-            EXPECT_EQ(translated.contains(QStringLiteral("%1")),
-                      text.find("%1") != std::string::npos)
-                << text;
+            for (const char* number : {"%1", "%2", "%3", "%4"}) {
+                EXPECT_EQ(translated.contains(QLatin1String(number)),
+                          text.find(number) != std::string::npos)
+                    << text;
+            }
         }
         for (const MenuDefinition& menu : MAIN_MENU) {
             // Each pull-down keeps distinct access keys.
@@ -272,6 +281,16 @@ TEST_F(LocalisedFrameTest, InGermanTheMenusBoxesAboutAndHandbookAreGerman) {
     ASSERT_EQ(boxes.texts.size(), 1u);
     EXPECT_EQ(boxes.texts[0], QStringLiteral("Sie gewinnen den Eröffnungswurf.\n         Sie sind "
                                              "am Zug!"));
+    // What a screen reader is told is German too: the cells, the values and the sentences.
+    QAccessibleInterface* board = QAccessible::queryAccessibleInterface(frame->view());
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(board->child(0)->tableInterface()->cellAt(SQUARES - 1, 1)->text(QAccessible::Name),
+              QStringLiteral("Bahn 2, Feld 1: Ihr Läufer"));
+    const int32_t die = frame->game().state.die + 1;
+    EXPECT_EQ(board->child(1)->text(QAccessible::Name), QStringLiteral("Ihr Würfel: %1").arg(die));
+    EXPECT_EQ(frame->spoken().said(),
+              (QStringList{QStringLiteral("Sie gewinnen den Eröffnungswurf. Sie sind am Zug!"),
+                           QStringLiteral("Sie haben eine %1 gewürfelt.").arg(die)}));
     frame->onCommand(ID_GAME_NEW);
     EXPECT_EQ(boxes.texts.back(), QStringLiteral("Beenden?: Dieses Spiel beenden?"));
 

@@ -16,6 +16,7 @@ if(TARGET vexlo_app)
   endfunction()
 
   vexlo_app_test(app_tests app_test_frame.cpp app_test_parts.cpp app_test_command_line.cpp
+    app_test_accessibility.cpp
     app_test_translations.cpp app_test_file_type.cpp app_test_review.cpp)
   vexlo_app_test(app_icon_tests app_test_icons.cpp)
   target_compile_definitions(app_icon_tests PRIVATE VEXLO_RES_DIR="${PROJECT_SOURCE_DIR}/res")

@@ -2,7 +2,8 @@
 # The window on a real X server (Xvfb) with the openbox window manager, on a 640-pixel-wide
 # screen, and with no window manager; and the program with no display at all. These are what
 # the offscreen platform cannot show. tests/with_display.sh starts a private server (and the
-# window manager) for each run and ends them after; all of it takes a few seconds. Label
+# window manager) for each run and ends them after; all of it takes a few seconds. The screen
+# reader's view of the program is read through AT-SPI (at-spi2-core, python3-pyatspi). Label
 # `desktop`: `ctest -L desktop` runs only these.
 
 if(TARGET vexlo_app)
@@ -24,6 +25,10 @@ if(TARGET vexlo_app)
     COMMAND ${VEXLO_WITH_DISPLAY} --screen 1024x768 $<TARGET_FILE:desktop_tests>
             --gtest_filter=NoWindowManager.*)
   add_test(NAME desktop_no_display COMMAND desktop_tests --gtest_filter=NoDisplay.*)
+  # The real program through AT-SPI, as a screen reader meets it, played with the keys: a private
+  # D-Bus session with the accessibility bus, the display and the window manager around it.
+  add_test(NAME desktop_screen_reader
+    COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/desktop_screen_reader_test.sh $<TARGET_FILE:vexlo>)
   set_tests_properties(desktop_window_manager desktop_small_screen desktop_no_window_manager
-                       desktop_no_display PROPERTIES LABELS desktop TIMEOUT 120)
+                       desktop_no_display desktop_screen_reader PROPERTIES LABELS desktop TIMEOUT 120)
 endif()

@@ -417,5 +417,141 @@ um einen Läufer zu ziehen.</translation>
         <source>Luck of the dice: you %1, the computer %2</source>
         <translation>Würfelglück: Sie %1, der Computer %2</translation>
     </message>
+    <message>
+        <source>Vexlo board</source>
+        <translation>Vexlo-Spielbrett</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Spielbrett</translation>
+    </message>
+    <message>
+        <source>lane %1</source>
+        <translation>Bahn %1</translation>
+    </message>
+    <message>
+        <source>square %1</source>
+        <translation>Feld %1</translation>
+    </message>
+    <message>
+        <source>You rolled %1.</source>
+        <translation>Sie haben eine %1 gewürfelt.</translation>
+    </message>
+    <message>
+        <source>The computer rolled %1.</source>
+        <translation>Der Computer hat eine %1 gewürfelt.</translation>
+    </message>
+    <message>
+        <source>You moved a jammer from lane %1, square %2 to lane %3, square %4.</source>
+        <translation>Sie haben einen Sperrstein von Bahn %1, Feld %2 nach Bahn %3, Feld %4 gezogen.</translation>
+    </message>
+    <message>
+        <source>The computer moved a jammer from lane %1, square %2 to lane %3, square %4.</source>
+        <translation>Der Computer hat einen Sperrstein von Bahn %1, Feld %2 nach Bahn %3, Feld %4 gezogen.</translation>
+    </message>
+    <message>
+        <source>You moved the runner from lane %1, square %2.</source>
+        <translation>Sie haben den Läufer von Bahn %1, Feld %2 gezogen.</translation>
+    </message>
+    <message>
+        <source>The computer moved the runner from lane %1, square %2.</source>
+        <translation>Der Computer hat den Läufer von Bahn %1, Feld %2 gezogen.</translation>
+    </message>
+    <message>
+        <source>You cannot move.</source>
+        <translation>Sie können nicht ziehen.</translation>
+    </message>
+    <message>
+        <source>The computer cannot move.</source>
+        <translation>Der Computer kann nicht ziehen.</translation>
+    </message>
+    <message>
+        <source>The last move is taken back.</source>
+        <translation>Der letzte Zug ist zurückgenommen.</translation>
+    </message>
+    <message>
+        <source>You win.</source>
+        <translation>Sie gewinnen.</translation>
+    </message>
+    <message>
+        <source>The computer wins.</source>
+        <translation>Der Computer gewinnt.</translation>
+    </message>
+    <message>
+        <source>lane %1, square %2: %3</source>
+        <translation>Bahn %1, Feld %2: %3</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>empty, closed to your jammers</source>
+        <translation>leer, für Ihre Sperrsteine gesperrt</translation>
+    </message>
+    <message>
+        <source>empty, closed to the computer&apos;s jammers</source>
+        <translation>leer, für die Sperrsteine des Computers gesperrt</translation>
+    </message>
+    <message>
+        <source>a jammer</source>
+        <translation>ein Sperrstein</translation>
+    </message>
+    <message>
+        <source>a jammer you just moved</source>
+        <translation>ein Sperrstein, den Sie eben gezogen haben</translation>
+    </message>
+    <message>
+        <source>a jammer the computer just moved</source>
+        <translation>ein Sperrstein, den der Computer eben gezogen hat</translation>
+    </message>
+    <message>
+        <source>your runner</source>
+        <translation>Ihr Läufer</translation>
+    </message>
+    <message>
+        <source>the computer&apos;s runner</source>
+        <translation>der Läufer des Computers</translation>
+    </message>
+    <message>
+        <source>%1, picked</source>
+        <translation>%1, ausgewählt</translation>
+    </message>
+    <message>
+        <source>%1, hinted</source>
+        <translation>%1, vom Tipp markiert</translation>
+    </message>
+    <message>
+        <source>Your die: %1</source>
+        <translation>Ihr Würfel: %1</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s die: %1</source>
+        <translation>Würfel des Computers: %1</translation>
+    </message>
+    <message>
+        <source>Your die: none</source>
+        <translation>Ihr Würfel: keiner</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s die: none</source>
+        <translation>Würfel des Computers: keiner</translation>
+    </message>
+    <message>
+        <source>Your home: %1 of %2 runners</source>
+        <translation>Ihre Heimspalte: %1 von %2 Läufern</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s home: %1 of %2 runners</source>
+        <translation>Heimspalte des Computers: %1 von %2 Läufern</translation>
+    </message>
+    <message>
+        <source>Your race count: %1 squares to go, %2 jammers ahead</source>
+        <translation>Ihr Rennstand: noch %1 Felder, %2 Sperrsteine voraus</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s race count: %1 squares to go, %2 jammers ahead</source>
+        <translation>Rennstand des Computers: noch %1 Felder, %2 Sperrsteine voraus</translation>
+    </message>
 </context>
 </TS>

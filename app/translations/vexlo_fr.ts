@@ -417,5 +417,141 @@ pour déplacer un coureur.</translation>
         <source>Luck of the dice: you %1, the computer %2</source>
         <translation>Chance aux dés : vous %1, l&apos;ordinateur %2</translation>
     </message>
+    <message>
+        <source>Vexlo board</source>
+        <translation>Plateau de Vexlo</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Plateau</translation>
+    </message>
+    <message>
+        <source>lane %1</source>
+        <translation>couloir %1</translation>
+    </message>
+    <message>
+        <source>square %1</source>
+        <translation>case %1</translation>
+    </message>
+    <message>
+        <source>You rolled %1.</source>
+        <translation>Vous avez obtenu %1.</translation>
+    </message>
+    <message>
+        <source>The computer rolled %1.</source>
+        <translation>L&apos;ordinateur a obtenu %1.</translation>
+    </message>
+    <message>
+        <source>You moved a jammer from lane %1, square %2 to lane %3, square %4.</source>
+        <translation>Vous avez déplacé un bloqueur du couloir %1, case %2 au couloir %3, case %4.</translation>
+    </message>
+    <message>
+        <source>The computer moved a jammer from lane %1, square %2 to lane %3, square %4.</source>
+        <translation>L&apos;ordinateur a déplacé un bloqueur du couloir %1, case %2 au couloir %3, case %4.</translation>
+    </message>
+    <message>
+        <source>You moved the runner from lane %1, square %2.</source>
+        <translation>Vous avez avancé le coureur du couloir %1, case %2.</translation>
+    </message>
+    <message>
+        <source>The computer moved the runner from lane %1, square %2.</source>
+        <translation>L&apos;ordinateur a avancé le coureur du couloir %1, case %2.</translation>
+    </message>
+    <message>
+        <source>You cannot move.</source>
+        <translation>Vous ne pouvez pas jouer.</translation>
+    </message>
+    <message>
+        <source>The computer cannot move.</source>
+        <translation>L&apos;ordinateur ne peut pas jouer.</translation>
+    </message>
+    <message>
+        <source>The last move is taken back.</source>
+        <translation>Le dernier coup est annulé.</translation>
+    </message>
+    <message>
+        <source>You win.</source>
+        <translation>Vous gagnez.</translation>
+    </message>
+    <message>
+        <source>The computer wins.</source>
+        <translation>L&apos;ordinateur gagne.</translation>
+    </message>
+    <message>
+        <source>lane %1, square %2: %3</source>
+        <translation>couloir %1, case %2&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <source>empty, closed to your jammers</source>
+        <translation>vide, fermée à vos bloqueurs</translation>
+    </message>
+    <message>
+        <source>empty, closed to the computer&apos;s jammers</source>
+        <translation>vide, fermée aux bloqueurs de l&apos;ordinateur</translation>
+    </message>
+    <message>
+        <source>a jammer</source>
+        <translation>un bloqueur</translation>
+    </message>
+    <message>
+        <source>a jammer you just moved</source>
+        <translation>un bloqueur que vous venez de déplacer</translation>
+    </message>
+    <message>
+        <source>a jammer the computer just moved</source>
+        <translation>un bloqueur que l&apos;ordinateur vient de déplacer</translation>
+    </message>
+    <message>
+        <source>your runner</source>
+        <translation>votre coureur</translation>
+    </message>
+    <message>
+        <source>the computer&apos;s runner</source>
+        <translation>le coureur de l&apos;ordinateur</translation>
+    </message>
+    <message>
+        <source>%1, picked</source>
+        <translation>%1, choisi</translation>
+    </message>
+    <message>
+        <source>%1, hinted</source>
+        <translation>%1, marqué par l&apos;indice</translation>
+    </message>
+    <message>
+        <source>Your die: %1</source>
+        <translation>Votre dé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s die: %1</source>
+        <translation>Dé de l&apos;ordinateur&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Your die: none</source>
+        <translation>Votre dé&#xa0;: aucun</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s die: none</source>
+        <translation>Dé de l&apos;ordinateur&#xa0;: aucun</translation>
+    </message>
+    <message>
+        <source>Your home: %1 of %2 runners</source>
+        <translation>Votre colonne d&apos;arrivée&#xa0;: %1 coureurs sur %2</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s home: %1 of %2 runners</source>
+        <translation>Colonne d&apos;arrivée de l&apos;ordinateur&#xa0;: %1 coureurs sur %2</translation>
+    </message>
+    <message>
+        <source>Your race count: %1 squares to go, %2 jammers ahead</source>
+        <translation>Votre compteur de course&#xa0;: encore %1 cases, %2 bloqueurs devant</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s race count: %1 squares to go, %2 jammers ahead</source>
+        <translation>Compteur de course de l&apos;ordinateur&#xa0;: encore %1 cases, %2 bloqueurs devant</translation>
+    </message>
 </context>
 </TS>

@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Runs desktop_screen_reader_test.py on the program in a private D-Bus session (where the
+# accessibility bus and its registry start on demand, and end with it), on a private display
+# with a window manager, with the system's Python, which has pyatspi.
+#
+#   desktop_screen_reader_test.sh PROGRAM
+set -euo pipefail
+here=$(dirname "$0")
+for tool in dbus-run-session xdotool; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "desktop_screen_reader_test.sh: $tool is not installed" >&2
+        exit 1
+    fi
+done
+# The accessibility bus puts its socket in the runtime folder: one of its own for each run, so
+# runs side by side each find their own bus.
+runtime=$(mktemp -d)
+trap 'rm -rf "$runtime"' EXIT
+status=0
+XDG_RUNTIME_DIR=$runtime dbus-run-session -- "$here/with_display.sh" --wm /usr/bin/python3 \
+    "$here/desktop_screen_reader_test.py" "$1" || status=$?
+exit "$status"
