@@ -117,14 +117,27 @@ TEST(Translations, EveryTextTheWindowCanShowIsTranslatedInEveryShippedLanguage) 
     }
     texts.insert(texts.end(), SPOKEN_TEXTS.begin(), SPOKEN_TEXTS.end());
     for (const char* own :
-         {"OK", "&Yes", "&No", "Review", "&First", "&Previous", "&Next", "&Last",
+         {"OK",
+          "&Yes",
+          "&No",
+          "Review",
+          "&First",
+          "&Previous",
+          "&Next",
+          "&Last",
           "The help file could not be found.\nLooked for:\n",
           "The help file could not be opened:\n%1\nNo program to show web pages was found.",
-          "Save Game", "Open Game", "Vexlo games (*.vexlo)",
-          "%1 already exists.\nDo you want to replace it?", "Could not save the game to %1:\n%2",
+          "Save Game",
+          "Open Game",
+          "Vexlo games (*.vexlo)",
+          "%1 already exists.\nDo you want to replace it?",
+          "Could not save the game to %1:\n%2",
           "Could not open the game %1:\n%2",
-          "the file is larger than 1 MiB, too large to be a Vexlo game", "Vexlo board", "Board",
-          "lane %1", "square %1"}) {
+          "the file is larger than 1 MiB, too large to be a Vexlo game",
+          "Vexlo board",
+          "Board",
+          "lane %1",
+          "square %1"}) {
         texts.emplace_back(own);
     }
     ASSERT_EQ(shippedLanguages(), (QStringList{QStringLiteral("de"), QStringLiteral("fr")}));
