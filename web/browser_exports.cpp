@@ -20,6 +20,7 @@
 #include "ui/layout.h"
 #include "ui/surface_presentation.h"
 #include "web/browser_page.h"
+#include "web/cell_words.h"
 #include "web/menu_json.h"
 #include "web/rgba.h"
 #include "web/web_frame.h"
@@ -38,6 +39,7 @@ struct Program {
     std::string menu;
     std::string record;      // the last record text handed to the page
     std::string recordError; // why the last record opened was refused
+    std::string cellWords;   // the last cell's words handed to the page
     std::vector<uint8_t> recordIn;
 };
 
@@ -160,6 +162,14 @@ EMSCRIPTEN_KEEPALIVE const int32_t* vexlo_cell(int lane, int square) {
     const vexlo::Point centre = vexlo::cellCentre(lane, square);
     cell = {rect.left, rect.top, rect.right, rect.bottom, centre.x, centre.y};
     return cell.data();
+}
+
+// What one cell holds, in words, for the page's grid that a screen reader reads: "lane 3,
+// square 5: your runner, can move to square 9". Valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* vexlo_cell_words(int lane, int square) {
+    Program& p = program();
+    p.cellWords = vexlo::web::cellWords(frame().game().state, lane, square);
+    return p.cellWords.c_str();
 }
 
 // The About box emblem as RGBA, with its size.
