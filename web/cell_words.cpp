@@ -74,7 +74,8 @@ std::string playersChoice(const GameState& state, int32_t lane, int32_t square) 
 std::string cellWords(const GameState& state, int32_t lane, int32_t square) {
     lane = std::clamp(lane, 1, LANES);
     square = std::clamp(square, 1, SQUARES);
-    std::string words = "lane " + std::to_string(lane) + ", square " + std::to_string(square) + ": ";
+    std::string words =
+        "lane " + std::to_string(lane) + ", square " + std::to_string(square) + ": ";
     if (state.boardShown == 0) {
         return words + "no game yet";
     }

@@ -981,6 +981,24 @@ async function byWhatIsRead(browser, address) {
       }
     }
 
+    // A screen reader's activation of a cell (a click on it, which no pointer can make, as the
+    // grid takes none) is Space there: it picks a jammer, and a second one drops the pick.
+    if ((await openDialog()) === null) {
+      const jammer = (await gridCells()).find((c) => /^a jammer, can move/.test(c.what)) ||
+        fail('no jammer can move for a screen reader\'s activation');
+      const activate = () => page.$eval(`[role="gridcell"][aria-label^="${jammer.name.split(':')[0]}:"]`,
+        (cell) => cell.click());
+      await activate();
+      const picked = readCell(await page.$eval(`#cell-${jammer.lane}-${jammer.square}`,
+        (c) => c.getAttribute('aria-label')));
+      if (!/^a jammer, picked/.test(picked.what) || (await focusedCell()).name !== picked.name) {
+        fail(`an activated jammer's cell reads "${picked.name}" and the focus is elsewhere`);
+      }
+      await comparePicture('a screen reader\'s activation of a cell picks its jammer');
+      await activate();
+      await comparePicture('a second activation drops the pick');
+    }
+
     // Quit this game? keeps Tab inside its dialog, and No gives the focus back to the cell.
     if ((await openDialog()) === null) {
       const cell = await focusedCell();
