@@ -470,8 +470,8 @@ namespace vexlo::web {
 namespace {
 
 // The words of the page's grid of cells: a runner that the die moves, bears off or leaves
-// blocked, a jammer with a walk, a picked jammer and where it may go, the markers, Hint's marks,
-// and no choices on the computer's turn or before a game.
+// blocked, a jammer with a walk, a picked jammer and where it may go, the markers, Hint's marks
+// with the sentence that says them, and no choices on the computer's turn or before a game.
 TEST(CellWordsTest, SayWhatACellHoldsAndWhatThePlayerCanDoThere) {
     GameState state;
     state.board = boardWith({{3, 2, HUMAN_RUNNER},
@@ -517,12 +517,17 @@ TEST(CellWordsTest, SayWhatACellHoldsAndWhatThePlayerCanDoThere) {
     }
 
     state.jammerSelected = 0;
-    state.hintMove = Move{3, 2, 3, 5};
+    state.hintMove = Move{3, 2, 0, 0}; // a runner's hint marks the runner only
     EXPECT_EQ(cellWords(state, 3, 2),
               "lane 3, square 2: your runner, can move to square 5, Hint moves from here");
-    EXPECT_EQ(cellWords(state, 3, 5), "lane 3, square 5: empty, Hint moves here");
+    EXPECT_EQ(hintWords(state), "Hint: move the runner from lane 3, square 2.");
+    state.hintMove = Move{5, 3, 8, 6};
+    EXPECT_EQ(cellWords(state, 5, 3), "lane 5, square 3: a jammer, can move, Hint moves from here");
+    EXPECT_EQ(cellWords(state, 8, 6), "lane 8, square 6: empty, Hint moves here");
+    EXPECT_EQ(hintWords(state), "Hint: move the jammer from lane 5, square 3 to lane 8, square 6.");
 
     state.hintMove = Move{};
+    EXPECT_EQ(hintWords(state), "");
     state.turn = COMPUTER_TURN;
     EXPECT_EQ(cellWords(state, 3, 2), "lane 3, square 2: your runner");
     EXPECT_EQ(cellWords(state, 5, 3), "lane 5, square 3: a jammer");

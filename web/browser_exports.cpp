@@ -39,7 +39,7 @@ struct Program {
     std::string menu;
     std::string record;      // the last record text handed to the page
     std::string recordError; // why the last record opened was refused
-    std::string cellWords;   // the last cell's words handed to the page
+    std::string cellWords;   // the last cell's or Hint's words handed to the page
     std::vector<uint8_t> recordIn;
 };
 
@@ -169,6 +169,13 @@ EMSCRIPTEN_KEEPALIVE const int32_t* vexlo_cell(int lane, int square) {
 EMSCRIPTEN_KEEPALIVE const char* vexlo_cell_words(int lane, int square) {
     Program& p = program();
     p.cellWords = vexlo::web::cellWords(frame().game().state, lane, square);
+    return p.cellWords.c_str();
+}
+
+// What Hint's mark says, as a sentence for the live region; empty while nothing is marked.
+EMSCRIPTEN_KEEPALIVE const char* vexlo_hint_words() {
+    Program& p = program();
+    p.cellWords = vexlo::web::hintWords(frame().game().state);
     return p.cellWords.c_str();
 }
 

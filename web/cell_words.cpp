@@ -31,6 +31,10 @@ const char* pieceWords(int32_t code) {
     }
 }
 
+std::string cellName(int32_t lane, int32_t square) {
+    return "lane " + std::to_string(lane) + ", square " + std::to_string(square);
+}
+
 bool isCell(int32_t lane, int32_t square, int32_t atLane, int32_t atSquare) {
     return lane == atLane && square == atSquare;
 }
@@ -74,8 +78,7 @@ std::string playersChoice(const GameState& state, int32_t lane, int32_t square) 
 std::string cellWords(const GameState& state, int32_t lane, int32_t square) {
     lane = std::clamp(lane, 1, LANES);
     square = std::clamp(square, 1, SQUARES);
-    std::string words =
-        "lane " + std::to_string(lane) + ", square " + std::to_string(square) + ": ";
+    std::string words = cellName(lane, square) + ": ";
     if (state.boardShown == 0) {
         return words + "no game yet";
     }
@@ -90,6 +93,18 @@ std::string cellWords(const GameState& state, int32_t lane, int32_t square) {
         words += ", Hint moves here";
     }
     return words;
+}
+
+std::string hintWords(const GameState& state) {
+    const Move& hint = state.hintMove;
+    if (hint.fromLane == 0) {
+        return "";
+    }
+    if (hint.toLane == 0) {
+        return "Hint: move the runner from " + cellName(hint.fromLane, hint.fromSquare) + ".";
+    }
+    return "Hint: move the jammer from " + cellName(hint.fromLane, hint.fromSquare) + " to " +
+           cellName(hint.toLane, hint.toSquare) + ".";
 }
 
 } // namespace vexlo::web

@@ -16,4 +16,9 @@ namespace vexlo::web {
 // taken as the nearest on it.
 std::string cellWords(const GameState& state, int32_t lane, int32_t square);
 
+// The sentence a screen reader is given for the move Hint marks: "Hint: move the runner from lane
+// 3, square 2." or "Hint: move the jammer from lane 4, square 2 to lane 6, square 4."; empty
+// while Hint marks nothing.
+std::string hintWords(const GameState& state);
+
 } // namespace vexlo::web

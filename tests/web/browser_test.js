@@ -981,6 +981,20 @@ async function byWhatIsRead(browser, address) {
       }
     }
 
+    // Hint's move is said, and marked in the cells' names.
+    if ((await openDialog()) === null) {
+      const before = (await heard()).length;
+      await pressChord(['Control', 'h']);
+      const hint = (await heard()).slice(before);
+      const marked = (await gridCells()).filter((c) => /, Hint moves (from )?here$/.test(c.what));
+      const from = marked.find((c) => / from here$/.test(c.what));
+      if (hint.length !== 1 || !from || !hint[0].startsWith(`Hint: move the ${/runner/.test(from.what) ? 'runner' : 'jammer'} ` +
+                                                            `from lane ${from.lane}, square ${from.square}`)) {
+        fail(`Hint says ${JSON.stringify(hint)} and marks ${JSON.stringify(marked.map((c) => c.name))}`);
+      }
+      await comparePicture('Hint said and marked for a screen reader');
+    }
+
     // A screen reader's activation of a cell (a click on it, which no pointer can make, as the
     // grid takes none) is Space there: it picks a jammer, and a second one drops the pick.
     if ((await openDialog()) === null) {
