@@ -471,7 +471,8 @@ namespace {
 
 // The words of the page's grid of cells: a runner that the die moves, bears off or leaves
 // blocked, a jammer with a walk, a picked jammer and where it may go, the markers, Hint's marks
-// with the sentence that says them, and no choices on the computer's turn or before a game.
+// with the sentence that says them, the counts beside the board, and no choices on the
+// computer's turn or before a game.
 TEST(CellWordsTest, SayWhatACellHoldsAndWhatThePlayerCanDoThere) {
     GameState state;
     state.board = boardWith({{3, 2, HUMAN_RUNNER},
@@ -528,11 +529,20 @@ TEST(CellWordsTest, SayWhatACellHoldsAndWhatThePlayerCanDoThere) {
 
     state.hintMove = Move{};
     EXPECT_EQ(hintWords(state), "");
+    state.humanHome = 2;
+    state.computerHome = 1;
+    state.humanPips = 34;
+    state.computerPips = 40;
+    state.humanJammersAhead = 3;
+    state.computerJammersAhead = 0;
+    EXPECT_EQ(scoreWords(state), "Borne off: you 2, the computer 1. Squares to go: you 34, the "
+                                 "computer 40. Jammers in front: you 3, the computer 0.");
     state.turn = COMPUTER_TURN;
     EXPECT_EQ(cellWords(state, 3, 2), "lane 3, square 2: your runner");
     EXPECT_EQ(cellWords(state, 5, 3), "lane 5, square 3: a jammer");
     state.boardShown = 0;
     EXPECT_EQ(cellWords(state, 3, 2), "lane 3, square 2: no game yet");
+    EXPECT_EQ(scoreWords(state), "");
 }
 
 } // namespace

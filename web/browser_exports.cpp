@@ -39,7 +39,7 @@ struct Program {
     std::string menu;
     std::string record;      // the last record text handed to the page
     std::string recordError; // why the last record opened was refused
-    std::string cellWords;   // the last cell's or Hint's words handed to the page
+    std::string cellWords;   // the last cell's, Hint's or panels' words handed to the page
     std::vector<uint8_t> recordIn;
 };
 
@@ -176,6 +176,13 @@ EMSCRIPTEN_KEEPALIVE const char* vexlo_cell_words(int lane, int square) {
 EMSCRIPTEN_KEEPALIVE const char* vexlo_hint_words() {
     Program& p = program();
     p.cellWords = vexlo::web::hintWords(frame().game().state);
+    return p.cellWords.c_str();
+}
+
+// What the panels beside the board count, in words; empty before the first game.
+EMSCRIPTEN_KEEPALIVE const char* vexlo_score_words() {
+    Program& p = program();
+    p.cellWords = vexlo::web::scoreWords(frame().game().state);
     return p.cellWords.c_str();
 }
 

@@ -107,4 +107,17 @@ std::string hintWords(const GameState& state) {
            cellName(hint.toLane, hint.toSquare) + ".";
 }
 
+std::string scoreWords(const GameState& state) {
+    if (state.boardShown == 0) {
+        return "";
+    }
+    const auto both = [](const char* what, int32_t human, int32_t computer) {
+        return std::string(what) + ": you " + std::to_string(human) + ", the computer " +
+               std::to_string(computer) + ".";
+    };
+    return both("Borne off", state.humanHome, state.computerHome) + " " +
+           both("Squares to go", state.humanPips, state.computerPips) + " " +
+           both("Jammers in front", state.humanJammersAhead, state.computerJammersAhead);
+}
+
 } // namespace vexlo::web

@@ -21,4 +21,8 @@ std::string cellWords(const GameState& state, int32_t lane, int32_t square);
 // while Hint marks nothing.
 std::string hintWords(const GameState& state);
 
+// What the panels beside the board count, in words: "Borne off: you 2, the computer 1. Squares to
+// go: you 34, the computer 40. Jammers in front: you 3, the computer 2."; empty before a game.
+std::string scoreWords(const GameState& state);
+
 } // namespace vexlo::web

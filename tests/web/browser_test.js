@@ -1071,6 +1071,14 @@ async function wholeGameByWhatIsRead() {
   if (result.length !== 1 || (await openDialog()) !== null || !(await boardHasFocus())) {
     fail(`the game's end: the live region says ${JSON.stringify(result)}, the focus is not back on the board`);
   }
+  // The grid's description counts the winner's six runners borne off.
+  const counts = await page.$eval('[role="grid"]', (grid) => grid.getAttribute('aria-describedby')
+    .split(' ').map((id) => document.getElementById(id).textContent).join(' '));
+  const borneOff = /^Borne off: you ([0-6]), the computer ([0-6])\./.exec(counts) ||
+    fail(`the grid's description is "${counts}"`);
+  if ((result[0] === 'You win.' ? borneOff[1] : borneOff[2]) !== '6') {
+    fail(`after "${result[0]}" the grid's description says "${counts}"`);
+  }
   await comparePicture(`a whole game by the keys alone: ${result[0]} after ${moves} moves of the player, ` +
                        `${((Date.now() - started) / 1000).toFixed(1)} s`);
 }

@@ -8,9 +8,10 @@
 // from the game again after every event.
 
 const grid = document.getElementById('grid');
+const score = document.getElementById('score'); // the counts beside the board, the grid's description
 const canvas = document.getElementById('board');
 
-let board = null; // {lanes(), squares(), cell(lane, square), words(lane, square)}
+let board = null; // {lanes(), squares(), cell(lane, square), words(lane, square), score()}
 const cells = new Map(); // 'lane,square' -> the cell's element
 let current = null; // the cell that takes the focus
 
@@ -50,11 +51,15 @@ export function buildGrid(cellsOfBoard, activate) {
   refreshGrid();
 }
 
-// Reads every cell's words from the game again; only a name that changed is written, so a
-// screen reader does not say the focused cell again for nothing.
+// Reads every cell's words and the counts beside the board from the game again; only a name
+// that changed is written, so a screen reader does not say the focused cell again for nothing.
 export function refreshGrid() {
   if (!board) {
     return;
+  }
+  const counts = board.score();
+  if (score.textContent !== counts) {
+    score.textContent = counts;
   }
   for (const [at, cell] of cells) {
     const [lane, square] = at.split(',').map(Number);

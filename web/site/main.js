@@ -308,6 +308,7 @@ Object.assign(program, {
         return { left, top, right, bottom, x, y };
       },
       words: (lane, square) => cString(program._vexlo_cell_words(lane, square)),
+      score: () => cString(program._vexlo_score_words()),
     });
     offerKeptGame();
     // The keys reach the board from the start, as on the desktop; a box just opened keeps them.
