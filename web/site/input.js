@@ -27,7 +27,7 @@ const cursorMark = document.getElementById('cursor');
 // the mouse or a finger on the board hides it, and it keeps its cell for the next arrow key.
 // The cell under it is also the focused cell of the grid a screen reader reads (board_grid.js).
 const cursor = { shown: false, lane: 4, square: 1 };
-let board = null; // {lanes(), squares(), cell(lane, square), words(...)}, once the game has started
+let board = null; // the cells of boardStarted(), once the game has started
 let buttonsOfBoard = null; // the releases of listen(), for a cell a screen reader activates
 
 function placeCursor() {
@@ -290,7 +290,8 @@ function listenToKeys(buttons) {
 }
 
 // The game has started: the cursor's cells are the game's (`cells` has lanes(), squares() and
-// cell(lane, square) in surface pixels, with the point x, y a click on it lands at).
+// cell(lane, square) in surface pixels, with the point x, y a click on it lands at, and the
+// words(lane, square) and score() the grid over the picture reads).
 // A screen reader's activation of a cell of the grid is a left button released there by a key:
 // the cursor goes to that cell, as if the arrows had brought it.
 export function boardStarted(cells) {
