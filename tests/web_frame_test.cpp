@@ -18,6 +18,7 @@
 #include "game_fixture.h"
 #include "ui/layout.h"
 #include "ui/review_painter.h"
+#include "web/cell_words.h"
 #include "web/journal.h"
 #include "web/menu_json.h"
 #include "web/rgba.h"
@@ -505,6 +506,88 @@ TEST_F(WebFrameTest, TheReviewsJournalLinesStepItAndThePageGetsEachNewPicture) {
     EXPECT_FALSE(frame.session().reviewOpen());
     ASSERT_TRUE(replayLine(frame, "review 0"));
     EXPECT_EQ(page.reviews, 6) << "a closed review takes no steps";
+}
+
+} // namespace
+} // namespace vexlo::web
+
+namespace vexlo::web {
+namespace {
+
+// The words of the page's grid of cells: a runner that the die moves, bears off or leaves
+// blocked, a jammer with a walk, a picked jammer and where it may go, the markers, Hint's marks
+// with the sentence that says them, the counts beside the board, and no choices on the
+// computer's turn or before a game.
+TEST(CellWordsTest, SayWhatACellHoldsAndWhatThePlayerCanDoThere) {
+    GameState state;
+    state.board = boardWith({{3, 2, HUMAN_RUNNER},
+                             {4, 9, HUMAN_RUNNER},
+                             {5, 1, HUMAN_RUNNER},
+                             {5, 3, JAMMER},
+                             {6, 10, COMPUTER_RUNNER},
+                             {7, 7, CLOSED_TO_HUMAN},
+                             {1, 8, COMPUTER_MOVED_JAMMER}});
+    state.boardShown = 1;
+    state.gameActive = 1;
+    state.turn = HUMAN_TURN;
+    state.die = 2; // three steps
+    struct Case {
+        int32_t lane, square;
+        const char* words;
+    };
+    const Case players[] = {
+        {3, 2, "lane 3, square 2: your runner, can move to square 5"},
+        {4, 9, "lane 4, square 9: your runner, can bear off"},
+        {5, 1, "lane 5, square 1: your runner, blocked"},
+        {5, 3, "lane 5, square 3: a jammer, can move"},
+        {6, 10, "lane 6, square 10: the computer's runner"},
+        {7, 7, "lane 7, square 7: empty, closed to you"},
+        {1, 8, "lane 1, square 8: the jammer the computer just moved"},
+        {1, 1, "lane 1, square 1: empty"},
+        {0, 11, "lane 1, square 10: empty"},
+    };
+    for (const Case& c : players) {
+        EXPECT_EQ(cellWords(state, c.lane, c.square), c.words);
+    }
+
+    state.jammerSelected = 1;
+    state.selectedJammerCell = cellIndex(5, 3);
+    const Case picked[] = {
+        {5, 3, "lane 5, square 3: a jammer, picked"},
+        {8, 6, "lane 8, square 6: empty, the picked jammer can go here"},
+        {2, 6, "lane 2, square 6: empty, the picked jammer can go here"},
+        {6, 4, "lane 6, square 4: empty"},
+    };
+    for (const Case& c : picked) {
+        EXPECT_EQ(cellWords(state, c.lane, c.square), c.words);
+    }
+
+    state.jammerSelected = 0;
+    state.hintMove = Move{3, 2, 0, 0}; // a runner's hint marks the runner only
+    EXPECT_EQ(cellWords(state, 3, 2),
+              "lane 3, square 2: your runner, can move to square 5, Hint moves from here");
+    EXPECT_EQ(hintWords(state), "Hint: move the runner from lane 3, square 2.");
+    state.hintMove = Move{5, 3, 8, 6};
+    EXPECT_EQ(cellWords(state, 5, 3), "lane 5, square 3: a jammer, can move, Hint moves from here");
+    EXPECT_EQ(cellWords(state, 8, 6), "lane 8, square 6: empty, Hint moves here");
+    EXPECT_EQ(hintWords(state), "Hint: move the jammer from lane 5, square 3 to lane 8, square 6.");
+
+    state.hintMove = Move{};
+    EXPECT_EQ(hintWords(state), "");
+    state.humanHome = 2;
+    state.computerHome = 1;
+    state.humanPips = 34;
+    state.computerPips = 40;
+    state.humanJammersAhead = 3;
+    state.computerJammersAhead = 0;
+    EXPECT_EQ(scoreWords(state), "Borne off: you 2, the computer 1. Squares to go: you 34, the "
+                                 "computer 40. Jammers in front: you 3, the computer 0.");
+    state.turn = COMPUTER_TURN;
+    EXPECT_EQ(cellWords(state, 3, 2), "lane 3, square 2: your runner");
+    EXPECT_EQ(cellWords(state, 5, 3), "lane 5, square 3: a jammer");
+    state.boardShown = 0;
+    EXPECT_EQ(cellWords(state, 3, 2), "lane 3, square 2: no game yet");
+    EXPECT_EQ(scoreWords(state), "");
 }
 
 } // namespace

@@ -21,6 +21,7 @@
 #include "ui/review_painter.h"
 #include "ui/surface_presentation.h"
 #include "web/browser_page.h"
+#include "web/cell_words.h"
 #include "web/menu_json.h"
 #include "web/rgba.h"
 #include "web/web_frame.h"
@@ -39,6 +40,7 @@ struct Program {
     std::string menu;
     std::string record;      // the last record text handed to the page
     std::string recordError; // why the last record opened was refused
+    std::string cellWords;   // the last cell's, Hint's or panels' words handed to the page
     std::vector<uint8_t> recordIn;
 };
 
@@ -190,6 +192,28 @@ EMSCRIPTEN_KEEPALIVE const int32_t* vexlo_cell(int lane, int square) {
     const vexlo::Point centre = vexlo::cellCentre(lane, square);
     cell = {rect.left, rect.top, rect.right, rect.bottom, centre.x, centre.y};
     return cell.data();
+}
+
+// What one cell holds, in words, for the page's grid that a screen reader reads: "lane 3,
+// square 5: your runner, can move to square 9". Valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* vexlo_cell_words(int lane, int square) {
+    Program& p = program();
+    p.cellWords = vexlo::web::cellWords(frame().game().state, lane, square);
+    return p.cellWords.c_str();
+}
+
+// What Hint's mark says, as a sentence for the live region; empty while nothing is marked.
+EMSCRIPTEN_KEEPALIVE const char* vexlo_hint_words() {
+    Program& p = program();
+    p.cellWords = vexlo::web::hintWords(frame().game().state);
+    return p.cellWords.c_str();
+}
+
+// What the panels beside the board count, in words; empty before the first game.
+EMSCRIPTEN_KEEPALIVE const char* vexlo_score_words() {
+    Program& p = program();
+    p.cellWords = vexlo::web::scoreWords(frame().game().state);
+    return p.cellWords.c_str();
 }
 
 // The About box emblem as RGBA, with its size.

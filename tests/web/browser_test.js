@@ -697,7 +697,7 @@ async function phoneScreens(browser, address) {
     if (rendering !== 'pixelated') {
       fail(`the board is sampled "${rendering}", not nearest-neighbour`);
     }
-    if ((await page.evaluate(() => document.activeElement.id)) !== 'board') {
+    if (!(await boardHasFocus())) {
       fail('the board does not have the focus at the start');
     }
     await comparePicture('a phone upright: the title picture');
@@ -712,7 +712,7 @@ async function phoneScreens(browser, address) {
     await comparePicture('Ctrl+Alt+N starts a game on a phone');
     await page.keyboard.press('Enter');
     await waitForTurn(HUMAN_TURN, 'the player\'s turn on a phone');
-    if ((await page.evaluate(() => document.activeElement.id)) !== 'board') {
+    if (!(await boardHasFocus())) {
       fail('the focus did not go back to the board when the box closed');
     }
 
@@ -730,6 +730,7 @@ async function phoneScreens(browser, address) {
     for (let move = 1; move <= 3; move++) {
       await playAMoveByKeys(`move ${move} by the keys`);
     }
+    await noAxeViolations('a phone upright in a game');
     // The live region has said the computer's roll and its move as the record has them.
     const said = await page.$eval('#announce', (p) => p.getAttribute('aria-live') + ': ' + p.textContent);
     const lastMove = (await recordText()).split('\n').filter((l) => /^(move|pass) computer/.test(l)).pop();
@@ -761,10 +762,11 @@ async function phoneScreens(browser, address) {
       fail('F10 and Escape sent the game an event');
     }
 
-    // Each menu item with a shortcut shows it beside its text.
+    // Each menu item with a shortcut shows it beside its text (and gives a screen reader no text
+    // for it, after the slash: aria-keyshortcuts says it).
     const shown = await page.$$eval('#menubar .menu-item', (rows) => rows
       .filter((r) => r.dataset.shortcut)
-      .map((r) => r.textContent + '=' + getComputedStyle(r, '::after').content));
+      .map((r) => r.textContent + '=' + getComputedStyle(r, '::after').content.replace(/ \/ ""$/, '')));
     const want = ['New Game="Ctrl+Alt+N"', 'Hint="Ctrl+H"', 'Undo="Ctrl+Z"', 'Save Game...="Ctrl+S"',
                   'Open Game...="Ctrl+O"', 'Exit="Ctrl+Alt+Q"', 'Help Topics="F1"'];
     if (JSON.stringify(shown) !== JSON.stringify(want)) {
@@ -826,6 +828,346 @@ async function phoneScreens(browser, address) {
     page = mainPage;
     await context.close();
   }
+}
+
+// --- What a screen reader has ----------------------------------------------------------------------
+
+const AXE_SOURCE = fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
+
+// axe-core's rules over the whole page as it is now; any violation fails, naming each rule and
+// the elements it found.
+async function noAxeViolations(what) {
+  if (!(await page.evaluate(() => !!window.axe))) {
+    await page.addScriptTag({ content: AXE_SOURCE });
+  }
+  const violations = await page.evaluate(async () => {
+    const results = await window.axe.run(document, { resultTypes: ['violations'] });
+    return results.violations.map((v) => `${v.id} (${v.nodes.map((n) => n.target.join(' ')).join(', ')})`);
+  });
+  if (violations.length > 0) {
+    fail(`${what}: axe-core finds ${violations.join('; ')}`);
+  }
+  console.log(`ok - ${what}: no axe-core violation`);
+}
+
+// Whether the keys reach the board: the focus on the grid's cell under the cursor.
+const boardHasFocus = () => page.evaluate(() =>
+  document.activeElement.getAttribute('role') === 'gridcell' &&
+  document.activeElement.closest('[role="grid"]') !== null);
+
+// "lane 3, square 5: your runner, can move to square 9" as {lane, square, what}.
+function readCell(name) {
+  const m = /^lane (\d+), square (\d+): (.*)$/.exec(name || '');
+  return m ? { lane: Number(m[1]), square: Number(m[2]), what: m[3], name } : null;
+}
+
+// The grid's cells, row by row, as a screen reader has them, and the one with the focus.
+const gridCells = () => page.$$eval('[role="grid"] [role="row"]', (rows) => rows.map((row) =>
+  Array.from(row.querySelectorAll('[role="gridcell"]')).map((c) => c.getAttribute('aria-label'))))
+  .then((rows) => rows.flat().map(readCell));
+const focusedCell = async () => readCell(await page.evaluate(() =>
+  document.activeElement.getAttribute('role') === 'gridcell' ? document.activeElement.getAttribute('aria-label') : ''));
+
+// Every sentence the live region has been given since the page's start.
+async function listenToLiveRegion() {
+  await page.evaluate(() => {
+    window.heard = [];
+    const region = document.querySelector('[aria-live="polite"]');
+    new MutationObserver((changes) => changes.forEach((change) =>
+      change.addedNodes.forEach((node) => window.heard.push(node.textContent.trim()))))
+      .observe(region, { childList: true });
+  });
+}
+const heard = () => page.evaluate(() => window.heard.slice());
+
+// The open dialog as read: its name, its description and the focused button.
+const openDialog = () => page.evaluate(() => {
+  const dialog = Array.from(document.querySelectorAll('[role="dialog"]')).pop();
+  if (!dialog) {
+    return null;
+  }
+  const byIds = (attribute) => (dialog.getAttribute(attribute) || '').split(' ')
+    .map((id) => document.getElementById(id)).filter((e) => e).map((e) => e.textContent).join(' ');
+  return {
+    name: byIds('aria-labelledby'), description: byIds('aria-describedby'),
+    modal: dialog.getAttribute('aria-modal'),
+    focused: dialog.contains(document.activeElement) ? document.activeElement.textContent : null,
+  };
+});
+
+// The focused element's role and name, as the menus give them, with aria-checked and -disabled.
+const focusedItem = () => page.evaluate(() => {
+  const e = document.activeElement;
+  return { role: e.getAttribute('role'), name: e.textContent.replace('\u2713', ''),
+           checked: e.getAttribute('aria-checked'), disabled: e.getAttribute('aria-disabled') };
+});
+
+// Moves the cursor by the arrows, reading the focused cell's name after each, onto the cell.
+async function cursorToCell(lane, square) {
+  for (let guard = 0; ; guard++) {
+    const at = await focusedCell() || fail('the focus is not on a cell of the board');
+    if (at.lane === lane && at.square === square) {
+      return;
+    }
+    if (guard > 30) {
+      fail(`the arrows do not bring the focus to lane ${lane}, square ${square}`);
+    }
+    await page.keyboard.press(at.lane !== lane ? (at.lane < lane ? 'ArrowRight' : 'ArrowLeft')
+      : (at.square < square ? 'ArrowUp' : 'ArrowDown'));
+  }
+}
+
+// The player's move chosen from the cells' names alone: the first runner that can move (or the
+// first jammer, or jammers first), by the arrows and Return, or Space on the jammer and Space on
+// the first cell the picked jammer can go to. The cells are taken from the player's end up, so
+// the jammers in front of the player's runners go first and the race moves on. Returns what the
+// live region should say of the move.
+async function moveByWhatIsRead(what, jammersFirst = false) {
+  const cells = (await gridCells()).sort((a, b) => a.square - b.square || a.lane - b.lane);
+  const runner = cells.find((c) => /^your runner, can (move to square \d+|bear off)/.test(c.what));
+  const jammer = cells.find((c) => /^a jammer, can move/.test(c.what));
+  const choice = (jammersFirst ? jammer || runner : runner || jammer) ||
+    fail(`${what}: no cell names a move (${cells.map((c) => c.name).join('; ')})`);
+  await cursorToCell(choice.lane, choice.square);
+  if (choice === runner) {
+    await page.keyboard.press('Enter');
+    return `You moved the runner from lane ${choice.lane}, square ${choice.square}.`;
+  }
+  await page.keyboard.press('Space');
+  const picked = await gridCells();
+  if (!picked.some((c) => c.lane === choice.lane && c.square === choice.square && /^a jammer, picked/.test(c.what))) {
+    fail(`${what}: Space did not pick the jammer at lane ${choice.lane}, square ${choice.square}`);
+  }
+  const goal = picked.find((c) => /the picked jammer can go here/.test(c.what)) ||
+    fail(`${what}: no cell says the picked jammer can go there`);
+  await cursorToCell(goal.lane, goal.square);
+  await page.keyboard.press('Space');
+  return `You moved a jammer from lane ${choice.lane}, square ${choice.square} to lane ${goal.lane}, square ${goal.square}.`;
+}
+
+// Waits until the player may move again (a cell names a move) or a dialog is open.
+async function untilTheBoardOrABoxAsks(what) {
+  await waitFor(what, () => document.querySelector('[role="dialog"]') ||
+    Array.from(document.querySelectorAll('[role="gridcell"]'))
+      .some((c) => /, can (move|bear off)/.test(c.getAttribute('aria-label'))));
+}
+
+// A new context played by what a screen reader has: the cells' names, the dialogs, the menus'
+// roles and states and the live region, with axe-core run at each state of the page; then the
+// rest of the game, at the Quick pace, by the keys alone to its end.
+async function byWhatIsRead(browser, address) {
+  const mainPage = page;
+  const context = await browser.createBrowserContext();
+  try {
+    page = await context.newPage();
+    await page.setViewport({ width: 1300, height: 900, deviceScaleFactor: 1 });
+    page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
+    // The computer's timers tick ten times as often as the page asks, so the whole game costs a
+    // few seconds; the pictures are compared event by event, whatever the timing of the ticks.
+    await page.evaluateOnNewDocument(() => {
+      const every = window.setInterval;
+      window.setInterval = (tick, ms, ...rest) => every(tick, ms / 10, ...rest);
+    });
+    await page.goto(`${address}?clock=${CLOCK}`);
+    await waitFor('the module to start for a screen reader', () => document.documentElement.dataset.ready === 'true');
+    await listenToLiveRegion();
+    await noAxeViolations('the title picture');
+    // Chromium's own tree has the grid, its 80 named cells and the focus on one of them.
+    const tree = await page.accessibility.snapshot({ interestingOnly: false });
+    const nodes = [];
+    const walk = (node) => { nodes.push(node); (node.children || []).forEach(walk); };
+    walk(tree);
+    const gridNode = nodes.find((n) => n.role === 'grid');
+    const named = nodes.filter((n) => n.role === 'gridcell' && readCell(n.name));
+    const focused = nodes.find((n) => n.focused);
+    if (!gridNode || gridNode.name !== 'The board\'s cells' || named.length !== 80 ||
+        !focused || focused.role !== 'gridcell' || focused.name !== 'lane 4, square 1: no game yet') {
+      fail(`the accessibility tree has the grid ${JSON.stringify(gridNode && gridNode.name)} with ` +
+           `${named.length} named cells, the focus on ${JSON.stringify(focused)}`);
+    }
+
+    // The Game menu by Alt+G: the focus on its title, then on each item down it; Hint and Undo
+    // disabled before a game.
+    await pressChord(['Alt', 'g']);
+    let item = await focusedItem();
+    if (item.role !== 'menuitem' || item.name !== 'Game') {
+      fail(`Alt+G puts the focus on ${JSON.stringify(item)}, not the Game title`);
+    }
+    const disabled = await page.$$eval('[role="menu"]:not([hidden]) [aria-disabled="true"]',
+      (all) => all.map((e) => e.textContent));
+    if (!disabled.includes('Hint') || !disabled.includes('Undo') || disabled.includes('New Game')) {
+      fail(`before a game the Game menu disables ${JSON.stringify(disabled)}`);
+    }
+    await noAxeViolations('the Game menu open');
+    await page.keyboard.press('Escape');
+    await page.keyboard.press('Escape');
+    if (!(await boardHasFocus())) {
+      fail('the focus did not go back to the board when the menus closed');
+    }
+
+    // Quick from the Level menu, found by its name and role; the level items are radio items.
+    await pressChord(['Alt', 'l']);
+    const levels = [];
+    for (let guard = 0; guard < 12; guard++) {
+      await page.keyboard.press('ArrowDown');
+      item = await focusedItem();
+      levels.push(item);
+      if (item.name === 'Quick') {
+        break;
+      }
+    }
+    const advanced = levels.find((i) => i.name === 'Advanced');
+    if (!advanced || advanced.role !== 'menuitemradio' || advanced.checked !== 'true' ||
+        levels.some((i) => i.role === 'menuitemradio' && i.name !== 'Advanced' && i.checked !== 'false') ||
+        item.role !== 'menuitemcheckbox' || item.checked !== 'false') {
+      fail(`the Level menu reads ${JSON.stringify(levels)}`);
+    }
+    await page.keyboard.press('Enter');
+    await pressChord(['Alt', 'l']);
+    const quick = await page.$$eval('[role="menuitemcheckbox"]', (all) => all.map((e) => e.getAttribute('aria-checked')));
+    if (quick.join() !== 'true') {
+      fail(`after Return on Quick its item says aria-checked ${quick.join()}`);
+    }
+    await page.keyboard.press('Escape');
+    await page.keyboard.press('Escape');
+
+    // New Game by its shortcut: the opening roll's dialog, named by its caption, described by its
+    // text, with the focus inside; Return closes it and the focus goes back to the cell.
+    const cellBefore = await focusedCell();
+    await pressChord(['Control', 'Alt', 'n']);
+    await waitFor('the opening roll\'s dialog', () => document.querySelector('[role="dialog"]'));
+    const opening = await openDialog();
+    if (opening.name !== 'Vexlo' || !opening.description.startsWith('You win the opening roll.') ||
+        opening.modal !== 'true' || opening.focused !== 'OK') {
+      fail(`the opening roll's dialog reads ${JSON.stringify(opening)}`);
+    }
+    await noAxeViolations('the opening roll\'s box open');
+    await page.keyboard.press('Enter');
+    await untilTheBoardOrABoxAsks('the player\'s first turn');
+    const cellAfter = await focusedCell();
+    if (!cellAfter || cellAfter.lane !== cellBefore.lane || cellAfter.square !== cellBefore.square) {
+      fail(`the focus went back to ${JSON.stringify(cellAfter)}, not the cell it left`);
+    }
+
+    // A few moves from the cells' names, each said by the live region with the computer's reply.
+    for (let move = 1; move <= 3; move++) {
+      const before = (await heard()).length;
+      const said = await moveByWhatIsRead(`move ${move} read`, move === 1);
+      if (move === 1) {
+        await noAxeViolations('a game in progress');
+      }
+      await untilTheBoardOrABoxAsks(`the computer's reply to move ${move} read`);
+      const sentences = (await heard()).slice(before);
+      if (sentences[0] !== said || !sentences.some((t) => /^The computer rolled [1-6]\.$/.test(t)) ||
+          !sentences.some((t) => /^The computer (moved|cannot move)/.test(t))) {
+        fail(`after move ${move} the live region says ${JSON.stringify(sentences)}, not "${said}" ` +
+             'and the computer\'s roll and move');
+      }
+      if ((await openDialog()) === null) {
+        await comparePicture(`move ${move} chosen from the cells' names`);
+      }
+    }
+
+    // Hint's move is said, and marked in the cells' names.
+    if ((await openDialog()) === null) {
+      const before = (await heard()).length;
+      await pressChord(['Control', 'h']);
+      const hint = (await heard()).slice(before);
+      const marked = (await gridCells()).filter((c) => /, Hint moves (from )?here$/.test(c.what));
+      const from = marked.find((c) => / from here$/.test(c.what));
+      if (hint.length !== 1 || !from || !hint[0].startsWith(`Hint: move the ${/runner/.test(from.what) ? 'runner' : 'jammer'} ` +
+                                                            `from lane ${from.lane}, square ${from.square}`)) {
+        fail(`Hint says ${JSON.stringify(hint)} and marks ${JSON.stringify(marked.map((c) => c.name))}`);
+      }
+      await comparePicture('Hint said and marked for a screen reader');
+    }
+
+    // A screen reader's activation of a cell (a click on it, which no pointer can make, as the
+    // grid takes none) is Space there: it picks a jammer, and a second one drops the pick.
+    if ((await openDialog()) === null) {
+      const jammer = (await gridCells()).find((c) => /^a jammer, can move/.test(c.what)) ||
+        fail('no jammer can move for a screen reader\'s activation');
+      const activate = () => page.$eval(`[role="gridcell"][aria-label^="${jammer.name.split(':')[0]}:"]`,
+        (cell) => cell.click());
+      await activate();
+      const picked = readCell(await page.$eval(`#cell-${jammer.lane}-${jammer.square}`,
+        (c) => c.getAttribute('aria-label')));
+      if (!/^a jammer, picked/.test(picked.what) || (await focusedCell()).name !== picked.name) {
+        fail(`an activated jammer's cell reads "${picked.name}" and the focus is elsewhere`);
+      }
+      await comparePicture('a screen reader\'s activation of a cell picks its jammer');
+      await activate();
+      await comparePicture('a second activation drops the pick');
+    }
+
+    // Quit this game? keeps Tab inside its dialog, and No gives the focus back to the cell.
+    if ((await openDialog()) === null) {
+      const cell = await focusedCell();
+      await pressChord(['Control', 'Alt', 'n']);
+      await waitFor('the question to quit', () => document.querySelector('[role="dialog"]'));
+      const inside = [];
+      for (let tab = 0; tab < 3; tab++) {
+        await page.keyboard.press('Tab');
+        inside.push((await openDialog()).focused);
+      }
+      if (inside.join() !== 'No,Yes,No') {
+        fail(`Tab in the question to quit goes to ${JSON.stringify(inside)}`);
+      }
+      await noAxeViolations('the question to quit open');
+      await page.keyboard.press('Escape');
+      const back = await focusedCell();
+      if (!back || back.name !== cell.name) {
+        fail(`after No the focus is on ${JSON.stringify(back)}, not on ${cell.name}`);
+      }
+    }
+    await wholeGameByWhatIsRead();
+  } finally {
+    page = mainPage;
+    await context.close();
+  }
+}
+
+// The game on the board played to its end by the keys alone, each move chosen from the cells'
+// names and each dialog read and answered by Return (the game's end by Escape, No to another).
+async function wholeGameByWhatIsRead() {
+  const started = Date.now();
+  let moves = 0;
+  for (let boxes = 0; ; ) {
+    await untilTheBoardOrABoxAsks(`the player's turn after ${moves} moves`);
+    const dialog = await openDialog();
+    if (dialog) {
+      if (++boxes > 100) {
+        fail(`the boxes do not stop coming: the last reads ${JSON.stringify(dialog)}`);
+      }
+      if (dialog.focused === null) {
+        fail(`the dialog "${dialog.description}" does not have the focus`);
+      }
+      if (dialog.name === 'Game Over') {
+        await page.keyboard.press('Escape');
+        break;
+      }
+      await page.keyboard.press('Enter');
+      continue;
+    }
+    if (++moves > 200) {
+      fail('the game did not end in 200 moves of the player');
+    }
+    await moveByWhatIsRead(`move ${moves} of the whole game`);
+  }
+  const result = (await heard()).filter((t) => t === 'You win.' || t === 'The computer wins.');
+  if (result.length !== 1 || (await openDialog()) !== null || !(await boardHasFocus())) {
+    fail(`the game's end: the live region says ${JSON.stringify(result)}, the focus is not back on the board`);
+  }
+  // The grid's description counts the winner's six runners borne off.
+  const counts = await page.$eval('[role="grid"]', (grid) => grid.getAttribute('aria-describedby')
+    .split(' ').map((id) => document.getElementById(id).textContent).join(' '));
+  const borneOff = /^Borne off: you ([0-6]), the computer ([0-6])\./.exec(counts) ||
+    fail(`the grid's description is "${counts}"`);
+  if ((result[0] === 'You win.' ? borneOff[1] : borneOff[2]) !== '6') {
+    fail(`after "${result[0]}" the grid's description says "${counts}"`);
+  }
+  await comparePicture(`a whole game by the keys alone: ${result[0]} after ${moves} moves of the player, ` +
+                       `${((Date.now() - started) / 1000).toFixed(1)} s`);
 }
 
 // A new release reaches a player who has the old one installed: the site served from a copy, a
@@ -1124,6 +1466,7 @@ async function main() {
     await keepingTheGame(browser, address);
     await storageRefused(browser, address);
     await phoneScreens(browser, address);
+    await byWhatIsRead(browser, address);
     await updateReachesThePlayer(browser);
 
     // Installed and offline: with the server gone, the service worker's cache plays the game.

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader says as the game goes on: the dice and the moves read from the game's
-// record, which gains a line for each, each added as a sentence to a polite live region outside
-// the picture, which keeps the last few. A record that does not go on from the one before (a new
+// record, which gains a line for each, and the move Hint marks, each added as a sentence to a
+// polite live region outside the picture, which keeps the last few. A record that does not go on from the one before (a new
 // game, one opened) only starts afresh.
 
 const region = document.getElementById('announce');
@@ -35,20 +35,31 @@ function spoken(line) {
   }
 }
 
+function say(sentence) {
+  const said = document.createElement('span');
+  said.textContent = sentence + ' ';
+  region.appendChild(said);
+  while (region.childElementCount > KEPT_SENTENCES) {
+    region.firstElementChild.remove();
+  }
+}
+
 // Reads the record after an event; says its new lines, if it went on from the last one read.
 export function followRecord(text) {
   const now = text.split('\n').filter((line) => line !== '' && line !== 'end');
   const goesOn = lines.length > 0 && now.length > lines.length &&
     lines.every((line, i) => now[i] === line);
   if (goesOn) {
-    for (const sentence of now.slice(lines.length).map(spoken).filter((s) => s)) {
-      const said = document.createElement('span');
-      said.textContent = sentence + ' ';
-      region.appendChild(said);
-    }
-    while (region.childElementCount > KEPT_SENTENCES) {
-      region.firstElementChild.remove();
-    }
+    now.slice(lines.length).map(spoken).filter((s) => s).forEach(say);
   }
   lines = now;
+}
+
+// Says the move Hint marks (`sentence`, empty while it marks none) once, when it is marked.
+let hintSaid = '';
+export function followHint(sentence) {
+  if (sentence && sentence !== hintSaid) {
+    say(sentence);
+  }
+  hintSaid = sentence;
 }

@@ -5,6 +5,8 @@
 // own. Whoever opens a box
 // closes the menus first.
 
+import { focusBoard } from './board_grid.js';
+
 const boxLayer = document.getElementById('boxes');
 
 const overlays = []; // every open overlay, the newest last; only the newest takes keys
@@ -25,15 +27,27 @@ export function anyBoxOpen() {
   return overlays.length > 0;
 }
 
+let boxesOpened = 0; // for the ids that tie a box to its caption and its text
+
 // Opens a modal box over the whole window. `buttons` are [label, onPress]; the first is the
-// default (Return) and the one at `escapeIndex` is what Escape presses.
+// default (Return) and the one at `escapeIndex` is what Escape presses. For a screen reader it
+// is a modal dialog named by its caption and described by its text; the focus goes to its first
+// button, stays among its buttons, and goes back where it was when the box closes.
 function openOverlay(caption, content, buttons, escapeIndex) {
   const overlay = element('div', 'overlay');
   const box = element('div', 'box');
+  const id = 'box-' + ++boxesOpened;
   box.setAttribute('role', 'dialog');
   box.setAttribute('aria-modal', 'true');
-  box.setAttribute('aria-label', caption);
-  box.appendChild(element('div', 'caption', caption));
+  box.setAttribute('aria-labelledby', id + '-caption');
+  const title = element('div', 'caption', caption);
+  title.id = id + '-caption';
+  box.appendChild(title);
+  const text = content.querySelector('.text');
+  if (text) {
+    text.id = id + '-text';
+    box.setAttribute('aria-describedby', text.id);
+  }
   box.appendChild(content);
   const row = element('div', 'buttons');
   const pressers = buttons.map(([label, onPress]) => {
@@ -54,6 +68,8 @@ function openOverlay(caption, content, buttons, escapeIndex) {
   overlay.pressDefault = pressers[0];
   overlay.pressEscape = pressers[escapeIndex];
   overlay.addEventListener('contextmenu', (event) => event.preventDefault());
+  const focused = document.activeElement;
+  overlay.focusBefore = focused && !boxLayer.contains(focused) ? focused : null;
   boxLayer.appendChild(overlay);
   overlays.push(overlay);
   row.firstChild.focus();
@@ -69,9 +85,12 @@ function closeOverlay(overlay) {
   const top = overlays[overlays.length - 1];
   if (top) {
     top.querySelector('button').focus();
+  } else if (overlay.focusBefore && overlay.focusBefore.isConnected &&
+             overlay.focusBefore !== document.body) {
+    overlay.focusBefore.focus({ preventScroll: true });
   } else {
     // The keys go back to the board the box was over.
-    document.getElementById('board').focus({ preventScroll: true });
+    focusBoard();
   }
 }
 

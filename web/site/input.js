@@ -4,6 +4,7 @@
 // what it does there is looked up in the table for that state, and the access keys (single
 // letters) are the menus' own. The menu commands' shortcuts work while no menu is open.
 
+import { boardHasFocus, buildGrid, followCursor } from './board_grid.js';
 import { anyBoxOpen, moveFocus, pressEscape, pressReturn } from './boxes.js';
 import { canvas, surfacePoint } from './canvas.js';
 import {
@@ -24,8 +25,10 @@ const cursorMark = document.getElementById('cursor');
 // hidden in the middle of the player's home row, where the first move usually starts; the first
 // arrow key only shows it, the next ones move it a cell and stop at the board's edges; a press of
 // the mouse or a finger on the board hides it, and it keeps its cell for the next arrow key.
+// The cell under it is also the focused cell of the grid a screen reader reads (board_grid.js).
 const cursor = { shown: false, lane: 4, square: 1 };
-let board = null; // {lanes(), squares(), cell(lane, square)}, once the game has started
+let board = null; // the cells of boardStarted(), once the game has started
+let buttonsOfBoard = null; // the releases of listen(), for a cell a screen reader activates
 
 function placeCursor() {
   const cell = board.cell(cursor.lane, cursor.square);
@@ -49,6 +52,7 @@ function stepCursor(lanes, squares) {
   }
   cursor.shown = true;
   placeCursor();
+  followCursor(cursor.lane, cursor.square);
 }
 
 function hideCursor() {
@@ -221,13 +225,6 @@ function boardKeys(buttons) {
   ]);
 }
 
-// The board's keys reach it while the focus is on the board or on nothing in particular; a
-// button or a field of the page keeps its own.
-function boardHasKeys() {
-  const focused = document.activeElement;
-  return !focused || focused === canvas || focused === document.body;
-}
-
 function listenToKeys(buttons) {
   let altAlone = false;
   const BOARD_KEYS = boardKeys(buttons);
@@ -264,7 +261,7 @@ function listenToKeys(buttons) {
     }
     const table = MENU_TABLES[state];
     if (!table) {
-      const action = boardHasKeys() && !event.ctrlKey && !event.altKey && !event.metaKey &&
+      const action = boardHasFocus() && !event.ctrlKey && !event.altKey && !event.metaKey &&
         BOARD_KEYS.get(event.key);
       if (action) {
         event.preventDefault();
@@ -293,14 +290,29 @@ function listenToKeys(buttons) {
 }
 
 // The game has started: the cursor's cells are the game's (`cells` has lanes(), squares() and
-// cell(lane, square) in surface pixels, with the point x, y a click on it lands at).
+// cell(lane, square) in surface pixels, with the point x, y a click on it lands at, and the
+// words(lane, square) and score() the grid over the picture reads).
+// A screen reader's activation of a cell of the grid is a left button released there by a key:
+// the cursor goes to that cell, as if the arrows had brought it.
 export function boardStarted(cells) {
   board = cells;
+  buildGrid(cells, (lane, square) => {
+    if (anyBoxOpen() || menuState() !== 'closed') {
+      return;
+    }
+    Object.assign(cursor, { shown: true, lane, square });
+    placeCursor();
+    followCursor(lane, square);
+    const cell = board.cell(lane, square);
+    buttonsOfBoard.leftButtonUp({ x: cell.x, y: cell.y }, 'keyboard');
+  });
+  followCursor(cursor.lane, cursor.square);
 }
 
 // Starts listening to the board, the files dropped on it and the keys, and closes the menus at a
 // press anywhere but on the bar.
 export function listen(buttons) {
+  buttonsOfBoard = buttons;
   listenToBoard(buttons);
   listenToDrops(buttons.fileDropped);
   listenToKeys(buttons);

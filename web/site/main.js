@@ -1,17 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page around the game, wired together: the WebAssembly module (vexlo.js) holds the game and
 // calls Module.page for the timers, the waits, the boxes and the pictures; the page calls the
-// module's vexlo_* entries with each event. The parts are the board (canvas.js), the menu bar
+// module's vexlo_* entries with each event. The parts are the board (canvas.js) with the grid of
+// its cells a screen reader reads (board_grid.js), the menu bar
 // (menu.js), the boxes (boxes.js), the mouse, touch, dropped files and keys (input.js), and the
 // game in progress kept in the browser's storage with the journal kept for a fixed clock
 // (storage.js). index.html loads vexlo.js after this module, so Module is ready before the
 // program looks for it.
 
-import { followRecord } from './announce.js';
+import { followHint, followRecord } from './announce.js';
+import { focusBoard, refreshGrid } from './board_grid.js';
 import {
   anyBoxOpen, dropGameBox, element, openAboutBox, openGameBox, openNotice, openQuestion,
 } from './boxes.js';
-import { canvas, drawPicture, fitCanvas, takeSurfaceSize } from './canvas.js';
+import { drawPicture, fitCanvas, takeSurfaceSize } from './canvas.js';
 import { boardStarted, listen } from './input.js';
 import { buildMenus, closeMenus } from './menu.js';
 import { listenToReview, showReview } from './review.js';
@@ -37,6 +39,8 @@ function send(line, call) {
   call();
   keepGameInProgress();
   followRecord(cString(program._vexlo_record_text()));
+  followHint(cString(program._vexlo_hint_words()));
+  refreshGrid();
 }
 
 function cString(pointer) {
@@ -304,6 +308,8 @@ Object.assign(program, {
     });
     takeSurfaceSize(program._vexlo_surface_width(), program._vexlo_surface_height());
     fitCanvas();
+    started = true;
+    send('start ' + fixedClock, () => program._vexlo_start(fixedClock));
     boardStarted({
       lanes: () => program._vexlo_lanes(),
       squares: () => program._vexlo_squares(),
@@ -312,13 +318,13 @@ Object.assign(program, {
           new Int32Array(program.HEAPU8.buffer, program._vexlo_cell(lane, square), 6);
         return { left, top, right, bottom, x, y };
       },
+      words: (lane, square) => cString(program._vexlo_cell_words(lane, square)),
+      score: () => cString(program._vexlo_score_words()),
     });
-    started = true;
-    send('start ' + fixedClock, () => program._vexlo_start(fixedClock));
     offerKeptGame();
     // The keys reach the board from the start, as on the desktop; a box just opened keeps them.
     if (!anyBoxOpen()) {
-      canvas.focus({ preventScroll: true });
+      focusBoard();
     }
     document.documentElement.dataset.ready = 'true';
   },

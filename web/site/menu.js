@@ -3,6 +3,7 @@
 // enabling and the level's check mark read from the game each time a menu opens, and the moves
 // the keys make (input.js says which key makes which).
 
+import { focusBoard } from './board_grid.js';
 import { anyBoxOpen, element } from './boxes.js';
 
 const SEPARATOR = 0;
@@ -64,11 +65,13 @@ export function buildMenus(table, actions) {
   game = actions;
   table.forEach((definition, m) => {
     const menu = element('div', 'menu');
+    menu.setAttribute('role', 'none'); // the title and its menu, side by side in the bar
     const { label, key } = labelWithKey(definition.title);
     const title = element('div', 'menu-title');
     title.setAttribute('role', 'menuitem');
     title.setAttribute('aria-haspopup', 'true');
     title.setAttribute('aria-expanded', 'false');
+    title.tabIndex = -1;
     title.appendChild(label);
     const list = element('div', 'menu-items');
     list.setAttribute('role', 'menu');
@@ -76,13 +79,17 @@ export function buildMenus(table, actions) {
     const items = [];
     for (const item of definition.items) {
       if (item.id === SEPARATOR) {
-        list.appendChild(element('div', 'menu-separator'));
+        const separator = element('div', 'menu-separator');
+        separator.setAttribute('role', 'separator');
+        list.appendChild(separator);
         continue;
       }
       const row = element('div', 'menu-item');
       row.setAttribute('role',
                        item.check ? 'menuitemradio' : item.toggle ? 'menuitemcheckbox' : 'menuitem');
+      row.tabIndex = -1;
       const check = element('span', 'check');
+      check.setAttribute('aria-hidden', 'true'); // aria-checked says it
       const text = labelWithKey(item.text);
       row.appendChild(check);
       row.appendChild(text.label);
@@ -149,17 +156,42 @@ function refreshMenu(menu) {
   }
 }
 
+// While the bar takes the keys the focus is on its active title or on the selected item, so a
+// screen reader says each; when the menus close it goes back where it was before.
+let focusBefore = null;
+
+function takeFocus(target) {
+  if (!menubar.contains(document.activeElement)) {
+    focusBefore = document.activeElement;
+  }
+  target.focus({ preventScroll: true });
+}
+
+function giveFocusBack() {
+  if (menubar.contains(document.activeElement)) {
+    const back = focusBefore && focusBefore.isConnected && focusBefore !== document.body
+      ? focusBefore : null;
+    if (back) {
+      back.focus({ preventScroll: true });
+    } else {
+      focusBoard();
+    }
+  }
+  focusBefore = null;
+}
+
 function showMenu(m, selectIndex) {
   if (anyBoxOpen()) {
     return;
   }
-  closeMenus();
+  hideMenus();
   openMenu = m;
   barActive = false;
   refreshMenu(menus[m]);
   menus[m].title.classList.add('active');
   menus[m].title.setAttribute('aria-expanded', 'true');
   menus[m].list.hidden = false;
+  takeFocus(menus[m].title);
   select(selectIndex);
 }
 
@@ -170,9 +202,15 @@ function select(index) {
   const items = menus[openMenu].items;
   items.forEach((item, i) => item.row.classList.toggle('selected', i === index));
   selected = index;
+  takeFocus(index >= 0 ? items[index].row : menus[openMenu].title);
 }
 
 export function closeMenus() {
+  hideMenus();
+  giveFocusBack();
+}
+
+function hideMenus() {
   for (const menu of menus) {
     menu.title.classList.remove('active');
     menu.title.setAttribute('aria-expanded', 'false');
@@ -184,11 +222,12 @@ export function closeMenus() {
 }
 
 function activateBar(m) {
-  closeMenus();
+  hideMenus();
   barActive = true;
   openMenu = -1;
   selected = m;
   menus[m].title.classList.add('active');
+  takeFocus(menus[m].title);
 }
 
 // Moves the selection to the next enabled item, as the desktop's menus skip disabled ones
