@@ -80,6 +80,9 @@ ReviewWindow::ReviewWindow(Session& session, QWidget* parent)
 
 void ReviewWindow::pictureChanged() {
     picture_->pictureChanged();
+    // A screen reader is told the picture's words; a change of them is announced to it.
+    picture_->setAccessibleName(windowTitle());
+    picture_->setAccessibleDescription(QString::fromStdString(session_.reviewWords()).trimmed());
 }
 
 QWidget* ReviewWindow::picture() const {

@@ -73,6 +73,11 @@ class Session final : public WindowServices {
     bool reviewOpen() const { return reviewOpen_; }
     const Bitmap& reviewPicture() const { return reviewPicture_; }
     const GameReview& review() const { return review_; }
+    // The words of the review's picture as plain text, for a screen reader.
+    std::string reviewWords() const {
+        return vexlo::reviewWords(review_.moves(), review_.current(), review_.summary(),
+                                  reviewTexts_);
+    }
     void setReviewTexts(ReviewTexts texts);
     void onReviewStep(ReviewStep step);
     // A click at (x, y) of the review's picture: a column of the chart shows its move.

@@ -108,6 +108,10 @@ TEST(ReviewWindowTest, ReviewGameOpensAWindowThatStepsByButtonKeyAndChart) {
         EXPECT_EQ(session.review().current(), step.shows) << step.what;
         EXPECT_EQ(shown(), toImage(session.reviewPicture()).convertToFormat(QImage::Format_RGB32))
             << step.what;
+        // A screen reader hears the move shown.
+        const QString moveOf = QStringLiteral("Move %1 of 5").arg(step.shows + 1);
+        EXPECT_TRUE(window->picture()->accessibleDescription().startsWith(moveOf))
+            << step.what << ": " << window->picture()->accessibleDescription().toStdString();
     }
     window->close();
     EXPECT_FALSE(session.reviewOpen());

@@ -152,50 +152,80 @@ void paintReview(Bitmap& picture, const Artwork& artwork, const Font& font,
     const ReviewMove& move = moves[static_cast<size_t>(current)];
     paintBoardOf(picture, artwork, move);
 
+    for (const ReviewLine& line : reviewLines(moves, current, summary, texts)) {
+        int32_t x = TEXT_LEFT;
+        for (const ReviewPiece& piece : line.pieces) {
+            x = drawText(picture, font, std::max(x + piece.gap, piece.atLeast), line.y, piece.text,
+                         piece.colour);
+        }
+    }
+    paintChart(picture, font, moves, current, texts);
+}
+
+std::vector<ReviewLine> reviewLines(std::span<const ReviewMove> moves, int32_t current,
+                                    const ReviewSummary& summary, const ReviewTexts& texts) {
+    if (moves.empty()) {
+        return {};
+    }
+    current = std::clamp(current, 0, static_cast<int32_t>(moves.size()) - 1);
+    const ReviewMove& move = moves[static_cast<size_t>(current)];
+    std::vector<ReviewLine> lines(4);
+
     // The move: who, with which die, and how good it was.
+    std::vector<ReviewPiece>& first = lines[0].pieces;
+    lines[0].y = LINE_Y[0];
     const std::string count[] = {std::to_string(current + 1), std::to_string(moves.size())};
     const std::string die[] = {std::to_string(move.die + 1)};
-    int32_t x =
-        drawText(picture, font, TEXT_LEFT, LINE_Y[0], fillText(texts.moveOf, count), TEXT_WHITE);
-    x = drawText(picture, font, x, LINE_Y[0], ":  ", TEXT_WHITE);
-    x = drawText(picture, font, x, LINE_Y[0],
-                 fillText(move.side == Side::Human ? texts.playerMoved : texts.computerMoved, die),
-                 move.side == Side::Human ? PLAYER_COLOUR : COMPUTER_COLOUR);
+    first.push_back({fillText(texts.moveOf, count), TEXT_WHITE});
+    first.push_back({":  ", TEXT_WHITE});
+    first.push_back(
+        {fillText(move.side == Side::Human ? texts.playerMoved : texts.computerMoved, die),
+         move.side == Side::Human ? PLAYER_COLOUR : COMPUTER_COLOUR});
     if (move.passed) {
-        x = drawText(picture, font, x, LINE_Y[0], ", " + texts.passed, TEXT_WHITE);
+        first.push_back({", " + texts.passed, TEXT_WHITE});
     }
     if (move.side == Side::Human) {
         const std::string* names[] = {&texts.good, &texts.inaccuracy, &texts.mistake,
                                       &texts.blunder};
         const auto moveClass = static_cast<size_t>(std::clamp(move.moveClass, 0, 3));
-        x = drawText(picture, font, x, LINE_Y[0], "  -  ", TEXT_WHITE);
-        x = drawText(picture, font, x, LINE_Y[0], *names[moveClass], CLASS_COLOURS[moveClass]);
+        first.push_back({"  -  ", TEXT_WHITE});
+        first.push_back({*names[moveClass], CLASS_COLOURS[moveClass]});
         if (move.loss > 0.0005f) {
             const std::string lost[] = {points(move.loss)};
-            drawText(picture, font, x, LINE_Y[0], " (" + fillText(texts.lost, lost) + ")",
-                     TEXT_WHITE);
+            first.push_back({" (" + fillText(texts.lost, lost) + ")", TEXT_WHITE});
         }
     }
+    lines[1].y = LINE_Y[1];
     const std::string chance[] = {number("%.0f", move.playerChance * 100.0f)};
-    x = drawText(picture, font, TEXT_LEFT, LINE_Y[1], fillText(texts.chance, chance), TEXT_WHITE);
+    lines[1].pieces.push_back({fillText(texts.chance, chance), TEXT_WHITE});
     if (move.showBest) {
-        drawText(picture, font, x + 12, LINE_Y[1], texts.bestMarked, TEXT_WHITE);
+        lines[1].pieces.push_back({texts.bestMarked, TEXT_WHITE, 12});
     }
 
-    paintChart(picture, font, moves, current, texts);
-
+    lines[2].y = SUMMARY_Y[0];
     const std::string accuracy[] = {points(summary.averageLoss)};
-    drawText(picture, font, TEXT_LEFT, SUMMARY_Y[0], fillText(texts.accuracy, accuracy),
-             TEXT_WHITE);
+    lines[2].pieces.push_back({fillText(texts.accuracy, accuracy), TEXT_WHITE});
+    lines[3].y = SUMMARY_Y[1];
     const std::string counts[] = {std::to_string(summary.classes[1]),
                                   std::to_string(summary.classes[2]),
                                   std::to_string(summary.classes[3])};
     const std::string luck[] = {signedPoints(summary.playerLuck),
                                 signedPoints(summary.computerLuck)};
-    x = drawText(picture, font, TEXT_LEFT, SUMMARY_Y[1], fillText(texts.counts, counts),
-                 TEXT_WHITE);
-    drawText(picture, font, std::max(x + 24, 330), SUMMARY_Y[1], fillText(texts.luck, luck),
-             TEXT_WHITE);
+    lines[3].pieces.push_back({fillText(texts.counts, counts), TEXT_WHITE});
+    lines[3].pieces.push_back({fillText(texts.luck, luck), TEXT_WHITE, 24, 330});
+    return lines;
+}
+
+std::string reviewWords(std::span<const ReviewMove> moves, int32_t current,
+                        const ReviewSummary& summary, const ReviewTexts& texts) {
+    std::string words;
+    for (const ReviewLine& line : reviewLines(moves, current, summary, texts)) {
+        for (const ReviewPiece& piece : line.pieces) {
+            words += (piece.gap > 0 ? " " : "") + piece.text;
+        }
+        words += '\n';
+    }
+    return words;
 }
 
 int32_t reviewMoveAt(int32_t x, int32_t y, int32_t moveCount) {

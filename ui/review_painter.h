@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "core/position.h"
 #include "ui/artwork.h"
@@ -71,6 +72,27 @@ inline std::array<std::string*, REVIEW_TEXT_COUNT> reviewTextFields(ReviewTexts&
 
 // `pattern` with %1, %2, %3 replaced by the arguments given.
 std::string fillText(std::string_view pattern, std::span<const std::string> arguments);
+
+// A run of the review's text in one colour, `gap` pixels after the run before it and starting
+// no further left than `atLeast`.
+struct ReviewPiece {
+    std::string text;
+    Pixel colour = 0;
+    int32_t gap = 0;
+    int32_t atLeast = 0;
+};
+struct ReviewLine {
+    int32_t y = 0;
+    std::vector<ReviewPiece> pieces;
+};
+
+// The lines of text the picture shows for move `current`: the move, the chance after it, and
+// the summary (the chart's title aside).
+std::vector<ReviewLine> reviewLines(std::span<const ReviewMove> moves, int32_t current,
+                                    const ReviewSummary& summary, const ReviewTexts& texts);
+// The same words as plain text, a line each, for those who cannot see the picture.
+std::string reviewWords(std::span<const ReviewMove> moves, int32_t current,
+                        const ReviewSummary& summary, const ReviewTexts& texts);
 
 // Paints the review with move `current` of `moves` (not empty) into `picture`, which is made
 // REVIEW_WIDTH x REVIEW_HEIGHT.

@@ -40,7 +40,7 @@ struct Program {
     std::string menu;
     std::string record;      // the last record text handed to the page
     std::string recordError; // why the last record opened was refused
-    std::string cellWords;   // the last cell's, Hint's or panels' words handed to the page
+    std::string cellWords; // the last cell's, Hint's, panels' or review's words handed to the page
     std::vector<uint8_t> recordIn;
 };
 
@@ -156,6 +156,13 @@ EMSCRIPTEN_KEEPALIVE void vexlo_review_step(int step) {
 
 EMSCRIPTEN_KEEPALIVE void vexlo_review_click(int x, int y) {
     frame().onReviewClick(x, y);
+}
+
+// The words of the review's picture as plain text, a line each. Valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* vexlo_review_words() {
+    Program& p = program();
+    p.cellWords = frame().session().reviewWords();
+    return p.cellWords.c_str();
 }
 
 EMSCRIPTEN_KEEPALIVE void vexlo_review_close() {

@@ -144,8 +144,14 @@ async function reviewTheGame() {
   await menuCommand(0, 'Review Game');
   await waitFor('the review to open', () => !document.getElementById('review').hidden);
   await compareReview('Review Game opens the review at the first move');
+  await noAxeViolations('the review open');
   await page.click('#review-next');
   await compareReview('Next shows the second move');
+  // What the picture shows is also there in words for a screen reader.
+  const words = await page.$eval('#review-words', (p) => p.getAttribute('aria-live') + ': ' + p.textContent);
+  if (!/^polite: Move 2 of [0-9]+: .*Your win chance: [0-9]+%\..*Your accuracy: /.test(words)) {
+    fail(`the review says "${words}" in words`);
+  }
   await page.click('#review-last');
   await compareReview('Last shows the last move');
   await page.click('#review-previous');
@@ -868,14 +874,15 @@ const gridCells = () => page.$$eval('[role="grid"] [role="row"]', (rows) => rows
 const focusedCell = async () => readCell(await page.evaluate(() =>
   document.activeElement.getAttribute('role') === 'gridcell' ? document.activeElement.getAttribute('aria-label') : ''));
 
-// Every sentence the live region has been given since the page's start.
+// Every sentence the live regions have been given since the page's start.
 async function listenToLiveRegion() {
   await page.evaluate(() => {
     window.heard = [];
-    const region = document.querySelector('[aria-live="polite"]');
-    new MutationObserver((changes) => changes.forEach((change) =>
-      change.addedNodes.forEach((node) => window.heard.push(node.textContent.trim()))))
-      .observe(region, { childList: true });
+    const hear = new MutationObserver((changes) => changes.forEach((change) =>
+      change.addedNodes.forEach((node) => window.heard.push(node.textContent.trim()))));
+    for (const region of document.querySelectorAll('[aria-live]')) {
+      hear.observe(region, { childList: true });
+    }
   });
 }
 const heard = () => page.evaluate(() => window.heard.slice());

@@ -35,8 +35,13 @@ export function listenToReview(events) {
   });
 }
 
-// The review's picture is new: `bytes(length)` views its RGBA pixels in the module's memory.
-export function showReview(width, height, bytes) {
+const words = document.getElementById('review-words');
+
+// The review's picture is new: `bytes(length)` views its RGBA pixels in the module's memory, and
+// `text` says in words what it shows, for a screen reader.
+export function showReview(width, height, bytes, text) {
+  words.textContent = text.split('\n').filter((line) => line !== '')
+    .map((line) => (/[.!?]$/.test(line) ? line : line + '.')).join(' ');
   if (picture.width !== width || picture.height !== height) {
     picture.width = width;
     picture.height = height;
