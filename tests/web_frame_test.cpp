@@ -541,8 +541,8 @@ TEST(CellWordsTest, SayWhatACellHoldsAndWhatThePlayerCanDoThere) {
         {5, 1, "lane 5, square 1: your runner, blocked"},
         {5, 3, "lane 5, square 3: a jammer, can move"},
         {6, 10, "lane 6, square 10: the computer's runner"},
-        {7, 7, "lane 7, square 7: empty, closed to you"},
-        {1, 8, "lane 1, square 8: the jammer the computer just moved"},
+        {7, 7, "lane 7, square 7: empty, closed to your jammers"},
+        {1, 8, "lane 1, square 8: a jammer the computer just moved"},
         {1, 1, "lane 1, square 1: empty"},
         {0, 11, "lane 1, square 10: empty"},
     };

@@ -15,6 +15,7 @@
 #include "core/menu.h"
 #include "core/pointer.h"
 #include "core/record.h"
+#include "session/spoken_game.h"
 #include "ui/about_text.h"
 #include "ui/artwork.h"
 #include "ui/layout.h"
@@ -41,6 +42,8 @@ struct Program {
     std::string record;      // the last record text handed to the page
     std::string recordError; // why the last record opened was refused
     std::string cellWords; // the last cell's, Hint's, panels' or review's words handed to the page
+    vexlo::RecordFollower follower; // the record as last told to the live region
+    std::string sentences;          // the last sentences handed to the page
     std::vector<uint8_t> recordIn;
 };
 
@@ -273,6 +276,20 @@ EMSCRIPTEN_KEEPALIVE int vexlo_keeping() {
 // Whether the game may be saved now: the player's turn, or a game over, with no box open.
 EMSCRIPTEN_KEEPALIVE int vexlo_can_save() {
     return frame().canSave() ? 1 : 0;
+}
+
+// What a screen reader is to hear of the record's lines that are new since the last call: a
+// sentence a line, in the words the desktop says too; empty when there are none. A record that
+// does not go on from the one before (a new game, one opened) starts afresh in silence. Valid
+// until the next call.
+EMSCRIPTEN_KEEPALIVE const char* vexlo_new_sentences() {
+    Program& p = program();
+    p.sentences.clear();
+    p.follower.follow(frame().game().record, [&p](const vexlo::Spoken& spoken) {
+        p.sentences += vexlo::filledIn(spoken);
+        p.sentences += '\n';
+    });
+    return p.sentences.c_str();
 }
 
 // The game's record as UTF-8 text ending in a NUL, valid until the next call.

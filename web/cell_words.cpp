@@ -5,31 +5,11 @@
 
 #include "core/legal_moves.h"
 #include "core/runner_rule.h"
+#include "session/spoken_game.h"
 
 namespace vexlo::web {
 
 namespace {
-
-const char* pieceWords(int32_t code) {
-    switch (code) {
-    case HUMAN_RUNNER:
-        return "your runner";
-    case COMPUTER_RUNNER:
-        return "the computer's runner";
-    case JAMMER:
-        return "a jammer";
-    case HUMAN_MOVED_JAMMER:
-        return "the jammer you just moved";
-    case COMPUTER_MOVED_JAMMER:
-        return "the jammer the computer just moved";
-    case CLOSED_TO_HUMAN:
-        return "empty, closed to you";
-    case CLOSED_TO_COMPUTER:
-        return "empty, closed to the computer";
-    default:
-        return "empty";
-    }
-}
 
 std::string cellName(int32_t lane, int32_t square) {
     return "lane " + std::to_string(lane) + ", square " + std::to_string(square);
@@ -82,7 +62,8 @@ std::string cellWords(const GameState& state, int32_t lane, int32_t square) {
     if (state.boardShown == 0) {
         return words + "no game yet";
     }
-    words += pieceWords(state.board[lane][square]);
+    // What the cell holds in the words the desktop's screen reader is given too.
+    words += cellContent(state, lane, square).words;
     if (state.gameActive != 0 && state.turn == HUMAN_TURN && state.openingRollActive == 0) {
         words += playersChoice(state, lane, square);
     }
