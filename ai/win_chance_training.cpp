@@ -232,7 +232,10 @@ TrainingResult trainWinNet(const TrainingOptions& options) {
     for (int64_t first = 0; first < options.games; first += batch) {
         const int32_t count = static_cast<int32_t>(std::min<int64_t>(batch, options.games - first));
         std::atomic<int32_t> next{0};
-        const float rate = LEARNING_RATE;
+        const float rate = options.decayGames > 0
+                               ? LEARNING_RATE / (1.0f + static_cast<float>(first) /
+                                                             static_cast<float>(options.decayGames))
+                               : LEARNING_RATE;
         const auto work = [&](int32_t worker) {
             for (int32_t i = next++; i < count; i = next++) {
                 outcomes[static_cast<size_t>(i)] = playTrainingGame(

@@ -31,6 +31,10 @@ struct TrainingOptions {
     int64_t games = 1000;
     uint64_t seed = 1;
     int32_t threads = 1;
+    // 0: the learning rate stays the same for every game. Otherwise it falls as
+    // 1 / (1 + g / decayGames) with the first game g of each batch, so that the late games refine
+    // what the early ones learnt instead of pulling the weights about.
+    int64_t decayGames = 0;
     // Called after every batch with the totals so far. May be empty.
     std::function<void(const TrainingResult& sofar)> onBatch;
 };

@@ -110,15 +110,17 @@ Usage:
        "predicted":P,"observed":O,"gap":G}: P the mean chance, O the share won, G = O - P;
       then {"games":N,"seed":S,"unfinished":U,"beforeNetworkGap":..,"chosenNetworkGap":..,
       "beforeShownGap":..,"chosenShownGap":..}, the largest |G| of each table.
-  vexlo-engine train --games N --seed S --out FILE [--threads K]
+  vexlo-engine train --games N --seed S --out FILE [--threads K] [--decay H]
       Learns the Master level's win-chance network by temporal differences from N games of
       its own against the Expert computer and the Hint adviser, and writes the weights as a
-      C++ source file. FILE is written under a new name beside it and renamed over it once
-      complete, so a failed write leaves an earlier FILE as it was; an existing FILE must be a
-      regular file (a symbolic link, device, FIFO, socket or folder is refused with status 2),
-      and its folder is checked before any game is played. The same N and S give the
-      same file on any number of threads K (default: one per core). Progress goes to standard
-      error; one summary line to standard output.
+      C++ source file. With --decay H the learning rate falls as 1 / (1 + g / H) over game g
+      (by batches of 32 games); without it the rate stays the same. FILE is written under a
+      new name beside it and renamed over it once complete, so a failed write leaves an
+      earlier FILE as it was; an existing FILE must be a regular file (a symbolic link,
+      device, FIFO, socket or folder is refused with status 2), and its folder is checked
+      before any game is played. The same N, S and H give the same file on any number of
+      threads K (default: one per core). Progress goes to standard error; one summary line to
+      standard output.
   vexlo-engine replay FILE
       Checks a game record (see the handbook) by replaying it through the real game with its
       dice: the player's moves and Undo as recorded, the computer choosing its own moves, which
@@ -703,7 +705,7 @@ EngineOutput trainCommand(std::span<const std::string_view> words) {
     std::string out;
     bool haveGames = false;
     bool haveSeed = false;
-    OptionWords parser("train", words, {"--games", "--seed", "--threads", "--out"});
+    OptionWords parser("train", words, {"--games", "--seed", "--threads", "--out", "--decay"});
     const std::string error = parser.each([&](std::string_view option, std::string_view value) {
         if (option == "--games") {
             int32_t games = 0;
@@ -716,6 +718,12 @@ EngineOutput trainCommand(std::span<const std::string_view> words) {
             return readSeed(value, options.seed);
         } else if (option == "--threads") {
             return readThreads(value, options.threads);
+        } else if (option == "--decay") {
+            const std::optional<int32_t> games = parseInt32(value);
+            if (!games || *games < 1) {
+                return "--decay takes a whole number of games 1..2147483647, not " + quoted(value);
+            }
+            options.decayGames = *games;
         } else {
             if (value.empty()) {
                 return std::string("--out needs a file name");
@@ -734,10 +742,12 @@ EngineOutput trainCommand(std::span<const std::string_view> words) {
     if (const OutputCheck check = checkOutputFile(out); !check.ok()) {
         return outputFault(check);
     }
-    // The weights depend on the games and the seed alone, so the file names only those.
-    const std::string command = "vexlo-engine train --games " + std::to_string(options.games) +
-                                " --seed " + std::to_string(options.seed) +
-                                " --out ai/master_weights.cpp";
+    // The weights depend on the games, the seed and the decay alone, so the file names only those.
+    const std::string command =
+        "vexlo-engine train --games " + std::to_string(options.games) + " --seed " +
+        std::to_string(options.seed) +
+        (options.decayGames > 0 ? " --decay " + std::to_string(options.decayGames) : "") +
+        " --out ai/master_weights.cpp";
     const auto start = std::chrono::steady_clock::now();
     options.onBatch = [&](const TrainingResult& sofar) {
         const int64_t done = sofar.games;

@@ -412,6 +412,15 @@ TEST(EngineCli, TrainingWritesTheSameWeightsOnAnyNumberOfThreads) {
     EXPECT_NE(weights.find("MASTER_WEIGHTS"), std::string::npos);
     // The file names itself by the command, not by where it was written.
     EXPECT_EQ(weights, slurp(second));
+    // A falling rate is named in the file, which it changes.
+    const EngineRun c = engine({"train", "--games", "40", "--seed", "3", "--threads", "2",
+                                "--decay", "20", "--out", second});
+    ASSERT_EQ(c.status, 0) << c.err;
+    const std::string decayed = slurp(second);
+    EXPECT_NE(decayed.find("//   vexlo-engine train --games 40 --seed 3 --decay 20 --out "
+                           "ai/master_weights.cpp\n"),
+              std::string::npos);
+    EXPECT_NE(decayed.substr(decayed.find("{{")), weights.substr(weights.find("{{")));
     unlink(first.c_str());
     unlink(second.c_str());
 
@@ -565,6 +574,7 @@ TEST(EngineCli, MalformedInputIsRefusedWithOneLineAndNoOutput) {
         {{"candidates", "grandmaster", S}, "candidates takes"},
         {{"train", "--games", "2", "--seed", "1"}, "--out"},
         {{"train", "--games", "-2", "--seed", "1", "--out", "x"}, "--games"},
+        {{"train", "--games", "2", "--seed", "1", "--out", "x", "--decay", "0"}, "--decay"},
         {{"train", "--games", "2", "--seed", "1", "--out", "x", "--rate", "1"}, "unknown train"},
         {{"bench", "--quick"}, "no arguments"},
         {{"match", "--a", "expert", "--b", "hard", "--games", "2"},

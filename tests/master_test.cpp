@@ -369,5 +369,22 @@ TEST(MasterTraining, TheSameSeedGivesTheSameWeightsOnAnyNumberOfThreads) {
     EXPECT_NE(source.find("MASTER_WEIGHTS"), std::string::npos);
 }
 
+TEST(MasterTraining, AFallingRateKeepsTheFirstBatchAndSlowsTheLaterOnesOnAnyNumberOfThreads) {
+    TrainingOptions options;
+    options.seed = 7;
+    options.threads = 1;
+    options.games = TRAINING_BATCH_GAMES;
+    const TrainingResult steady = trainWinNet(options);
+    options.decayGames = 16;
+    EXPECT_TRUE(sameNet(steady.net, trainWinNet(options).net)) << "the first batch at full rate";
+
+    options.games = TRAINING_BATCH_GAMES + 5;
+    const TrainingResult falling = trainWinNet(options);
+    options.threads = 3;
+    EXPECT_TRUE(sameNet(falling.net, trainWinNet(options).net));
+    options.decayGames = 0;
+    EXPECT_FALSE(sameNet(falling.net, trainWinNet(options).net)) << "the second batch slower";
+}
+
 } // namespace
 } // namespace vexlo
