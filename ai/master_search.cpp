@@ -16,6 +16,19 @@ struct Ranked {
     float chance = 0.0f;
 };
 
+// Puts `item` into the first `kept` of `best`, best first by `ahead`, keeping at most `keep`:
+// when they are full the last gives way (the caller has checked that `item` beats it).
+template <class Item, size_t N, class Ahead>
+void insertRanked(std::array<Item, N>& best, int32_t& kept, int32_t keep, const Item& item,
+                  const Ahead& ahead) {
+    int32_t at = kept < keep ? kept++ : kept - 1;
+    while (at > 0 && ahead(item, best[static_cast<size_t>(at - 1)])) {
+        best[static_cast<size_t>(at)] = best[static_cast<size_t>(at - 1)];
+        --at;
+    }
+    best[static_cast<size_t>(at)] = item;
+}
+
 // The mover's chance after the opponent's best answer to `die` in `after` (the opponent to move
 // there). Stops as soon as hopeless(chance so far) holds: the caller needs no exact value then.
 template <class Hopeless>
@@ -125,12 +138,7 @@ int32_t leadingCandidates(const Position& position, int32_t die, const WinNet& n
         if (!beats(r.chance)) {
             continue;
         }
-        int32_t at = kept < keep ? kept++ : kept - 1;
-        while (at > 0 && ahead(r, leading[static_cast<size_t>(at - 1)])) {
-            leading[static_cast<size_t>(at)] = leading[static_cast<size_t>(at - 1)];
-            --at;
-        }
-        leading[static_cast<size_t>(at)] = r;
+        insertRanked(leading, kept, keep, r, ahead);
     }
     return kept;
 }
@@ -244,12 +252,7 @@ class DeepSearch {
             if (kept == keep && !ahead(reply, replies_[static_cast<size_t>(kept - 1)])) {
                 return true;
             }
-            int32_t at = kept < keep ? kept++ : kept - 1;
-            while (at > 0 && ahead(reply, replies_[static_cast<size_t>(at - 1)])) {
-                replies_[static_cast<size_t>(at)] = replies_[static_cast<size_t>(at - 1)];
-                --at;
-            }
-            replies_[static_cast<size_t>(at)] = reply;
+            insertRanked(replies_, kept, keep, reply, ahead);
             return true;
         });
         if (kept == 0) {

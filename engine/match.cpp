@@ -16,6 +16,7 @@
 #include "core/game.h"
 #include "core/legal_moves.h"
 #include "core/levels.h"
+#include "core/mirror.h"
 #include "core/split_mix.h"
 #include "core/step.h"
 #include "engine/pace.h"
@@ -25,56 +26,6 @@
 namespace vexlo {
 
 namespace {
-
-// ---------------------------------------------------------------------------------------------
-// The board turned upside down: the top seat's view of the bottom seat's position and back.
-
-constexpr int32_t mirroredSquare(int32_t square) {
-    return PLAY_SQUARES + 1 - square;
-}
-
-constexpr int32_t mirroredCode(int32_t code) {
-    switch (code) {
-    case HUMAN_MOVED_JAMMER:
-        return COMPUTER_MOVED_JAMMER;
-    case COMPUTER_MOVED_JAMMER:
-        return HUMAN_MOVED_JAMMER;
-    case CLOSED_TO_COMPUTER:
-        return CLOSED_TO_HUMAN;
-    case CLOSED_TO_HUMAN:
-        return CLOSED_TO_COMPUTER;
-    case HUMAN_RUNNER:
-        return COMPUTER_RUNNER;
-    case COMPUTER_RUNNER:
-        return HUMAN_RUNNER;
-    default:
-        return code;
-    }
-}
-
-// Bear-offs map onto each other too: the bottom's square 11 is the top's square 0.
-constexpr Move mirroredMove(const Move& move) {
-    if (move.isNone()) {
-        return move;
-    }
-    return Move{move.fromLane, mirroredSquare(move.fromSquare), move.toLane,
-                mirroredSquare(move.toSquare)};
-}
-
-Position mirrored(const Position& p) {
-    Position m = p;
-    forEachPlayableCell([&](int32_t lane, int32_t square) {
-        m.board[lane][mirroredSquare(square)] = mirroredCode(p.board[lane][square]);
-    });
-    m.turn = p.turn == HUMAN_TURN ? COMPUTER_TURN : p.turn == COMPUTER_TURN ? HUMAN_TURN : p.turn;
-    m.humanHome = p.computerHome;
-    m.computerHome = p.humanHome;
-    m.humanJammerMove = mirroredMove(p.computerJammerMove);
-    m.computerJammerMove = mirroredMove(p.humanJammerMove);
-    m.humanMoveCount = p.computerMoveCount;
-    m.computerMoveCount = p.humanMoveCount;
-    return m;
-}
 
 // ---------------------------------------------------------------------------------------------
 // The players.

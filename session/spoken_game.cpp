@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "session/spoken_game.h"
 
+#include "ui/text_painter.h"
+
 namespace vexlo {
 
 namespace {
@@ -104,20 +106,14 @@ std::array<Spoken, PANEL_VALUES> panelValues(const GameRecord& record, const Gam
 
 namespace {
 
-// Replaces %1..%4 with the numbers, or %n with `word` where word_n is set.
+// Replaces %1..%4 with the numbers, or %n with `word` where n - 1 is `wordAt`.
 std::string fill(const char* text, const std::array<int32_t, 4>& args, int32_t wordAt,
                  const std::string& word) {
-    std::string out;
-    for (const char* p = text; *p != '\0'; ++p) {
-        if (p[0] == '%' && p[1] >= '1' && p[1] <= '4') {
-            const int32_t n = p[1] - '1';
-            out += n == wordAt ? word : std::to_string(args[static_cast<size_t>(n)]);
-            ++p;
-        } else {
-            out += *p;
-        }
+    std::array<std::string, 4> filled;
+    for (size_t n = 0; n < filled.size(); ++n) {
+        filled[n] = static_cast<int32_t>(n) == wordAt ? word : std::to_string(args[n]);
     }
-    return out;
+    return fillText(text, filled);
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "ai_fixture.h"
 #include "core/levels.h"
 #include "core/menu.h"
+#include "core/mirror.h"
 
 namespace vexlo {
 namespace {
@@ -34,35 +35,6 @@ bool sameNet(const WinNet& a, const WinNet& b) {
            std::memcmp(&a.outputBias, &b.outputBias, sizeof a.outputBias) == 0;
 }
 
-// The board seen from the other side: rows turned over and every piece and mark given to the
-// other side.
-Board mirrored(const Board& board) {
-    Board out;
-    copyBoard(board, out);
-    const auto swapped = [](int32_t code) {
-        switch (code) {
-        case HUMAN_RUNNER:
-            return COMPUTER_RUNNER;
-        case COMPUTER_RUNNER:
-            return HUMAN_RUNNER;
-        case HUMAN_MOVED_JAMMER:
-            return COMPUTER_MOVED_JAMMER;
-        case COMPUTER_MOVED_JAMMER:
-            return HUMAN_MOVED_JAMMER;
-        case CLOSED_TO_COMPUTER:
-            return CLOSED_TO_HUMAN;
-        case CLOSED_TO_HUMAN:
-            return CLOSED_TO_COMPUTER;
-        default:
-            return code;
-        }
-    };
-    forEachPlayableCell([&](int32_t lane, int32_t square) {
-        out[lane][PLAY_SQUARES + 1 - square] = swapped(board[lane][square]);
-    });
-    return out;
-}
-
 TEST(WinChance, APositionAndItsMirrorImageAreTheSameToTheirMovers) {
     // The features are taken from the mover's side, so the network cannot favour a seat.
     for (const char* position : {START_POSITION, MIDGAME, RACE}) {
@@ -70,7 +42,7 @@ TEST(WinChance, APositionAndItsMirrorImageAreTheSameToTheirMovers) {
             SCOPED_TRACE(std::string(position) + (mover == Side::Human ? " human" : " computer"));
             const Board board = boardOf(position);
             const Position here = positionFromBoard(board, mover);
-            const Position there = positionFromBoard(mirrored(board), opponentOf(mover));
+            const Position there = positionFromBoard(mirroredBoard(board), opponentOf(mover));
             WinFeatures a;
             WinFeatures b;
             winFeatures(here, a);

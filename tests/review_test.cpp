@@ -253,30 +253,25 @@ TEST(ReviewPicture, TheBoardIsTheGamesPictureOfThePositionWithMastersMoveMarked)
         const Bitmap picture = reviewPicture(review, i);
         ASSERT_EQ(picture.width(), REVIEW_WIDTH);
         ASSERT_EQ(picture.height(), REVIEW_HEIGHT);
-        GameState state;
-        static_cast<Position&>(state) = move.after;
-        state.turn = turnOf(move.side);
-        state.die = move.die;
-        state.gameActive = 1;
-        state.boardShown = 1;
+        GameState state = reviewBoardState(move);
         Bitmap surface(CLIENT_WIDTH, CLIENT_HEIGHT);
         NullWindow window;
         SurfacePresentation game(artwork(), surface, state, state.board, window);
         game.onPaint();
         // The marks, where Master's move is shown: its origin, and a jammer's destination.
         std::vector<Rect> marks;
+        const auto markOn = [&marks](int32_t lane, int32_t square) {
+            const Rect cell = cellRect(lane, square);
+            marks.push_back(Rect{cell.left + HINT_OFFSET.x, cell.top + HINT_OFFSET.y,
+                                 cell.left + HINT_OFFSET.x + MARK_SIZE,
+                                 cell.top + HINT_OFFSET.y + MARK_SIZE});
+        };
         if (move.showBest) {
             ++marked;
-            const Rect from = cellRect(move.best.fromLane, move.best.fromSquare);
-            marks.push_back(Rect{from.left + HINT_OFFSET.x, from.top + HINT_OFFSET.y,
-                                 from.left + HINT_OFFSET.x + MARK_SIZE,
-                                 from.top + HINT_OFFSET.y + MARK_SIZE});
+            markOn(move.best.fromLane, move.best.fromSquare);
             if (move.after.board[move.best.fromLane][move.best.fromSquare] != HUMAN_RUNNER &&
                 move.best.toSquare != HUMAN_BEAR_OFF_SQUARE) {
-                const Rect to = cellRect(move.best.toLane, move.best.toSquare);
-                marks.push_back(Rect{to.left + HINT_OFFSET.x, to.top + HINT_OFFSET.y,
-                                     to.left + HINT_OFFSET.x + MARK_SIZE,
-                                     to.top + HINT_OFFSET.y + MARK_SIZE});
+                markOn(move.best.toLane, move.best.toSquare);
             }
         }
         int32_t differing = 0;

@@ -68,12 +68,7 @@ int32_t chanceY(float chance) {
 }
 
 void paintBoardOf(Bitmap& picture, const Artwork& artwork, const ReviewMove& move) {
-    GameState state;
-    static_cast<Position&>(state) = move.after;
-    state.turn = turnOf(move.side);
-    state.die = move.die;
-    state.gameActive = 1;
-    state.boardShown = 1;
+    const GameState state = reviewBoardState(move);
     Canvas canvas(artwork, picture);
     canvas.black(0, 0, REVIEW_WIDTH, REVIEW_HEIGHT);
     paintBoard(canvas, state, state.board);
@@ -121,21 +116,14 @@ void paintChart(Bitmap& picture, const Font& font, std::span<const ReviewMove> m
 
 } // namespace
 
-std::string fillText(std::string_view pattern, std::span<const std::string> arguments) {
-    std::string out;
-    for (size_t i = 0; i < pattern.size(); ++i) {
-        if (pattern[i] == '%' && i + 1 < pattern.size() && pattern[i + 1] >= '1' &&
-            pattern[i + 1] <= '9') {
-            const auto k = static_cast<size_t>(pattern[i + 1] - '1');
-            if (k < arguments.size()) {
-                out += arguments[k];
-                ++i;
-                continue;
-            }
-        }
-        out += pattern[i];
-    }
-    return out;
+GameState reviewBoardState(const ReviewMove& move) {
+    GameState state;
+    static_cast<Position&>(state) = move.after;
+    state.turn = turnOf(move.side);
+    state.die = move.die;
+    state.gameActive = 1;
+    state.boardShown = 1;
+    return state;
 }
 
 void paintReview(Bitmap& picture, const Artwork& artwork, const Font& font,

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/game_state.h"
 #include "core/position.h"
 #include "ui/artwork.h"
 #include "ui/bitmap.h"
@@ -70,8 +71,9 @@ inline std::array<std::string*, REVIEW_TEXT_COUNT> reviewTextFields(ReviewTexts&
             &t.chance,     &t.chartTitle,  &t.accuracy,      &t.counts, &t.luck};
 }
 
-// `pattern` with %1, %2, %3 replaced by the arguments given.
-std::string fillText(std::string_view pattern, std::span<const std::string> arguments);
+// The game's state the review's board is painted from: the position the move left, with the
+// mover's turn and die, as a game on the board.
+GameState reviewBoardState(const ReviewMove& move);
 
 // A run of the review's text in one colour, `gap` pixels after the run before it and starting
 // no further left than `atLeast`.

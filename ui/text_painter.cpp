@@ -97,4 +97,21 @@ int32_t drawText(Bitmap& target, const Font& font, int32_t x, int32_t top, std::
     return pen;
 }
 
+std::string fillText(std::string_view pattern, std::span<const std::string> arguments) {
+    std::string out;
+    for (size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] == '%' && i + 1 < pattern.size() && pattern[i + 1] >= '1' &&
+            pattern[i + 1] <= '9') {
+            const auto k = static_cast<size_t>(pattern[i + 1] - '1');
+            if (k < arguments.size()) {
+                out += arguments[k];
+                ++i;
+                continue;
+            }
+        }
+        out += pattern[i];
+    }
+    return out;
+}
+
 } // namespace vexlo

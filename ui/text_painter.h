@@ -7,6 +7,8 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
+#include <string>
 #include <string_view>
 
 #include "ui/bitmap.h"
@@ -77,5 +79,8 @@ int32_t textWidth(const Font& font, std::string_view text);
 // what is there, clipped to the bitmap. Returns the x after the last glyph.
 int32_t drawText(Bitmap& target, const Font& font, int32_t x, int32_t top, std::string_view text,
                  Pixel colour);
+
+// `pattern` with %1..%9 replaced by the arguments given; a % with no argument stays as it is.
+std::string fillText(std::string_view pattern, std::span<const std::string> arguments);
 
 } // namespace vexlo

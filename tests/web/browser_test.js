@@ -54,68 +54,32 @@ function reference(journal, args = []) {
   return run.stdout;
 }
 
-// The journal and the canvas read in one go, so no tick falls between them.
-async function snapshot() {
-  return page.evaluate(() => {
-    const pixels = document.getElementById('board').getContext('2d')
-      .getImageData(0, 0, 630, 423).data;
+// The journal and a canvas (the board's unless named) read in one go, so no tick falls between
+// them.
+async function snapshot(canvasId = 'board') {
+  return page.evaluate((id) => {
+    const shown = document.getElementById(id);
+    const pixels = shown.getContext('2d').getImageData(0, 0, shown.width, shown.height).data;
     let text = '';
     for (let i = 0; i < pixels.length; i += 0x8000) {
       text += String.fromCharCode.apply(null, pixels.subarray(i, i + 0x8000));
     }
     return { journal: window.vexloJournal.slice(), pixels: btoa(text) };
-  });
+  }, canvasId);
 }
 
-// Compares the canvas with the native picture of the same moment.
-async function comparePicture(what) {
+// Compares a canvas with the native picture of the same moment: the board's with the game's
+// surface, or the review's with the review picture.
+async function compareCanvas(what, { canvasId, width, height, referenceArgs, name }) {
   steps++;
   if (problems.length > 0) {
     fail(`before "${what}": ${problems.join('; ')}`);
   }
-  const { journal, pixels } = await snapshot();
-  const canvas = Buffer.from(pixels, 'base64');
-  const expected = reference(journal);
-  if (canvas.length !== expected.length) {
-    fail(`${what}: the canvas holds ${canvas.length} bytes, the reference ${expected.length}`);
-  }
-  let differing = 0;
-  let first = -1;
-  for (let i = 0; i < canvas.length; i += 4) {
-    if (canvas[i] !== expected[i] || canvas[i + 1] !== expected[i + 1] ||
-        canvas[i + 2] !== expected[i + 2]) {
-      differing++;
-      if (first < 0) {
-        first = i / 4;
-      }
-    }
-  }
-  if (differing > 0) {
-    fail(`${what}: ${differing} pixels differ from the native picture, the first at ` +
-         `(${first % WIDTH}, ${Math.floor(first / WIDTH)}); journal:\n  ${journal.join('\n  ')}`);
-  }
-  console.log(`ok ${steps} - ${what} (${journal.length - 1} events, picture equal)`);
-}
-
-// Compares the review's canvas with the native review picture of the same moment.
-async function compareReview(what) {
-  steps++;
-  if (problems.length > 0) {
-    fail(`before "${what}": ${problems.join('; ')}`);
-  }
-  const { journal, pixels } = await page.evaluate(() => {
-    const shown = document.getElementById('review-picture');
-    const data = shown.getContext('2d').getImageData(0, 0, shown.width, shown.height).data;
-    let text = '';
-    for (let i = 0; i < data.length; i += 0x8000) {
-      text += String.fromCharCode.apply(null, data.subarray(i, i + 0x8000));
-    }
-    return { journal: window.vexloJournal.slice(), pixels: btoa(text) };
-  });
+  const { journal, pixels } = await snapshot(canvasId);
   const shown = Buffer.from(pixels, 'base64');
-  const expected = reference(journal, ['--review']);
-  if (shown.length !== expected.length || expected.length !== REVIEW_WIDTH * REVIEW_HEIGHT * 4) {
-    fail(`${what}: the review's canvas holds ${shown.length} bytes, the reference ` +
+  const expected = reference(journal, referenceArgs);
+  if (shown.length !== expected.length || expected.length !== width * height * 4) {
+    fail(`${what}: the ${name}canvas holds ${shown.length} bytes, the reference ` +
          `${expected.length}`);
   }
   let differing = 0;
@@ -130,11 +94,19 @@ async function compareReview(what) {
     }
   }
   if (differing > 0) {
-    fail(`${what}: ${differing} review pixels differ from the native picture, the first at ` +
-         `(${first % REVIEW_WIDTH}, ${Math.floor(first / REVIEW_WIDTH)})`);
+    fail(`${what}: ${differing} ${name}pixels differ from the native picture, the first at ` +
+         `(${first % width}, ${Math.floor(first / width)}); journal:\n  ${journal.join('\n  ')}`);
   }
-  console.log(`ok ${steps} - ${what} (${journal.length - 1} events, review picture equal)`);
+  console.log(`ok ${steps} - ${what} (${journal.length - 1} events, ${name}picture equal)`);
 }
+
+const comparePicture = (what) => compareCanvas(what, {
+  canvasId: 'board', width: WIDTH, height: HEIGHT, referenceArgs: [], name: '',
+});
+const compareReview = (what) => compareCanvas(what, {
+  canvasId: 'review-picture', width: REVIEW_WIDTH, height: REVIEW_HEIGHT, referenceArgs: ['--review'],
+  name: 'review ',
+});
 
 // The review: Review Game opens it below the board with the game's first move; its buttons, its
 // keys and its chart step through the moves, each picture the native one; Close takes it away
