@@ -22,6 +22,7 @@
 #include "app/about_dialog.h"
 #include "app/board_accessible.h"
 #include "app/board_view.h"
+#include "app/spoken_news.h"
 #include "app/fixed_window_size.h"
 #include "app/frame_placement.h"
 #include "app/game_file.h"
@@ -52,6 +53,7 @@ CGameFrame::CGameFrame(Clock& clock, MessageBoxes& boxes)
                    Qt::WindowCloseButtonHint);
 
     installBoardAccessibility();
+    installNewsAccessibility();
     view_ = new BoardView(session_.surface(), nullptr);
     spoken_ = std::make_unique<SpokenBoard>(session_, *view_);
     view_->setWords(spoken_.get());
@@ -280,7 +282,7 @@ void CGameFrame::openBox(int32_t box, BoxKind kind, const std::string& text,
     // What led to the box is said before it, and a message (a refusal, a pass) with it.
     spoken_->update();
     if (kind == BoxKind::Message) {
-        spoken_->say(uiText(text));
+        spoken_->say(uiText(text), false);
         boxes_.showMessage(this, uiText(text));
         session_.answerBox(box, true);
     } else {

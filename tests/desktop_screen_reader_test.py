@@ -132,13 +132,13 @@ def answer_box(app, key_name):
 def play(registry):
     def application():
         for app in registry.getDesktop(0):
-            if app is not None and app.name == "vexlo" and find(app, "table") is not None:
+            if app is not None and app.name == "vexlo" and find(app, "panel", "Board") is not None:
                 return app
         return None
 
     app = wait_for("vexlo on the accessibility bus", application)
     board = find(app, "panel", "Vexlo board")
-    table = find(board, "table", "Board")
+    table = find(board, "panel", "Board")
     status = find(board, "status bar")
     if status is None:
         fail("no status line")
