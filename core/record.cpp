@@ -49,7 +49,11 @@ void civilFromDays(int64_t z, int64_t& y, int64_t& m, int64_t& d) {
 }
 
 std::string twoDigits(int64_t value) {
-    return (value < 10 ? "0" : "") + std::to_string(value);
+    std::string text = std::to_string(value);
+    if (value >= 0 && value < 10) {
+        text.insert(text.begin(), '0');
+    }
+    return text;
 }
 
 // The words of a line, split at single spaces; empty words are a fault of the line.
