@@ -26,6 +26,7 @@ endif()
 if(TARGET vexlo-snapshot)
   add_test(NAME screenshots_are_reproducible
     COMMAND ${CMAKE_COMMAND} -DSNAPSHOT=$<TARGET_FILE:vexlo-snapshot>
-            -DRES_DIR=${PROJECT_SOURCE_DIR}/res -DOUT_DIR=${CMAKE_CURRENT_BINARY_DIR}/screenshot-check
+            -DRES_DIR=${PROJECT_SOURCE_DIR}/res -DMETAINFO=${VEXLO_METAINFO_FILE}
+            -DOUT_DIR=${CMAKE_CURRENT_BINARY_DIR}/screenshot-check
             -P ${PROJECT_SOURCE_DIR}/tools/check_screenshots.cmake)
 endif()
