@@ -86,7 +86,8 @@ std::set<std::pair<int32_t, int32_t>> jammerEnds(Board board, int32_t lane, int3
             } else if (laneOut || squareOut) {
                 next.insert({l, q, back});
                 next.insert(
-                    {l, q, laneOut ? Dir{-s.dir.lane, s.dir.square} : Dir{s.dir.lane, -s.dir.square}});
+                    {l, q,
+                     laneOut ? Dir{-s.dir.lane, s.dir.square} : Dir{s.dir.lane, -s.dir.square}});
             } else if (freeCell(code(board, bl, bq))) {
                 next.insert({l, q, s.dir});
             } else if (anyJammer(code(board, bl, bq))) {
@@ -124,8 +125,7 @@ Side other(Side side) {
 }
 
 // The position after the mover's move (from, to; lane 0 passes), handed over to the other side.
-Slow after(const Slow& p, int32_t fromLane, int32_t fromSquare, int32_t toLane,
-           int32_t toSquare) {
+Slow after(const Slow& p, int32_t fromLane, int32_t fromSquare, int32_t toLane, int32_t toSquare) {
     Slow n = p;
     const Side me = p.toMove;
     const Side you = other(me);
@@ -197,8 +197,8 @@ std::vector<std::array<int32_t, 4>> movesOf(const Slow& p, int32_t steps) {
             }
             bool blocked = false;
             for (int32_t k = 1; k <= length; ++k) {
-                blocked = blocked ||
-                          (onBoard(l, q + forward * k) && anyJammer(code(p.board, l, q + forward * k)));
+                blocked = blocked || (onBoard(l, q + forward * k) &&
+                                      anyJammer(code(p.board, l, q + forward * k)));
             }
             if (!blocked) {
                 const int32_t to = q + forward * length;
