@@ -25,6 +25,9 @@ struct EngineOutput {
 
 EngineOutput runEngine(std::span<const std::string_view> args);
 
+// A refusal of the input: status EXIT_REFUSED and the one line naming the fault.
+EngineOutput refused(std::string_view message);
+
 // The --help text, made from the table of commands: each command's usage and what it does.
 std::string_view engineHelp();
 
