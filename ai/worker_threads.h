@@ -18,8 +18,7 @@ namespace vexlo {
 // its own for as many as start (a system out of threads or memory starts fewer, and the workers
 // started do all the work). Returns the number of workers that ran; throws the first exception a
 // worker threw, after all have stopped.
-template <class Work>
-int32_t runWorkers(int32_t count, const Work& work) {
+template <class Work> int32_t runWorkers(int32_t count, const Work& work) {
     std::mutex mutex;
     std::exception_ptr failure;
     const auto guarded = [&](int32_t worker) {

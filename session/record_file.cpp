@@ -43,7 +43,8 @@ RecordFile unreadable(int error) {
 
 RecordFile notAFile(FileKind kind) {
     RecordFile file;
-    file.fault = kind == FileKind::Missing ? RecordFileFault::Unreadable : RecordFileFault::NotAFile;
+    file.fault =
+        kind == FileKind::Missing ? RecordFileFault::Unreadable : RecordFileFault::NotAFile;
     file.kind = kind;
     file.error = kind == FileKind::Missing ? ENOENT : 0;
     return file;

@@ -27,8 +27,8 @@ FileKind fileKindAt(const std::string& path);
 
 enum class RecordFileFault {
     None,
-    NotAFile, // `kind` says what stands there instead
-    TooLarge, // larger than a record may be (MAX_RECORD_BYTES), left unread
+    NotAFile,   // `kind` says what stands there instead
+    TooLarge,   // larger than a record may be (MAX_RECORD_BYTES), left unread
     Unreadable, // `error` is the system's error number
 };
 

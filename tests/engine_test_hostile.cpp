@@ -92,8 +92,8 @@ class Scratch : public ::testing::Test {
     std::string dir_;
 };
 
-const std::vector<std::string> TRAIN = {"train", "--games", "1", "--seed", "3", "--threads", "1",
-                                        "--out"};
+const std::vector<std::string> TRAIN = {"train", "--games",   "1", "--seed",
+                                        "3",     "--threads", "1", "--out"};
 
 std::vector<std::string> train(const std::string& out) {
     std::vector<std::string> args = TRAIN;
@@ -133,8 +133,8 @@ TEST_F(EngineWrites, AFileTheRenameWouldNotKeepFaithfullyIsRefusedAndLeftAsItWas
     };
     // Root may write any file, so only another user sees the refusal.
     if (::geteuid() != 0) {
-        cases.push_back({"read-only.cpp", "\" is not writable by you; it is left as it is\n",
-                         "protected\n"});
+        cases.push_back(
+            {"read-only.cpp", "\" is not writable by you; it is left as it is\n", "protected\n"});
     }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -157,8 +157,8 @@ TEST_F(EngineWrites, TheWeightsAreWrittenOnlyOnceTheSummaryHasArrived) {
     std::vector<std::string> args = train(path("weights.cpp"));
     const ProgramRun run = shell("exec timeout 60 \"$0\" \"$@\" >/dev/full", args);
     EXPECT_EQ(run.status, 3);
-    const std::string last =
-        "vexlo-engine: cannot write the output; \"" + path("weights.cpp") + "\" was left as it was\n";
+    const std::string last = "vexlo-engine: cannot write the output; \"" + path("weights.cpp") +
+                             "\" was left as it was\n";
     ASSERT_GE(run.err.size(), last.size()) << run.err;
     EXPECT_EQ(run.err.substr(run.err.size() - last.size()), last);
     EXPECT_EQ(slurp(path("weights.cpp")), "earlier\n");
@@ -172,9 +172,9 @@ TEST_F(EngineWrites, AnInterruptedRunLeavesNoTemporaryFile) {
         SCOPED_TRACE(signal);
         const std::string records = path("records-" + std::to_string(signal));
         ASSERT_EQ(::mkdir(records.c_str(), 0755), 0);
-        std::vector<std::string> words = {VEXLO_ENGINE_PATH, "selfplay", "--games", "1000000",
-                                          "--level", "beginner", "--threads", "4",
-                                          "--records", records};
+        std::vector<std::string> words = {VEXLO_ENGINE_PATH, "selfplay", "--games",   "1000000",
+                                          "--level",         "beginner", "--threads", "4",
+                                          "--records",       records};
         std::vector<char*> argv;
         for (std::string& word : words) {
             argv.push_back(word.data());
