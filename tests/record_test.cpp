@@ -50,7 +50,7 @@ struct Table {
     WindowlessHost host{clock};
     Session session{host, clock, Drawing::None};
 
-    Game& game() { return session.game(); }
+    const Game& game() { return session.game(); }
     void click(bool left, int32_t lane, int32_t square) {
         const Point p = cellCentre(lane, square);
         left ? session.onLeftButtonUp(p.x, p.y) : session.onRightButtonUp(p.x, p.y);
