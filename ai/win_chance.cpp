@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ai/win_chance.h"
 
+#include <bit>
 #include <cmath>
 
 #include "ai/weights.h"
@@ -21,6 +22,26 @@ constexpr int32_t squareOf(Side viewer, int32_t row) {
 
 float sigmoid(float x) {
     return 1.0f / (1.0f + std::exp(-x));
+}
+
+// e^x for x in [-87, 87] to within a few units in the last place, written without branches or
+// calls so that the compiler turns a loop of them into vector instructions (the network's hidden
+// layer spends most of its time here): x = n ln 2 + r with |r| <= ln 2 / 2, e^r by its
+// polynomial, 2^n put straight into the exponent bits.
+float vectorExp(float x) {
+    x = x < -87.0f ? -87.0f : x > 87.0f ? 87.0f : x;
+    constexpr float ROUNDER = 12582912.0f; // 1.5 * 2^23: adding it rounds to a whole number
+    const float n = (x * 1.44269504f + ROUNDER) - ROUNDER;
+    const float r = (x - n * 0.693359375f) - n * -2.12194440e-4f;
+    float p = 1.9875691500e-4f;
+    p = p * r + 1.3981999507e-3f;
+    p = p * r + 8.3334519073e-3f;
+    p = p * r + 4.1665795894e-2f;
+    p = p * r + 1.6666665459e-1f;
+    p = p * r + 5.0000001201e-1f;
+    const float er = p * r * r + r + 1.0f;
+    const int32_t exponent = static_cast<int32_t>(n) + 127;
+    return er * std::bit_cast<float>(static_cast<uint32_t>(exponent) << 23);
 }
 
 // Writes the features of `side`'s runners into `out` and returns the next free slot.
@@ -136,13 +157,27 @@ float winChanceOf(const WinNet& net, const WinFeatures& features, float* hidden)
             sum[static_cast<size_t>(h)] += value * row[h];
         }
     }
-    float output = net.outputBias;
-    for (int32_t h = 0; h < WIN_HIDDEN; ++h) {
-        const float activation = sigmoid(sum[static_cast<size_t>(h)]);
-        if (hidden != nullptr) {
-            hidden[h] = activation;
+    std::array<float, WIN_HIDDEN> activation;
+    for (size_t h = 0; h < activation.size(); ++h) {
+        activation[h] = 1.0f / (1.0f + vectorExp(-sum[h]));
+    }
+    // Eight partial sums, so that the products add in vector lanes in a fixed order.
+    constexpr size_t LANES = 8;
+    static_assert(WIN_HIDDEN % LANES == 0);
+    std::array<float, LANES> partial{};
+    for (size_t h = 0; h < activation.size(); h += LANES) {
+        for (size_t l = 0; l < LANES; ++l) {
+            partial[l] += net.outputWeight[h + l] * activation[h + l];
         }
-        output += net.outputWeight[static_cast<size_t>(h)] * activation;
+    }
+    float output = net.outputBias;
+    for (const float p : partial) {
+        output += p;
+    }
+    if (hidden != nullptr) {
+        for (size_t h = 0; h < activation.size(); ++h) {
+            hidden[h] = activation[h];
+        }
     }
     return sigmoid(output);
 }

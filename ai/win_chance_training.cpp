@@ -149,12 +149,15 @@ class GreedyPlayer {
 
 // One game of the frozen `net` against the greedy player, who takes the side drawn from the
 // game's seed, as does the side that moves first; its corrections go to `delta`.
+// With `greedy` null the network plays both sides.
 GameOutcome playTrainingGame(const WinNet& net, uint64_t seed, float learningRate,
-                             GreedyPlayer& greedy, WinNet& delta, WinNet& traces) {
+                             GreedyPlayer* greedy, WinNet& delta, WinNet& traces) {
     Random random(seed);
     Position position = startingPosition((random.next() & 1u) != 0 ? Side::Human : Side::Computer);
     const Side greedySide = (random.next() & 1u) != 0 ? Side::Human : Side::Computer;
-    greedy.newGame();
+    if (greedy != nullptr) {
+        greedy->newGame();
+    }
     delta = WinNet{};
     traces = WinNet{};
     GameOutcome outcome;
@@ -174,8 +177,9 @@ GameOutcome playTrainingGame(const WinNet& net, uint64_t seed, float learningRat
         previous = humanChance;
         const Side mover = sideToMove(position);
         const int32_t die = random.die();
-        const Move move = mover == greedySide ? greedy.choose(position, die)
-                                              : greedyWinChanceMove(position, die, net).move;
+        const Move move = greedy != nullptr && mover == greedySide
+                              ? greedy->choose(position, die)
+                              : greedyWinChanceMove(position, die, net).move;
         playMove(position, move);
         ++outcome.moves;
         if (hasWon(position, mover)) {
@@ -240,7 +244,7 @@ TrainingResult trainWinNet(const TrainingOptions& options) {
             for (int32_t i = next++; i < count; i = next++) {
                 outcomes[static_cast<size_t>(i)] = playTrainingGame(
                     result.net, gameSeed(options.seed, first + i), rate,
-                    *greedy[static_cast<size_t>(worker)], deltas[static_cast<size_t>(i)],
+                    options.selfPlay ? nullptr : greedy[static_cast<size_t>(worker)].get(), deltas[static_cast<size_t>(i)],
                     traces[static_cast<size_t>(worker)]);
             }
         };

@@ -111,9 +111,11 @@ Usage:
       then {"games":N,"seed":S,"unfinished":U,"beforeNetworkGap":..,"chosenNetworkGap":..,
       "beforeShownGap":..,"chosenShownGap":..}, the largest |G| of each table.
   vexlo-engine train --games N --seed S --out FILE [--threads K] [--decay H]
+                     [--against self|greedy]
       Learns the Master level's win-chance network by temporal differences from N games of
-      its own against the Expert computer and the Hint adviser, and writes the weights as a
-      C++ source file. With --decay H the learning rate falls as 1 / (1 + g / H) over game g
+      its own against the Expert computer and the Hint adviser (--against greedy, the
+      default) or against itself (--against self), and writes the weights as a C++ source
+      file. With --decay H the learning rate falls as 1 / (1 + g / H) over game g
       (by batches of 32 games); without it the rate stays the same. FILE is written under a
       new name beside it and renamed over it once complete, so a failed write leaves an
       earlier FILE as it was; an existing FILE must be a regular file (a symbolic link,
@@ -705,7 +707,8 @@ EngineOutput trainCommand(std::span<const std::string_view> words) {
     std::string out;
     bool haveGames = false;
     bool haveSeed = false;
-    OptionWords parser("train", words, {"--games", "--seed", "--threads", "--out", "--decay"});
+    OptionWords parser("train", words,
+                       {"--games", "--seed", "--threads", "--out", "--decay", "--against"});
     const std::string error = parser.each([&](std::string_view option, std::string_view value) {
         if (option == "--games") {
             int32_t games = 0;
@@ -724,6 +727,11 @@ EngineOutput trainCommand(std::span<const std::string_view> words) {
                 return "--decay takes a whole number of games 1..2147483647, not " + quoted(value);
             }
             options.decayGames = *games;
+        } else if (option == "--against") {
+            if (value != "self" && value != "greedy") {
+                return "--against takes self or greedy, not " + quoted(value);
+            }
+            options.selfPlay = value == "self";
         } else {
             if (value.empty()) {
                 return std::string("--out needs a file name");
@@ -747,7 +755,7 @@ EngineOutput trainCommand(std::span<const std::string_view> words) {
         "vexlo-engine train --games " + std::to_string(options.games) + " --seed " +
         std::to_string(options.seed) +
         (options.decayGames > 0 ? " --decay " + std::to_string(options.decayGames) : "") +
-        " --out ai/master_weights.cpp";
+        (options.selfPlay ? " --against self" : "") + " --out ai/master_weights.cpp";
     const auto start = std::chrono::steady_clock::now();
     options.onBatch = [&](const TrainingResult& sofar) {
         const int64_t done = sofar.games;

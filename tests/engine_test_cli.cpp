@@ -576,10 +576,11 @@ TEST(EngineCli, MalformedInputIsRefusedWithOneLineAndNoOutput) {
         {{"train", "--games", "-2", "--seed", "1", "--out", "x"}, "--games"},
         {{"train", "--games", "2", "--seed", "1", "--out", "x", "--decay", "0"}, "--decay"},
         {{"train", "--games", "2", "--seed", "1", "--out", "x", "--rate", "1"}, "unknown train"},
+        {{"train", "--games", "2", "--seed", "1", "--out", "x", "--against", "hint"}, "--against"},
         {{"bench", "--quick"}, "no arguments"},
         {{"match", "--a", "expert", "--b", "hard", "--games", "2"},
-         "--b takes beginner, intermediate, advanced, expert, master, hint or master-1, not "
-         "\"hard\""},
+         "--b takes beginner, intermediate, advanced, expert, master, hint, master-1 or master-2, "
+         "not \"hard\""},
         {{"match", "--a", "Expert", "--b", "hint", "--games", "2"}, "--a takes"},
         {{"match", "--a", "expert", "--games", "2"}, "match needs --a PLAYER, --b PLAYER"},
         {{"match", "--a", "expert", "--b", "hint"}, "--games N"},
