@@ -3,6 +3,10 @@
 
 namespace vexlo {
 
+MasterCandidate masterLevelMove(const Position& position) {
+    return masterDeepMove(position, position.die, MASTER_WEIGHTS);
+}
+
 Position positionOfGame(const Game& game, Side side) {
     Position position = game.state;
     position.turn = turnOf(side);
@@ -10,7 +14,9 @@ Position positionOfGame(const Game& game, Side side) {
 }
 
 MasterCandidate masterMoveInGame(const Game& game, Side side, int32_t die) {
-    return masterDeepMove(positionOfGame(game, side), die, MASTER_WEIGHTS);
+    Position position = positionOfGame(game, side);
+    position.die = die;
+    return masterLevelMove(position);
 }
 
 Move chooseMasterComputerMove(Game& game, int32_t die) {

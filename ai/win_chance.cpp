@@ -183,7 +183,12 @@ float winChanceOf(const WinNet& net, const WinFeatures& features, float* hidden)
 }
 
 float shownWinChance(float chance) {
-    return calibratedChance(WIN_CHANCE_CALIBRATION, chance);
+    // The mean of the map and its mirror image: the opponent is shown one minus the mover's
+    // chance of the same position, so the chance a move leaves reads as the chance the other
+    // side then starts from.
+    const float low = calibratedChance(WIN_CHANCE_CALIBRATION, chance);
+    const float high = 1.0f - calibratedChance(WIN_CHANCE_CALIBRATION, 1.0f - chance);
+    return 0.5f * (low + high);
 }
 
 float winChance(const WinNet& net, const Position& position) {

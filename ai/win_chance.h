@@ -81,7 +81,8 @@ float winChance(const WinNet& net, const Position& position);
 
 // A chance of the network (winChance, or the look-ahead's expected chance of a move) as the
 // player is shown it: mapped through the calibration of ai/win_chance_calibration.h so that of
-// the positions shown p, about a share p are won. The mapping rises with the chance, so it
+// the positions shown p, about a share p are won, and made symmetric, so that the two sides'
+// shown chances of one position add up to one. The mapping rises with the chance, so it
 // keeps every order of moves; the look-ahead still compares the network's own chances (a bent
 // scale at its leaves would change its averages and so its choices).
 float shownWinChance(float chance);

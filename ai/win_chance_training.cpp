@@ -22,9 +22,11 @@ namespace {
 
 // A game that has not ended after this many moves is judged by the race: the side with fewer
 // squares still to go counts as the winner (a tie as half a win). Games against the greedy
-// player end long before (about 80 moves); the bound keeps a rare standoff from running on.
+// player end long before (about 80 moves), as do almost all of self-play's (about 95); the bound
+// keeps a rare standoff from running on.
 constexpr int32_t MAX_PLIES = 400;
 constexpr float LEARNING_RATE = 0.0003f;
+constexpr float SELF_PLAY_LEARNING_RATE = 0.0001f;
 constexpr float LAMBDA = 0.7f;
 constexpr float INITIAL_WEIGHT_RANGE = 0.1f;
 // A difference of 20 in the evaluator's totals starts at about a 3 in 4 chance.
@@ -236,16 +238,18 @@ TrainingResult trainWinNet(const TrainingOptions& options) {
     for (int64_t first = 0; first < options.games; first += batch) {
         const int32_t count = static_cast<int32_t>(std::min<int64_t>(batch, options.games - first));
         std::atomic<int32_t> next{0};
+        const float full = options.selfPlay ? SELF_PLAY_LEARNING_RATE : LEARNING_RATE;
         const float rate = options.decayGames > 0
-                               ? LEARNING_RATE / (1.0f + static_cast<float>(first) /
-                                                             static_cast<float>(options.decayGames))
-                               : LEARNING_RATE;
+                               ? full /
+                                     (1.0f + static_cast<float>(first) /
+                                                 static_cast<float>(options.decayGames))
+                               : full;
         const auto work = [&](int32_t worker) {
             for (int32_t i = next++; i < count; i = next++) {
                 outcomes[static_cast<size_t>(i)] = playTrainingGame(
                     result.net, gameSeed(options.seed, first + i), rate,
-                    options.selfPlay ? nullptr : greedy[static_cast<size_t>(worker)].get(), deltas[static_cast<size_t>(i)],
-                    traces[static_cast<size_t>(worker)]);
+                    options.selfPlay ? nullptr : greedy[static_cast<size_t>(worker)].get(),
+                    deltas[static_cast<size_t>(i)], traces[static_cast<size_t>(worker)]);
             }
         };
         std::vector<std::thread> pool;

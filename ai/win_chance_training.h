@@ -10,8 +10,10 @@
 // players the games end, and the positions are those Master will meet.
 //
 // Or the network plays both sides (selfPlay), as the strongest programs of dice games learn: its
-// positions are then its own, and a standoff that outlasts the bound on a game's length is
-// judged by the race, so that it still teaches something.
+// positions are then its own. It learns at a third of the rate then: at the full rate the
+// network soon learns to hold the other side in standoffs that the games then rarely leave
+// (of 20,000 games from seed 1, 99 % reached the bound on a game's length); at a third almost
+// every game ends (one in 16,000 did not).
 //
 // Games are played in fixed batches against the network as it stood at the start of the batch;
 // each game's dice come from (seed, game number), and the corrections of a batch are added in

@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "ai/master_move.h"
 #include "ai/master_search.h"
 #include "ai/opponent.h"
 #include "core/dice.h"
@@ -128,7 +129,7 @@ class LookAheadPlayer final : public Player {
   public:
     void newGame() override {}
     Move choose(const Position& position) override {
-        return masterDeepMove(position, position.die, MASTER_WEIGHTS).move;
+        return masterLevelMove(position).move;
     }
 };
 
