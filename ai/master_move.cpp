@@ -7,24 +7,23 @@ MasterCandidate masterLevelMove(const Position& position) {
     return masterDeepMove(position, position.die, MASTER_WEIGHTS);
 }
 
-Position positionOfGame(const Game& game, Side side) {
-    Position position = game.state;
-    position.turn = turnOf(side);
-    return position;
+Position positionWithMover(const Position& position, Side side) {
+    Position seen = position;
+    seen.turn = turnOf(side);
+    return seen;
 }
 
-MasterCandidate masterMoveInGame(const Game& game, Side side, int32_t die) {
-    Position position = positionOfGame(game, side);
-    position.die = die;
-    return masterLevelMove(position);
+MasterCandidate masterMoveFor(const Position& position, Side side, int32_t die) {
+    Position seen = positionWithMover(position, side);
+    seen.die = die;
+    return masterLevelMove(seen);
 }
 
-Move chooseMasterComputerMove(Game& game, int32_t die) {
-    const MasterCandidate choice = masterMoveInGame(game, Side::Computer, die);
-    GameState& state = game.state;
-    state.weakMove = 0;
-    state.bestMove = choice.move;
-    state.bestScore = choice.chance;
+Move chooseMasterComputerMove(const Position& position, SearchState& search) {
+    const MasterCandidate choice = masterMoveFor(position, Side::Computer, position.die);
+    search.weakMove = 0;
+    search.bestMove = choice.move;
+    search.bestScore = choice.chance;
     return choice.move;
 }
 

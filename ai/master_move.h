@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The Master level in a game: the look-ahead's choice for either side on the live board.
+// The Master level as a player: the look-ahead's choice for either side of a position.
 
 #include <cstdint>
 
 #include "ai/master_search.h"
-#include "core/game.h"
+#include "core/game_state.h"
+#include "core/position.h"
 
 namespace vexlo {
 
@@ -14,15 +15,16 @@ namespace vexlo {
 // review's "Master's move" and `match`.
 MasterCandidate masterLevelMove(const Position& position);
 
-// The game's position with `side` to move, as the look-ahead sees it.
-Position positionOfGame(const Game& game, Side side);
+// `position` with `side` to move, as the look-ahead sees it.
+Position positionWithMover(const Position& position, Side side);
 
-// Master's move for `side` with the die in the game's position, with its expected win chance
-// (all zeros when the side has no move).
-MasterCandidate masterMoveInGame(const Game& game, Side side, int32_t die);
+// Master's move for `side` with `die` in `position`, with its expected win chance (all zeros
+// when the side has no move).
+MasterCandidate masterMoveFor(const Position& position, Side side, int32_t die);
 
-// The computer's choice at Master: the look-ahead instead of the greedy searches and the level
-// schedule. Leaves the move in bestMove and its win chance in bestScore, as the searches do.
-Move chooseMasterComputerMove(Game& game, int32_t die);
+// The computer's choice at Master for the die of `position`: the look-ahead instead of the greedy
+// searches and the level schedule. Leaves the move in bestMove and its win chance in bestScore,
+// as the searches do.
+Move chooseMasterComputerMove(const Position& position, SearchState& search);
 
 } // namespace vexlo

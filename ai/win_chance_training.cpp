@@ -11,10 +11,8 @@
 
 #include "ai/master_search.h"
 #include "ai/opponent.h"
-#include "core/clock.h"
-#include "core/game.h"
+#include "core/levels.h"
 #include "core/split_mix.h"
-#include "ui/recording_presentation.h"
 
 namespace vexlo {
 
@@ -111,42 +109,30 @@ int32_t squaresToGo(const Position& position, Side side) {
     return pips;
 }
 
-// The greedy computer at Expert for the computer's side and the Hint adviser for the human's:
-// the greedy evaluator, on a windowless game of its own. The values its searches carry from one
+// The greedy computer at Expert for the computer's side and the Hint adviser for the human's,
+// with the searches' group of the state of their own. The values their searches carry from one
 // move to the next start afresh with every game.
 class GreedyPlayer {
   public:
-    GreedyPlayer() {
-        view_.recording = false;
-        view_.level = ID_LEVEL_EXPERT;
-    }
-
     void newGame() {
-        game_.state = GameState{};
-        game_.state.gameActive = 1;
+        search_ = SearchState{};
+        computerMoves_ = 0;
     }
 
     Move choose(const Position& position, int32_t die) {
-        copyBoard(position.board, game_.state.board);
-        GameState& state = game_.state;
-        state.humanHome = position.humanHome;
-        state.computerHome = position.computerHome;
-        state.die = die;
+        Position seen = position;
+        seen.die = die;
         if (sideToMove(position) == Side::Computer) {
-            state.turn = COMPUTER_TURN;
-            const Move move = opponent_.chooseComputerMove(die);
-            ++state.computerMoveCount;
-            return move;
+            seen.computerMoveCount = computerMoves_++;
+            return opponent_.chooseComputerMove(seen, ID_LEVEL_EXPERT, search_);
         }
-        state.turn = HUMAN_TURN;
-        return opponent_.adviseHumanMove(die);
+        return opponent_.adviseHumanMove(seen, search_);
     }
 
   private:
-    RecordingPresentation view_;
-    SimulatedClock clock_;
-    Game game_{view_, clock_};
-    Opponent opponent_{game_};
+    Opponent opponent_;
+    SearchState search_;
+    int32_t computerMoves_ = 0;
 };
 
 // One game of the frozen `net` against the greedy player, who takes the side drawn from the

@@ -13,10 +13,25 @@
 
 namespace vexlo {
 
-struct GameState : Position {
-    // --- The position (the base): with `undo`, what a saved game must hold. -----------------
+// The computer's searches' group of the state: what the greedy searches and Hint read and leave,
+// the choice of the last search with its score and the values one computer search leaves for
+// the next. The players are handed this group alone, with the position (ai/opponent.h).
+struct SearchState {
+    int32_t levelCycle = 1;    // place 1..6 in the level schedule
+    Move bestMove{};           // the best candidate of the last search
+    float bestScore = -100.0f; // its score; a candidate must score strictly more
+    int32_t weakMove = 0;      // 1 when the level schedule weakens this computer move
+    float scoreA = 60.0f;      // computer's pips after the best candidate of this search
+    float scoreB = 60.0f;      // human's pips after it
+    float scoreC = 60.0f;      // scoreA as the last computer search left it
+    float scoreD = 60.0f;      // scoreB as the last computer search left it
+    int32_t bestContact = 0;   // contact count of the best candidate of this search
+    int32_t lastContact = 0;   // bestContact as the last computer search left it
+};
+
+struct GameState : Position, SearchState {
+    // --- The position (the first base): with `undo`, what a saved game must hold. ------------
     int32_t gameActive = 0; // 1 while a game is in progress
-    int32_t levelCycle = 1; // place 1..6 in the level schedule
     UndoSnapshot undo;
 
     // --- The computer's turn: the tick counts of its two timers. ----------------------------
@@ -41,16 +56,7 @@ struct GameState : Position {
     // its dots between them.
     WalkPath jammerTrail{};
 
-    // --- Search scratch: meaningful only inside one search or between two computer searches. --
-    Move bestMove{};             // the best candidate of the last search
-    float bestScore = -100.0f;   // its score; a candidate must score strictly more
-    int32_t weakMove = 0;        // 1 when the level schedule weakens this computer move
-    float scoreA = 60.0f;        // computer's pips after the best candidate of this search
-    float scoreB = 60.0f;        // human's pips after it
-    float scoreC = 60.0f;        // scoreA as the last computer search left it
-    float scoreD = 60.0f;        // scoreB as the last computer search left it
-    int32_t bestContact = 0;     // contact count of the best candidate of this search
-    int32_t lastContact = 0;     // bestContact as the last computer search left it
+    // --- The searches' group is the second base (SearchState); the player's walks leave these.
     int32_t jammerMoveLegal = 0; // result of the last checkJammerMove: 1 legal
     int32_t pathsFound = 0;      // paths the last recordJammerPath found
 

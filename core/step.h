@@ -41,18 +41,26 @@ struct StepReport {
 // Listens to nothing: for walking copies.
 struct NoReport : StepReport {};
 
+// How a moving jammer arrives. The rules mark it as the mover's, so that the opponent leaves it
+// alone on its next turn; the evaluator judges the position a candidate leaves with the jammer
+// plain, a blocker like any other, and plays its candidates with Plain.
+enum class JammerArrival { Marked, Plain };
+
 // `mover`'s move on the position: a jammer leaves the code closed to the opponent on its origin
-// and the mover's moved-jammer code on its destination; a runner leaves EMPTY and lands or is
-// borne off. The move must be legal for the mover's die; the turn is not handed over.
+// and the mover's moved-jammer code (a plain JAMMER if `arrival` says so) on its destination; a
+// runner leaves EMPTY and lands or is borne off. The move must be legal for the mover's die; the
+// turn is not handed over.
 template <class Report>
-constexpr void applyMove(Position& p, Side mover, const Move& move, Report& report) {
+constexpr void applyMove(Position& p, Side mover, const Move& move, Report& report,
+                         JammerArrival arrival = JammerArrival::Marked) {
     Board& board = p.board;
     if (board[move.fromLane][move.fromSquare] == JAMMER) {
         p.lastMoveWasJammer = 1;
         board[move.fromLane][move.fromSquare] = closedTo(opponentOf(mover));
         report.jammerLeft(mover, move.fromLane, move.fromSquare);
         (mover == Side::Human ? p.humanJammerMove : p.computerJammerMove) = move;
-        board[move.toLane][move.toSquare] = movedJammerOf(mover);
+        board[move.toLane][move.toSquare] =
+            arrival == JammerArrival::Marked ? movedJammerOf(mover) : JAMMER;
         report.jammerArrived(mover, move.toLane, move.toSquare);
         report.jammerMoved(mover, move);
     } else {

@@ -35,6 +35,13 @@
 
 namespace vexlo {
 
+EngineOutput refused(std::string_view message) {
+    EngineOutput output;
+    output.status = EXIT_REFUSED;
+    output.err = "vexlo-engine: " + std::string(message) + "\n";
+    return output;
+}
+
 namespace {
 
 // The usage; {levels} stands for the table's level names, so the help lists a level added there,
@@ -171,13 +178,6 @@ stderr), 3 the output (standard output, or train's file) could not be written.
 
 constexpr int32_t MAX_THREADS = 1024;
 
-EngineOutput refused(std::string message) {
-    EngineOutput output;
-    output.status = EXIT_REFUSED;
-    output.err = "vexlo-engine: " + message + "\n";
-    return output;
-}
-
 // --out that names no regular file is refused like any other bad value; a file that cannot be
 // written there is the output's failure.
 EngineOutput outputFault(const OutputCheck& check) {
@@ -196,14 +196,13 @@ EngineOutput printed(std::string out) {
     return output;
 }
 
-// A game on the windowless presentation with the opponent attached, loaded with a position.
-struct Session {
+// A game on the windowless presentation loaded with a position, for the game's own walks.
+struct WindowlessGame {
     RecordingPresentation view;
     SimulatedClock clock;
     Game game{view, clock};
-    Opponent opponent{game};
 
-    Session(const EnginePosition& position, int32_t turn) {
+    WindowlessGame(const EnginePosition& position, int32_t turn) {
         view.recording = false;
         view.level = position.level;
         loadPosition(position, game);
@@ -231,38 +230,57 @@ std::optional<EnginePosition> sidePosition(std::span<const std::string_view> wor
     return position;
 }
 
-EngineOutput computerCommand(std::span<const std::string_view> words) {
+// The position the words give, with the side that chooses to move.
+Position choosingPosition(const EnginePosition& position, Chooser side) {
+    Position seen = positionOf(position);
+    seen.turn = side == Chooser::Computer ? COMPUTER_TURN : HUMAN_TURN;
+    return seen;
+}
+
+// The computer's choice at the words' level or Hint's advice, the players called on the position
+// alone; `observer` sees every evaluator call. Returns what the search leaves.
+SearchState greedyChoice(const EnginePosition& position, Chooser side,
+                         CandidateObserver* observer) {
+    const Position seen = choosingPosition(position, side);
+    SearchState search = searchStateOf(position);
+    Opponent players;
+    players.setObserver(observer);
+    if (side == Chooser::Computer) {
+        players.chooseComputerMove(seen, position.level, search);
+    } else {
+        players.adviseHumanMove(seen, search);
+    }
+    return search;
+}
+
+// computer and hint: the choice with its score, and for the computer what the next search reads.
+EngineOutput choiceCommand(std::span<const std::string_view> words, Chooser side) {
     std::string error;
-    const std::optional<EnginePosition> position = sidePosition(words, Chooser::Computer, error);
+    const std::optional<EnginePosition> position = sidePosition(words, side, error);
     if (!position) {
         return refused(error);
     }
-    Session session(*position, COMPUTER_TURN);
-    session.opponent.chooseComputerMove(position->die);
-    const GameState& state = session.game.state;
-    return printed(JsonLine()
-                       .move("move", state.bestMove)
-                       .field("score", state.bestScore)
-                       .field("weakMove", state.weakMove)
-                       .field("levelCycle", state.levelCycle)
-                       .field("scoreA", state.scoreA)
-                       .field("scoreB", state.scoreB)
-                       .field("scoreC", state.scoreC)
-                       .field("scoreD", state.scoreD)
-                       .field("lastContact", state.lastContact)
-                       .line());
+    const SearchState search = greedyChoice(*position, side, nullptr);
+    JsonLine line;
+    line.move("move", search.bestMove).field("score", search.bestScore);
+    if (side == Chooser::Computer) {
+        line.field("weakMove", search.weakMove)
+            .field("levelCycle", search.levelCycle)
+            .field("scoreA", search.scoreA)
+            .field("scoreB", search.scoreB)
+            .field("scoreC", search.scoreC)
+            .field("scoreD", search.scoreD)
+            .field("lastContact", search.lastContact);
+    }
+    return printed(line.line());
+}
+
+EngineOutput computerCommand(std::span<const std::string_view> words) {
+    return choiceCommand(words, Chooser::Computer);
 }
 
 EngineOutput hintCommand(std::span<const std::string_view> words) {
-    std::string error;
-    const std::optional<EnginePosition> position = sidePosition(words, Chooser::Human, error);
-    if (!position) {
-        return refused(error);
-    }
-    Session session(*position, HUMAN_TURN);
-    session.opponent.adviseHumanMove(position->die);
-    const GameState& state = session.game.state;
-    return printed(JsonLine().move("move", state.bestMove).field("score", state.bestScore).line());
+    return choiceCommand(words, Chooser::Human);
 }
 
 class CandidateLines final : public CandidateObserver {
@@ -281,9 +299,8 @@ EngineOutput masterCandidatesCommand(std::span<const std::string_view> words) {
     if (!position) {
         return refused(error);
     }
-    Session session(*position, COMPUTER_TURN);
     MasterCandidates candidates;
-    masterCandidates(positionOfGame(session.game, Side::Computer), position->die, MASTER_WEIGHTS,
+    masterCandidates(choosingPosition(*position, Chooser::Computer), position->die, MASTER_WEIGHTS,
                      candidates);
     std::string out;
     for (int32_t i = 0; i < candidates.count; ++i) {
@@ -311,15 +328,8 @@ EngineOutput candidatesCommand(std::span<const std::string_view> words) {
     if (!position) {
         return refused(error);
     }
-    Session session(*position, side == Chooser::Computer ? COMPUTER_TURN : HUMAN_TURN);
     CandidateLines lines;
-    session.opponent.setObserver(&lines);
-    if (side == Chooser::Computer) {
-        session.opponent.chooseComputerMove(position->die);
-    } else {
-        session.opponent.adviseHumanMove(position->die);
-    }
-    session.opponent.setObserver(nullptr);
+    greedyChoice(*position, side, &lines);
     return printed(std::move(lines.text));
 }
 
@@ -349,9 +359,10 @@ EngineOutput targetsCommand(std::span<const std::string_view> words) {
                        " holds '" + std::string(1, notationChar(code)) +
                        "', not a jammer the human may move (J)");
     }
-    Session session(*position, HUMAN_TURN);
+    WindowlessGame windowless(*position, HUMAN_TURN);
     std::string out;
-    for (const JammerTarget& target : jammerTargets(session.game, *lane, *square, position->die)) {
+    for (const JammerTarget& target :
+         jammerTargets(windowless.game, *lane, *square, position->die)) {
         std::string first = "[";
         for (const WalkCell& cell : target.first) {
             first += (first.size() > 1 ? ",[" : "[") + std::to_string(cell.lane) + ',' +

@@ -24,6 +24,9 @@ struct EngineOutput {
 
 EngineOutput runEngine(std::span<const std::string_view> args);
 
+// A refusal of the input: status EXIT_REFUSED and the one line naming the fault.
+EngineOutput refused(std::string_view message);
+
 // The --help text.
 std::string_view engineHelp();
 

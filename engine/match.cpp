@@ -44,38 +44,31 @@ class Player {
     }
 };
 
-// A greedy searcher on a windowless game of its own, which keeps what its searches carry from
-// one move to the next (the schedule's place, the scores, the last contact) for one game. It
-// sees every position from its own seat, `home`, turning the board over for the other.
+// A greedy searcher with the searches' group of the state of its own, which keeps what its
+// searches carry from one move to the next (the schedule's place, the scores, the last contact)
+// for one game, with the count of the moves it made. It sees every position from its own seat,
+// `home`, turning the board over for the other.
 class GreedyPlayer : public Player {
   public:
-    GreedyPlayer(int32_t level, Side home) : home_(home) {
-        view_.recording = false;
-        view_.level = level;
-    }
+    GreedyPlayer(int32_t level, Side home) : level_(level), home_(home) {}
     void newGame() override {
-        game_.state = GameState{};
-        game_.state.gameActive = 1;
+        search_ = SearchState{};
+        movesMade_ = 0;
     }
     Move choose(const Position& position) override {
         const bool turned = sideToMove(position) != home_;
-        const Position seen = turned ? mirrored(position) : position;
-        GameState& state = game_.state;
-        copyBoard(seen.board, state.board);
-        state.humanHome = seen.humanHome;
-        state.computerHome = seen.computerHome;
-        state.die = seen.die;
-        state.turn = seen.turn;
-        const Move move = search(seen.die);
+        Position seen = turned ? mirrored(position) : position;
+        seen.computerMoveCount = movesMade_;
+        const Move move = search(seen);
         return turned ? mirroredMove(move) : move;
     }
 
   protected:
-    virtual Move search(int32_t die) = 0;
-    RecordingPresentation view_;
-    SimulatedClock clock_;
-    Game game_{view_, clock_};
-    Opponent opponent_{game_};
+    virtual Move search(const Position& seen) = 0;
+    Opponent opponent_;
+    SearchState search_;
+    int32_t level_;
+    int32_t movesMade_ = 0;
     Side home_;
 };
 
@@ -86,10 +79,10 @@ class LevelPlayer final : public GreedyPlayer {
     explicit LevelPlayer(int32_t level) : GreedyPlayer(level, Side::Computer) {}
 
   private:
-    Move search(int32_t die) override {
-        const Move move = opponent_.chooseComputerMove(die);
+    Move search(const Position& seen) override {
+        const Move move = opponent_.chooseComputerMove(seen, level_, search_);
         if (!move.isNone()) {
-            ++game_.state.computerMoveCount;
+            ++movesMade_;
         }
         return move;
     }
@@ -110,18 +103,16 @@ class HintPlayer final : public GreedyPlayer {
         const bool turned = sideToMove(before) == home_;
         const Position seen = turned ? mirrored(before) : before;
         const Move made = turned ? mirroredMove(move) : move;
-        GameState& state = game_.state;
-        copyBoard(seen.board, state.board);
-        state.bestScore = std::numeric_limits<float>::lowest();
-        state.weakMove = 0;
-        opponent_.evaluateForComputer(made.fromLane, made.fromSquare, made.toLane, made.toSquare);
-        state.scoreC = state.scoreA;
-        state.scoreD = state.scoreB;
-        state.lastContact = state.bestContact;
+        search_.bestScore = std::numeric_limits<float>::lowest();
+        search_.weakMove = 0;
+        opponent_.evaluateForComputer(seen, search_, made);
+        search_.scoreC = search_.scoreA;
+        search_.scoreD = search_.scoreB;
+        search_.lastContact = search_.bestContact;
     }
 
   private:
-    Move search(int32_t die) override { return opponent_.adviseHumanMove(die); }
+    Move search(const Position& seen) override { return opponent_.adviseHumanMove(seen, search_); }
 };
 
 // A level that looks ahead: Master's choice for the side to move, whichever seat it is.

@@ -307,25 +307,37 @@ std::optional<EnginePosition> parsePosition(std::span<const std::string_view> wo
     return position;
 }
 
+Position positionOf(const EnginePosition& position) {
+    Position seen;
+    copyBoard(position.board, seen.board);
+    seen.die = position.die;
+    seen.computerMoveCount = position.computerMoveCount;
+    seen.humanHome = RUNNERS_PER_SIDE - countOf(position.board, HUMAN_RUNNER);
+    seen.computerHome = RUNNERS_PER_SIDE - countOf(position.board, COMPUTER_RUNNER);
+    return seen;
+}
+
+SearchState searchStateOf(const EnginePosition& position) {
+    SearchState search;
+    search.scoreA = position.scoreA;
+    search.scoreB = position.scoreB;
+    search.scoreC = position.scoreC;
+    search.scoreD = position.scoreD;
+    search.lastContact = position.lastContact;
+    // What the previous search left in both.
+    search.bestContact = position.lastContact;
+    search.levelCycle = position.levelCycle;
+    return search;
+}
+
 void loadPosition(const EnginePosition& position, Game& game) {
     // The state's start values, as after a reset, then what the position says.
     GameState& state = game.state;
     state = GameState{};
-    copyBoard(position.board, game.state.board);
+    static_cast<Position&>(state) = positionOf(position);
+    static_cast<SearchState&>(state) = searchStateOf(position);
     state.gameActive = 1;
     state.boardShown = 1;
-    state.die = position.die;
-    state.scoreA = position.scoreA;
-    state.scoreB = position.scoreB;
-    state.scoreC = position.scoreC;
-    state.scoreD = position.scoreD;
-    state.lastContact = position.lastContact;
-    // What the previous search left in both.
-    state.bestContact = position.lastContact;
-    state.levelCycle = position.levelCycle;
-    state.computerMoveCount = position.computerMoveCount;
-    state.humanHome = 6 - countOf(position.board, HUMAN_RUNNER);
-    state.computerHome = 6 - countOf(position.board, COMPUTER_RUNNER);
 }
 
 std::string positionText(const Game& game, int32_t level) {

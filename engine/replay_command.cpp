@@ -17,13 +17,6 @@ namespace vexlo {
 
 namespace {
 
-EngineOutput refusal(const std::string& message) {
-    EngineOutput output;
-    output.status = EXIT_REFUSED;
-    output.err = "vexlo-engine: " + message + "\n";
-    return output;
-}
-
 std::string_view nameOfLevel(int32_t id) {
     return levelNameOf(id);
 }
@@ -69,7 +62,7 @@ EngineOutput replayCommand(std::span<const std::string_view> words) {
     const auto record = std::make_unique<GameRecord>();
     std::string error;
     if (!loadRecord("replay", words, *record, error)) {
-        return refusal(error);
+        return refused(error);
     }
     const std::string_view path = words[0];
     const auto replayed = std::make_unique<ReplayedGame>();
@@ -83,7 +76,7 @@ EngineOutput replayCommand(std::span<const std::string_view> words) {
                    .line();
     });
     if (!ok) {
-        return refusal(quotedPath(path) + ", " + error);
+        return refused(quotedPath(path) + ", " + error);
     }
     const GameState& state = replayed->game().state;
     const std::string_view result = state.gameActive == 1        ? "none"
@@ -104,12 +97,12 @@ EngineOutput analyseCommand(std::span<const std::string_view> words) {
     const auto record = std::make_unique<GameRecord>();
     std::string error;
     if (!loadRecord("analyse", words, *record, error)) {
-        return refusal(error);
+        return refused(error);
     }
     const std::string_view path = words[0];
     GameAnalysis analysis;
     if (!analyseRecord(*record, analysis, error)) {
-        return refusal(quotedPath(path) + ", " + error);
+        return refused(quotedPath(path) + ", " + error);
     }
     const auto side = [](Side s) { return s == Side::Human ? "human" : "computer"; };
     std::string out;

@@ -230,7 +230,7 @@ class Driver {
         std::string source;
         if (options_.player == SelfPlayer::Master) {
             const auto start = std::chrono::steady_clock::now();
-            move = masterMoveInGame(game_, Side::Human, state.die).move;
+            move = masterMoveFor(game_.state, Side::Human, state.die).move;
             playerTimes_.add(microsSince(start));
             source = "master";
         } else {

@@ -24,7 +24,8 @@ Session::Match::Match(Session& session)
                                                 : static_cast<Presentation&>(quiet),
            session.clock_),
       presentation(session.artwork_, session.surface_, game.state, game.state.board, session),
-      quiet(session), opponent(game) {
+      quiet(session) {
+    game.setComputerPlayer(&opponent);
     presentation.setChangeListener([&session](const Rect& rect) { session.showChange(rect); });
 }
 

@@ -1189,7 +1189,7 @@ TEST_F(FrameTest, AWholeGameCanBePlayedWithTheKeyboardAlone) {
             continue;
         }
         // The move the Hint adviser gives, as a player following the hints would make it.
-        const Move move = frame->opponent().adviseHumanMove(game().state.die);
+        const Move move = frame->opponent().adviseHumanMove(game().state, game().state);
         ASSERT_NE(move.fromLane, 0) << "the turn would have passed";
         const int32_t piece = game().state.board[move.fromLane][move.fromSquare];
         cursorTo(move.fromLane, move.fromSquare);

@@ -5,14 +5,24 @@
 # with a window manager, with the system's Python, which has pyatspi.
 #
 #   desktop_screen_reader_test.sh PROGRAM
+# Exits with 77, a skipped test for ctest, where a tool it needs is not installed.
 set -euo pipefail
 here=$(dirname "$0")
-for tool in dbus-run-session xdotool; do
+for tool in dbus-run-session dbus-daemon xdotool; do
     if ! command -v "$tool" >/dev/null; then
-        echo "desktop_screen_reader_test.sh: $tool is not installed" >&2
-        exit 1
+        echo "desktop_screen_reader_test.sh: $tool is not installed: skipped"
+        exit 77
     fi
 done
+if ! /usr/bin/python3 -c 'import pyatspi' 2>/dev/null; then
+    echo "desktop_screen_reader_test.sh: python3-pyatspi is not installed: skipped"
+    exit 77
+fi
+# The session bus starts the accessibility bus from the service file at-spi2-core installs.
+if [[ ! -e /usr/share/dbus-1/services/org.a11y.Bus.service ]]; then
+    echo "desktop_screen_reader_test.sh: at-spi2-core is not installed: skipped"
+    exit 77
+fi
 # The accessibility bus puts its socket in the runtime folder: one of its own for each run, so
 # runs side by side each find their own bus.
 runtime=$(mktemp -d)

@@ -4,7 +4,8 @@
 # the offscreen platform cannot show. tests/with_display.sh starts a private server (and the
 # window manager) for each run and ends them after; all of it takes a few seconds. The screen
 # reader's view of the program is read through AT-SPI (at-spi2-core, python3-pyatspi). Label
-# `desktop`: `ctest -L desktop` runs only these.
+# `desktop`: `ctest -L desktop` runs only these. Where a tool is not installed the test is
+# skipped (exit status 77), not failed, so a build without them still passes.
 
 if(TARGET vexlo_app)
   find_package(Qt6 COMPONENTS Widgets Test REQUIRED)
@@ -30,5 +31,5 @@ if(TARGET vexlo_app)
   add_test(NAME desktop_screen_reader
     COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/desktop_screen_reader_test.sh $<TARGET_FILE:vexlo>)
   set_tests_properties(desktop_window_manager desktop_small_screen desktop_no_window_manager
-                       desktop_no_display desktop_screen_reader PROPERTIES LABELS desktop TIMEOUT 120)
+                       desktop_no_display desktop_screen_reader PROPERTIES LABELS desktop TIMEOUT 120 SKIP_RETURN_CODE 77)
 endif()

@@ -7,12 +7,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "ai/master_search.h"
 #include "ai/win_chance.h"
 #include "core/legal_moves.h"
+#include "core/levels.h"
 #include "core/menu.h"
 #include "core/notation.h"
 #include "core/step.h"
@@ -254,6 +256,107 @@ TEST(GameRecord, ARecordWithoutItsOpeningRollGoesOnWithTheClocksDice) {
         EXPECT_EQ(opened.game().state.turn, HUMAN_TURN);
         EXPECT_EQ(opened.game().state.gameActive, 1);
     }
+}
+
+// The record's text read alone: the parser's own refusals, at the edges of its limits.
+TEST(GameRecord, TheReaderHoldsItsLimitsToTheEntryTheCharacterAndTheByte) {
+    const std::string head = "vexlo-record 1\nstarted 2026-12-25T20:25:00Z\n";
+    const auto levels = [&](int32_t n) {
+        std::string text = head;
+        for (int32_t i = 0; i < n; ++i) {
+            text += "level advanced\n";
+        }
+        return text + "end\n";
+    };
+    // A comment line of `length` characters after the header.
+    const auto lineOfLength = [&](size_t length) {
+        return head + "#" + std::string(length - 1, 'x') + "\nend\n";
+    };
+    // A record of exactly `bytes` bytes, filled with comment lines and blank ones.
+    const auto ofSize = [&](size_t bytes) {
+        std::string text = head;
+        const std::string tail = "level advanced\nend\n";
+        while (text.size() + tail.size() < bytes) {
+            const size_t line = std::min(bytes - tail.size() - text.size() - 1, MAX_RECORD_LINE);
+            text += (line == 0 ? "" : "#" + std::string(line - 1, 'x')) + "\n";
+        }
+        return text + tail;
+    };
+    ASSERT_EQ(ofSize(MAX_RECORD_BYTES).size(), MAX_RECORD_BYTES);
+    ASSERT_EQ(lineOfLength(MAX_RECORD_LINE + 1).size(), lineOfLength(MAX_RECORD_LINE).size() + 1);
+
+    const std::string entries = std::to_string(MAX_RECORD_ENTRIES);
+    struct Case {
+        const char* name;
+        std::string text;
+        std::string error; // empty: read
+    } cases[] = {
+        {"as many entries as a game holds", levels(MAX_RECORD_ENTRIES), ""},
+        {"one entry more", levels(MAX_RECORD_ENTRIES + 1),
+         "line " + std::to_string(MAX_RECORD_ENTRIES + 3) + ": the record holds more than " +
+             entries + " items"},
+        {"the longest line", lineOfLength(MAX_RECORD_LINE), ""},
+        {"one character longer", lineOfLength(MAX_RECORD_LINE + 1),
+         "line 3: the line is longer than 120 characters"},
+        {"the largest file", ofSize(MAX_RECORD_BYTES), ""},
+        {"one byte larger", ofSize(MAX_RECORD_BYTES + 1),
+         "the record is longer than 1048576 bytes"},
+        {"a tied opening", head + "level advanced\nopening 4 4\nend\n",
+         "line 4: a tied opening roll decides nothing"},
+        {"a second opening", head + "opening 4 2\nopening 5 2\nend\n",
+         "line 4: a second opening roll"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto record = std::make_unique<GameRecord>();
+        std::string error;
+        EXPECT_EQ(readGameRecord(c.text, *record, error), c.error.empty());
+        EXPECT_EQ(error, c.error);
+    }
+    auto record = std::make_unique<GameRecord>();
+    std::string error;
+    ASSERT_TRUE(readGameRecord(levels(MAX_RECORD_ENTRIES), *record, error)) << error;
+    EXPECT_EQ(record->count, MAX_RECORD_ENTRIES);
+    EXPECT_FALSE(record->overflowed);
+}
+
+// A game longer than its record can hold (here, by changing the level over and over) is
+// flagged, and neither Save nor Review serves what is left of it.
+TEST(GameRecord, AGameThatOverflowsItsRecordIsNeitherSavedNorReviewed) {
+    Table table(777);
+    table.session.onCommand(ID_GAME_NEW);
+    table.computerPlays();
+    table.playerMoves(0);
+    table.computerPlays();
+    ASSERT_EQ(table.game().state.turn, HUMAN_TURN);
+    for (int32_t i = 0; table.game().record.count < MAX_RECORD_ENTRIES; ++i) {
+        table.session.onCommand(LEVELS[static_cast<size_t>(i) % LEVELS.size()].id);
+    }
+    // Full, not over: the whole game is kept and reads back.
+    EXPECT_FALSE(table.game().record.overflowed);
+    EXPECT_TRUE(table.session.commandEnabled(ID_GAME_SAVE));
+    EXPECT_TRUE(table.session.commandEnabled(ID_GAME_REVIEW));
+    auto read = std::make_unique<GameRecord>();
+    std::string error;
+    EXPECT_TRUE(readGameRecord(table.session.recordText(), *read, error)) << error;
+    EXPECT_EQ(read->count, MAX_RECORD_ENTRIES);
+
+    table.session.onCommand(table.session.commandChecked(ID_LEVEL_EXPERT) ? ID_LEVEL_BEGINNER
+                                                                          : ID_LEVEL_EXPERT);
+    EXPECT_TRUE(table.game().record.overflowed);
+    EXPECT_EQ(table.game().record.count, MAX_RECORD_ENTRIES);
+    EXPECT_FALSE(table.session.canSave());
+    EXPECT_FALSE(table.session.commandEnabled(ID_GAME_SAVE));
+    EXPECT_FALSE(table.session.commandEnabled(ID_GAME_REVIEW));
+    table.session.onCommand(ID_GAME_REVIEW);
+    EXPECT_FALSE(table.session.reviewOpen());
+
+    // A new game has a record of its own again.
+    table.host.answer = [](BoxKind, const std::string&, const std::string&) { return true; };
+    table.session.onCommand(ID_GAME_NEW);
+    table.computerPlays();
+    EXPECT_FALSE(table.game().record.overflowed);
+    EXPECT_TRUE(table.session.canSave());
 }
 
 TEST(GameRecord, DatesReadBackAndImpossibleOnesAreRefused) {
