@@ -8,7 +8,7 @@ namespace vexlo {
 ChanceBeforeDie chanceBeforeDie(const Position& position, const WinNet& net) {
     ChanceBeforeDie value;
     const Side mover = sideToMove(position);
-    const float settled = hasWon(position, mover)                ? 1.0f
+    const float settled = hasWon(position, mover)               ? 1.0f
                           : hasWon(position, opponentOf(mover)) ? 0.0f
                                                                 : -1.0f;
     float sum = 0.0f;

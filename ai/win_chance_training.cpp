@@ -225,11 +225,10 @@ TrainingResult trainWinNet(const TrainingOptions& options) {
         const int32_t count = static_cast<int32_t>(std::min<int64_t>(batch, options.games - first));
         std::atomic<int32_t> next{0};
         const float full = options.selfPlay ? SELF_PLAY_LEARNING_RATE : LEARNING_RATE;
-        const float rate = options.decayGames > 0
-                               ? full /
-                                     (1.0f + static_cast<float>(first) /
-                                                 static_cast<float>(options.decayGames))
-                               : full;
+        const float rate =
+            options.decayGames > 0
+                ? full / (1.0f + static_cast<float>(first) / static_cast<float>(options.decayGames))
+                : full;
         const auto work = [&](int32_t worker) {
             for (int32_t i = next++; i < count; i = next++) {
                 outcomes[static_cast<size_t>(i)] = playTrainingGame(

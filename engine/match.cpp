@@ -119,9 +119,7 @@ class HintPlayer final : public GreedyPlayer {
 class LookAheadPlayer final : public Player {
   public:
     void newGame() override {}
-    Move choose(const Position& position) override {
-        return masterLevelMove(position).move;
-    }
+    Move choose(const Position& position) override { return masterLevelMove(position).move; }
 };
 
 // Master as it was before it looked past the opponent's reply: one ply of expectimax over the

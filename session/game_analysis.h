@@ -50,7 +50,7 @@ struct MoveAnalysis {
     // What the die gave or took: the best chance with this face minus the average of the six
     // faces' best chances.
     float luck = 0.0f;
-    Position from{};   // the position judged, its die rolled
+    Position from{}; // the position judged, its die rolled
 };
 
 struct SideSummary {

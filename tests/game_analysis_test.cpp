@@ -74,8 +74,8 @@ bool handsOver(const MoveAnalysis& move, const MoveAnalysis& next) {
     forEachPlayableCell([&](int32_t lane, int32_t square) {
         same = same && next.from.board[lane][square] == after.board[lane][square];
     });
-    return same && next.side == sideToMove(after) &&
-           next.from.humanHome == after.humanHome && next.from.computerHome == after.computerHome;
+    return same && next.side == sideToMove(after) && next.from.humanHome == after.humanHome &&
+           next.from.computerHome == after.computerHome;
 }
 
 // The largest difference, in points, between the chance a move leaves its side and one minus the
@@ -113,8 +113,7 @@ TEST(GameAnalysisAgainstGames, TheChanceAMoveLeavesIsTheChanceTheOpponentStartsF
 }
 
 TEST(GameAnalysisAgainstGames, EachSidesLuckComesToNothingOnAverage) {
-    const std::vector<AnalysedGame> games =
-        analysedGames(32, ID_LEVEL_ADVANCED, 13, quickChoice);
+    const std::vector<AnalysedGame> games = analysedGames(32, ID_LEVEL_ADVANCED, 13, quickChoice);
     std::array<double, 2> luck{};
     std::array<int32_t, 2> rolls{};
     for (const AnalysedGame& game : games) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "ai/master_search.h"
+#include "ai/master_value.h"
 #include "ai/win_chance.h"
 #include "core/legal_moves.h"
 #include "core/levels.h"
@@ -19,7 +20,6 @@
 #include "core/notation.h"
 #include "core/step.h"
 #include "session/game_analysis.h"
-#include "ai/master_value.h"
 #include "session/record_replay.h"
 #include "session/session.h"
 #include "session/windowless_host.h"
@@ -427,14 +427,15 @@ TEST(GameAnalysis, EveryChanceIsTheShownOneOfOneEstimator) {
             EXPECT_EQ(move.before, shownWinChance(before.chance));
             EXPECT_EQ(move.bestChance,
                       shownWinChance(chanceAfterMove(from, move.best, MASTER_WEIGHTS)));
-            EXPECT_EQ(move.playedChance, shownWinChance(chanceAfterMove(from, last, MASTER_WEIGHTS)));
+            EXPECT_EQ(move.playedChance,
+                      shownWinChance(chanceAfterMove(from, last, MASTER_WEIGHTS)));
             EXPECT_EQ(move.loss, std::max(0.0f, move.bestChance - move.playedChance));
             float average = 0.0f;
             for (const float chance : before.withFace) {
                 average += shownWinChance(chance) / DIE_FACES;
             }
-            EXPECT_NEAR(move.luck, shownWinChance(before.withFace[static_cast<size_t>(die)]) - average,
-                        1e-6f);
+            EXPECT_NEAR(move.luck,
+                        shownWinChance(before.withFace[static_cast<size_t>(die)]) - average, 1e-6f);
         }
     }
 }
