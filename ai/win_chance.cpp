@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ai/win_chance.h"
 
-#include <bit>
 #include <cmath>
+#include <cstring>
 
 #include "ai/weights.h"
 #include "ai/win_chance_calibration.h"
@@ -40,8 +40,10 @@ float vectorExp(float x) {
     p = p * r + 1.6666665459e-1f;
     p = p * r + 5.0000001201e-1f;
     const float er = p * r * r + r + 1.0f;
-    const int32_t exponent = static_cast<int32_t>(n) + 127;
-    return er * std::bit_cast<float>(static_cast<uint32_t>(exponent) << 23);
+    const uint32_t bits = static_cast<uint32_t>(static_cast<int32_t>(n) + 127) << 23;
+    float scale;
+    std::memcpy(&scale, &bits, sizeof scale);
+    return er * scale;
 }
 
 // Writes the features of `side`'s runners into `out` and returns the next free slot.
