@@ -19,6 +19,11 @@ TEST_PACKAGES := $(RUN_PACKAGES) googletest libgtest-dev libgmock-dev libbenchma
 	desktop-file-utils appstream groff-base xvfb xauth openbox xdotool x11-utils \
 	at-spi2-core python3-pyatspi dbus-daemon
 
+# The Debian package: the tools that build and check it, and what its check runs the window with;
+# scripts/build-deb.sh installs the build-dependencies from debian/control.
+DEB_BUILD ?= $(BUILD)-deb
+DEB_PACKAGES := dpkg-dev debhelper lintian fakeroot xvfb xauth openbox xdotool x11-utils
+
 FUZZ_PACKAGES := $(BUILD_PACKAGES) clang libclang-rt-14-dev
 FUZZ_SECONDS ?= 60
 
@@ -34,7 +39,7 @@ WEB_NODE_PATH = $$(dirname "$$(dpkg -L node-acorn | grep -m1 '/acorn$$')")
 # Parallel compile jobs for the web builds: the machine's cores, at most six.
 WEB_JOBS ?= $(shell n=$$(nproc); [ $$n -gt 6 ] && n=6; echo $$n)
 
-.PHONY: run run-configure test sanitize fuzz bench format format-check clean web web-serve web-test web-measure
+.PHONY: run run-configure test deb deb-check sanitize fuzz bench format format-check clean web web-serve web-test web-measure
 
 run: run-configure
 	cmake --build $(RUN_BUILD) --target vexlo
@@ -55,6 +60,17 @@ test:
 	QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD) --output-on-failure --no-tests=error -j 4 \
 		$(CTEST_ARGS)
 	@$(MAKE) --no-print-directory format-check
+
+# The Debian package, built with no network from a clean copy of the tree into $(DEB_BUILD)/
+# (the tests run during the build) and checked by lintian.
+deb:
+	@$(ENSURE_PACKAGES) $(DEB_PACKAGES)
+	scripts/build-deb.sh $(DEB_BUILD)
+
+# The package installed on this machine, its programs run from the installed paths, and removed
+# again (as root).
+deb-check: deb
+	scripts/check-deb.sh $$(ls $(DEB_BUILD)/vexlo_*_$$(dpkg --print-architecture).deb)
 
 # The libraries and tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
 sanitize:
@@ -120,4 +136,4 @@ format-check:
 	@echo "format check passed"
 
 clean:
-	rm -rf $(BUILD) $(RUN_BUILD)
+	rm -rf $(BUILD) $(RUN_BUILD) $(DEB_BUILD)

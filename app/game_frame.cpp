@@ -11,6 +11,7 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLayout>
+#include <QMargins>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -28,6 +29,7 @@
 #include "app/image_conversion.h"
 #include "app/level_menu_style.h"
 #include "app/menu_shortcuts.h"
+#include "app/review_placement.h"
 #include "app/review_window.h"
 #include "app/spoken_board.h"
 #include "app/sunken_edge.h"
@@ -302,8 +304,17 @@ void CGameFrame::showPicture(const Rect& changed) {
 void CGameFrame::showReview() {
     if (reviewWindow_ == nullptr) {
         reviewWindow_ = new ReviewWindow(session_, this);
-        // Beside the board, where the screen has room for it.
-        reviewWindow_->move(frameGeometry().topRight() + QPoint(8, 0));
+        // Beside the board, wholly on the screen. Its frame is not known before it shows: the
+        // window manager gives it the main window's.
+        reviewWindow_->adjustSize();
+        const QMargins frameEdges(geometry().left() - frameGeometry().left(),
+                                  geometry().top() - frameGeometry().top(),
+                                  frameGeometry().right() - geometry().right(),
+                                  frameGeometry().bottom() - geometry().bottom());
+        const QSize outer = reviewWindow_->size().grownBy(frameEdges);
+        const QRect available =
+            screen() != nullptr ? screen()->availableGeometry() : QRect(QPoint(0, 0), outer);
+        new FramePlacement(reviewWindow_, reviewFramePosition(frameGeometry(), outer, available));
     }
     reviewWindow_->pictureChanged();
     if (!reviewWindow_->isVisible()) {

@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vexlo {
 
@@ -27,7 +28,11 @@ EngineOutput runEngine(std::span<const std::string_view> args);
 // A refusal of the input: status EXIT_REFUSED and the one line naming the fault.
 EngineOutput refused(std::string_view message);
 
-// The --help text.
+// The --help text, made from the table of commands: each command's usage and what it does.
 std::string_view engineHelp();
+
+// The words that name the commands (the first word of the arguments: "computer", "--help"),
+// in the table's order.
+std::vector<std::string_view> engineCommands();
 
 } // namespace vexlo
