@@ -11,6 +11,7 @@
 
 #include "ai/master_search.h"
 #include "ai/opponent.h"
+#include "ai/worker_threads.h"
 #include "core/levels.h"
 #include "core/split_mix.h"
 
@@ -237,14 +238,7 @@ TrainingResult trainWinNet(const TrainingOptions& options) {
                     deltas[static_cast<size_t>(i)], traces[static_cast<size_t>(worker)]);
             }
         };
-        std::vector<std::thread> pool;
-        for (int32_t t = 1; t < std::min(threads, count); ++t) {
-            pool.emplace_back(work, t);
-        }
-        work(0);
-        for (std::thread& thread : pool) {
-            thread.join();
-        }
+        runWorkers(std::min(threads, count), work);
         for (int32_t i = 0; i < count; ++i) {
             addScaled(result.net, deltas[static_cast<size_t>(i)], 1.0f);
             const GameOutcome& outcome = outcomes[static_cast<size_t>(i)];

@@ -13,6 +13,7 @@
 #include "ai/master_move.h"
 #include "ai/master_search.h"
 #include "ai/opponent.h"
+#include "ai/worker_threads.h"
 #include "core/dice.h"
 #include "core/game.h"
 #include "core/legal_moves.h"
@@ -399,21 +400,14 @@ MatchResult runMatch(const MatchOptions& options, MatchWatcher* watcher) {
     std::vector<GameOutcome> records(static_cast<size_t>(games));
     const int32_t threads = std::max(1, std::min(selfPlayThreads(options.threads), games));
     std::atomic<int32_t> next{0};
-    const auto work = [&] {
+    const auto work = [&](int32_t) {
         const std::unique_ptr<Player> a = makePlayer(options.a);
         const std::unique_ptr<Player> b = makePlayer(options.b);
         for (int32_t g = next++; g < games; g = next++) {
             records[static_cast<size_t>(g)] = playGame(options, g, *a, *b, watcher);
         }
     };
-    std::vector<std::thread> pool;
-    for (int32_t t = 1; t < threads; ++t) {
-        pool.emplace_back(work);
-    }
-    work();
-    for (std::thread& thread : pool) {
-        thread.join();
-    }
+    runWorkers(threads, work);
     MatchResult result;
     for (const GameOutcome& record : records) {
         if (!record.fault.empty() && result.fault.empty()) {

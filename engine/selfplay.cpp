@@ -13,6 +13,7 @@
 
 #include "ai/master_move.h"
 #include "ai/opponent.h"
+#include "ai/worker_threads.h"
 #include "core/clock.h"
 #include "core/game.h"
 #include "core/invariants.h"
@@ -424,15 +425,8 @@ SelfPlayResult runSelfPlay(const SelfPlayOptions& options) {
         queue->end = first + std::min(batch, queue->games - first);
         queue->next = first;
         std::fill(queue->records.begin(), queue->records.end(), GameTally{});
-        std::vector<std::thread> pool;
-        for (int32_t t = 1; t < std::min(threads, queue->end - first); ++t) {
-            pool.emplace_back(
-                [&queue, &driver = *drivers[static_cast<size_t>(t)]] { driver.run(*queue); });
-        }
-        drivers.front()->run(*queue);
-        for (std::thread& thread : pool) {
-            thread.join();
-        }
+        runWorkers(std::min(threads, queue->end - first),
+                   [&](int32_t worker) { drivers[static_cast<size_t>(worker)]->run(*queue); });
         // The games before the first that broke a rule count, in game order.
         const int32_t counted = std::min(queue->end, queue->firstFailure.load());
         for (int32_t g = first; g < counted; ++g) {

@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "app/about_dialog.h"
 #include "app/board_cursor.h"
@@ -339,14 +341,61 @@ TEST(GameFile, WhatIsWrittenReadsBackAndAFileWithoutEndIsRefusedUnread) {
     EXPECT_EQ(QDir(scratch.path()).entryList(QDir::Files | QDir::Hidden),
               QStringList{QStringLiteral("game.vexlo")});
 
-    // A device that never ends is not read to its end.
     std::string read;
-    EXPECT_FALSE(readGameFile(QStringLiteral("/dev/zero"), read, reason));
-    EXPECT_TRUE(reason.contains(QStringLiteral("larger than 1 MiB"))) << reason.toStdString();
-    EXPECT_TRUE(read.empty());
     EXPECT_FALSE(readGameFile(scratch.filePath(QStringLiteral("none.vexlo")), read, reason));
     EXPECT_FALSE(reason.isEmpty());
-    EXPECT_FALSE(readGameFile(scratch.path(), read, reason)) << "a folder is no game";
+}
+
+// Only a regular file is read, and at once: a FIFO that nobody writes, a device that never
+// ends, a folder or a loop of links is refused unopened, saying what it is; a file larger than
+// a record is refused unread. Save leaves each of them what it was.
+TEST(GameFile, AnythingButARegularFileIsRefusedAtOnceNamingWhatItIs) {
+    QTemporaryDir scratch;
+    ASSERT_TRUE(scratch.isValid());
+    const QString fifo = scratch.filePath(QStringLiteral("pipe.vexlo"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+    const QString loop = scratch.filePath(QStringLiteral("loop.vexlo"));
+    ASSERT_EQ(symlink("loop.vexlo", QFile::encodeName(loop).constData()), 0);
+    const QString folder = scratch.filePath(QStringLiteral("folder.vexlo"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString sparse = scratch.filePath(QStringLiteral("sparse.vexlo"));
+    {
+        QFile file(sparse);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize(qint64{1} << 30)); // a gibibyte of nothing, on no disk
+    }
+    const struct {
+        QString path;
+        const char* reason;
+        bool saved; // whether Save may write there
+    } cases[] = {
+        {fifo, "it is a FIFO (a named pipe), not a game file", false},
+        {QStringLiteral("/dev/zero"), "it is a device, not a game file", false},
+        {folder, "it is a folder, not a game file", false},
+        {loop, "it is a loop of symbolic links, not a game file", false},
+        {sparse, "the file is larger than 1 MiB, too large to be a Vexlo game", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        std::string read = "left over";
+        QString reason;
+        EXPECT_FALSE(readGameFile(c.path, read, reason));
+        EXPECT_EQ(reason.toStdString(), c.reason);
+        if (c.path.startsWith(QLatin1Char('/')) && !c.path.startsWith(scratch.path())) {
+            continue; // a device of the system's is not tried as a target
+        }
+        const bool saved = writeGameFile(c.path, "vexlo-record 1\nend\n", reason);
+        EXPECT_EQ(saved, c.saved) << reason.toStdString();
+        if (!saved) {
+            EXPECT_TRUE(reason.endsWith(QStringLiteral("; only a regular file is replaced")))
+                << reason.toStdString();
+        }
+    }
+    struct stat status {};
+    ASSERT_EQ(stat(QFile::encodeName(fifo).constData(), &status), 0);
+    EXPECT_TRUE(S_ISFIFO(status.st_mode)) << "the FIFO is still one";
+    ASSERT_EQ(lstat(QFile::encodeName(loop).constData(), &status), 0);
+    EXPECT_TRUE(S_ISLNK(status.st_mode));
 }
 
 } // namespace

@@ -563,6 +563,9 @@ TEST(EngineCli, MalformedInputIsRefusedWithOneLineAndNoOutput) {
         {{"computer", S, "levelCycle=0"}, "levelCycle"},
         {{"computer", S, "levelCycle=7"}, "levelCycle"},
         {{"computer", S, "computerMoveCount=-1"}, "computerMoveCount"},
+        // The searches count on from it: a count at the end of its range would overflow.
+        {{"computer", S, "level=master", "computerMoveCount=2147483647"}, "computerMoveCount"},
+        {{"candidates", "master", S, "computerMoveCount=1000001"}, "0..1000000"},
         {{"computer", S, "die=1\n2"}, "die"},
         {{"computer", startWith(2, 9, COMPUTER_MOVED_JAMMER)}, "2 or 4"},
         {{"computer", startWith(4, 5, CLOSED_TO_HUMAN)}, "2 or 4"},
@@ -596,6 +599,7 @@ TEST(EngineCli, MalformedInputIsRefusedWithOneLineAndNoOutput) {
         {{"selfplay", "--player", "expert"}, "--player"},
         {{"selfplay", "--threads", "0"}, "--threads"},
         {{"selfplay", "--threads", "2", "--threads", "2"}, "twice"},
+        {{"selfplay", "--games", "2", "--records", ""}, "--records needs a folder name"},
         {{"candidates", "master", startWith(2, 9, COMPUTER_MOVED_JAMMER)}, "2 or 4"},
         {{"candidates", "grandmaster", S}, "candidates takes"},
         {{"train", "--games", "2", "--seed", "1"}, "--out"},
