@@ -18,33 +18,24 @@ bool weakAtLevel(int32_t level, int32_t levelCycle) {
 
 } // namespace
 
-Opponent::Opponent(Game& game) : game_(game) {
-    game_.setComputerPlayer(this);
-}
-
-Opponent::~Opponent() {
-    game_.setComputerPlayer(nullptr);
-}
-
-Move Opponent::chooseComputerMove(int32_t die) {
-    if (isLookAheadLevel(game_.presentation().currentLevel())) {
-        return chooseMasterComputerMove(game_, die);
+Move Opponent::chooseComputerMove(const Position& position, int32_t level, SearchState& search) {
+    if (isLookAheadLevel(level)) {
+        return chooseMasterComputerMove(position, search);
     }
-    GameState& state = game_.state;
-    state.bestMove = Move{};
-    state.weakMove = 0;
-    state.bestScore = NO_SCORE;
+    search.bestMove = Move{};
+    search.weakMove = 0;
+    search.bestScore = NO_SCORE;
     // The first move of a game is never weak and does not advance the schedule.
-    if (state.computerMoveCount >= 1) {
-        state.weakMove = weakAtLevel(game_.presentation().currentLevel(), state.levelCycle) ? 1 : 0;
-        state.levelCycle = state.levelCycle + 1 > LEVEL_CYCLE_LENGTH ? 1 : state.levelCycle + 1;
+    if (position.computerMoveCount >= 1) {
+        search.weakMove = weakAtLevel(level, search.levelCycle) ? 1 : 0;
+        search.levelCycle = search.levelCycle + 1 > LEVEL_CYCLE_LENGTH ? 1 : search.levelCycle + 1;
     }
-    searchComputerJammerMoves(die);
-    searchComputerRunnerMoves(die);
-    state.scoreC = state.scoreA;
-    state.lastContact = state.bestContact;
-    state.scoreD = state.scoreB;
-    return state.bestMove;
+    searchComputerJammerMoves(position, search);
+    searchComputerRunnerMoves(position, search);
+    search.scoreC = search.scoreA;
+    search.lastContact = search.bestContact;
+    search.scoreD = search.scoreB;
+    return search.bestMove;
 }
 
 } // namespace vexlo

@@ -1,17 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The two position evaluators: one design applied to the two sides. Each call builds the position
-// a candidate would leave on evalBoard, totals weighted terms for both sides and keeps the
-// candidate when it beats the search's best score.
+// The two position evaluators: one design applied to the two sides. Each call plays the
+// candidate on a copy of the position with the step, totals weighted terms for both sides and
+// keeps the candidate when it beats the search's best score.
 
 #include "ai/opponent.h"
 #include "ai/weights.h"
 #include "core/legal_moves.h"
+#include "core/step.h"
 
 namespace vexlo {
 
 namespace {
 
-// The terms of one runner of `side` on evalBoard.
+// The terms of one runner of `side` on the board the candidate leaves.
 template <Side side>
 double runnerTerms(const Board& board, int32_t lane, int32_t square, bool endgame, bool weak,
                    bool nearHomeSide, float recordedPips) {
@@ -62,51 +63,30 @@ double runnerTerms(const Board& board, int32_t lane, int32_t square, bool endgam
 
 } // namespace
 
-template <Side mover> void Opponent::evaluate(const Move& move) {
-    const auto [fromLane, fromSquare, toLane, toSquare] = move;
+template <Side mover>
+void Opponent::evaluate(const Position& position, SearchState& search, const Move& move) {
     constexpr bool computer = mover == Side::Computer;
-    constexpr int32_t ownMovedJammer = computer ? HUMAN_MOVED_JAMMER : COMPUTER_MOVED_JAMMER;
-    constexpr int32_t closedToMover = computer ? CLOSED_TO_COMPUTER : CLOSED_TO_HUMAN;
-    constexpr int32_t moverRunner = computer ? COMPUTER_RUNNER : HUMAN_RUNNER;
-    constexpr int32_t bearOffSquare = computer ? 0 : 11;
-
     ++evaluations_;
-    GameState& state = game_.state;
-    const Board& live = game_.state.board;
-    Board& board = game_.evalBoard;
+    const Board& live = position.board;
 
-    // 1. The scratch copy: the opponent's moved jammer is a plain jammer to the mover, and the
-    //    cells closed to the mover are plain empty cells.
-    for (int32_t lane = 1; lane <= PLAY_LANES; ++lane) {
-        for (int32_t square = 1; square <= PLAY_SQUARES; ++square) {
-            const int32_t code = live[lane][square];
-            board[lane][square] = code == ownMovedJammer  ? JAMMER
-                                  : code == closedToMover ? EMPTY
-                                                          : code;
-        }
-    }
+    // 1. The candidate, played on a copy and handed over: the hand-over lifts the markers that
+    //    bind the mover (the opponent's moved jammer is a plain jammer, the cells closed to the
+    //    mover are free), and the moved jammer arrives plain. Only jammers and runners count
+    //    below, so the cells the hand-over closes to the opponent count as empty.
+    Position after = position;
+    NoReport quiet;
+    applyMove(after, mover, move, quiet, JammerArrival::Plain);
+    handOver(after, mover, 0, quiet);
+    const Board& board = after.board;
+    const bool jammerMove = live[move.fromLane][move.fromSquare] == JAMMER;
 
-    // 2. The candidate.
-    const int32_t originCode = live[fromLane][fromSquare];
-    const bool jammerMove = originCode == JAMMER;
-    if (jammerMove) {
-        board[fromLane][fromSquare] = EMPTY;
-        board[toLane][toSquare] = JAMMER;
-    }
-    if (toSquare == bearOffSquare) {
-        board[fromLane][fromSquare] = EMPTY;
-    } else if (originCode == moverRunner) {
-        board[fromLane][fromSquare] = EMPTY;
-        board[toLane][toSquare] = moverRunner;
-    }
+    // 2. The mode depends on the previous search only, so it is known before the scan.
+    const float moverPips = computer ? search.scoreC : search.scoreD;
+    const bool endgame = moverPips < ENDGAME_PIPS && search.lastContact == 1;
+    const bool weak = computer && search.weakMove == 1;
+    const float nearHomePips = computer ? search.scoreA : search.scoreB;
 
-    // 3. The mode depends on the previous search only, so it is known before the scan.
-    const float moverPips = computer ? state.scoreC : state.scoreD;
-    const bool endgame = moverPips < ENDGAME_PIPS && state.lastContact == 1;
-    const bool weak = computer && state.weakMove == 1;
-    const float nearHomePips = computer ? state.scoreA : state.scoreB;
-
-    // 4. One scan for the counts and the side totals. lastJammerSquare carries over from lane to
+    // 3. One scan for the counts and the side totals. lastJammerSquare carries over from lane to
     // lane on purpose: the contact count has always been taken this way and the scores depend
     // on it.
     int32_t contactCount = 0;
@@ -117,7 +97,7 @@ template <Side mover> void Opponent::evaluate(const Move& move) {
     int32_t computerPips = 0;
     for (int32_t lane = 1; lane <= PLAY_LANES; ++lane) {
         for (int32_t square = 1; square <= PLAY_SQUARES; ++square) {
-            const int32_t code = board[lane][square];
+            const CellCode code = board[lane][square];
             if (code == HUMAN_RUNNER) {
                 if (computer) {
                     for (int32_t j = square + 1; j <= PLAY_SQUARES; ++j) {
@@ -145,13 +125,13 @@ template <Side mover> void Opponent::evaluate(const Move& move) {
         (computer ? computerTotal : humanTotal) -= bonus;
     }
 
-    // 5. Score.
+    // 4. Score.
     const float score = computer ? float(double(float(humanTotal)) - computerTotal)
                                  : float(computerTotal - humanTotal);
 
-    // 6. Acceptance.
+    // 5. Acceptance.
     const bool accepted =
-        score > state.bestScore && (!jammerMove || jammerMayEndOn(live, mover, move));
+        score > search.bestScore && (!jammerMove || jammerMayEndOn(live, mover, move));
     if (observer_ != nullptr) {
         observer_->totals(humanTotal, computerTotal);
         observer_->candidate(move, score, accepted);
@@ -160,28 +140,27 @@ template <Side mover> void Opponent::evaluate(const Move& move) {
         return;
     }
 
-    // 7. Recording.
-    state.bestMove = move;
-    state.bestScore = score;
+    // 6. Recording.
+    search.bestMove = move;
+    search.bestScore = score;
     if constexpr (computer) {
-        state.scoreA = float(computerPips);
-        state.scoreB = float(humanPips);
-        state.bestContact = contactCount;
+        search.scoreA = float(computerPips);
+        search.scoreB = float(humanPips);
+        search.bestContact = contactCount;
     }
 }
 
-void Opponent::evaluateForComputer(int32_t fromLane, int32_t fromSquare, int32_t toLane,
-                                   int32_t toSquare) {
-    evaluate<Side::Computer>(Move{fromLane, fromSquare, toLane, toSquare});
+void Opponent::evaluateForComputer(const Position& position, SearchState& search,
+                                   const Move& move) {
+    evaluate<Side::Computer>(position, search, move);
 }
 
-void Opponent::evaluateForHuman(int32_t fromLane, int32_t fromSquare, int32_t toLane,
-                                int32_t toSquare) {
-    evaluate<Side::Human>(Move{fromLane, fromSquare, toLane, toSquare});
+void Opponent::evaluateForHuman(const Position& position, SearchState& search, const Move& move) {
+    evaluate<Side::Human>(position, search, move);
 }
 
 // The searches call the evaluator through the generator's visitor.
-template void Opponent::evaluate<Side::Computer>(const Move& move);
-template void Opponent::evaluate<Side::Human>(const Move& move);
+template void Opponent::evaluate<Side::Computer>(const Position&, SearchState&, const Move&);
+template void Opponent::evaluate<Side::Human>(const Position&, SearchState&, const Move&);
 
 } // namespace vexlo

@@ -6,13 +6,12 @@
 
 namespace vexlo {
 
-Move Opponent::adviseHumanMove(int32_t die) {
-    GameState& state = game_.state;
-    state.bestScore = NO_SCORE;
-    state.bestMove = Move{};
-    searchHumanJammerMoves(die);
-    searchHumanRunnerMoves(die);
-    return state.bestMove;
+Move Opponent::adviseHumanMove(const Position& position, SearchState& search) {
+    search.bestScore = NO_SCORE;
+    search.bestMove = Move{};
+    searchHumanJammerMoves(position, search);
+    searchHumanRunnerMoves(position, search);
+    return search.bestMove;
 }
 
 } // namespace vexlo

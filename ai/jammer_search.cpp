@@ -7,17 +7,19 @@
 
 namespace vexlo {
 
-template <Side mover> void Opponent::searchJammerMoves(int32_t die) {
-    forEachJammerCandidate(game_.state.board, mover, die, game_.searchBoard,
-                           [this](const Move& move, bool) { evaluate<mover>(move); });
+template <Side mover>
+void Opponent::searchJammerMoves(const Position& position, SearchState& search) {
+    forEachJammerCandidate(
+        position.board, mover, position.die, searchBoard_,
+        [&](const Move& move, bool) { evaluate<mover>(position, search, move); });
 }
 
-void Opponent::searchComputerJammerMoves(int32_t die) {
-    searchJammerMoves<Side::Computer>(die);
+void Opponent::searchComputerJammerMoves(const Position& position, SearchState& search) {
+    searchJammerMoves<Side::Computer>(position, search);
 }
 
-void Opponent::searchHumanJammerMoves(int32_t die) {
-    searchJammerMoves<Side::Human>(die);
+void Opponent::searchHumanJammerMoves(const Position& position, SearchState& search) {
+    searchJammerMoves<Side::Human>(position, search);
 }
 
 } // namespace vexlo

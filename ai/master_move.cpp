@@ -3,22 +3,27 @@
 
 namespace vexlo {
 
-Position positionOfGame(const Game& game, Side side) {
-    Position position = game.state;
-    position.turn = turnOf(side);
-    return position;
+MasterCandidate masterLevelMove(const Position& position) {
+    return masterDeepMove(position, position.die, MASTER_WEIGHTS);
 }
 
-MasterCandidate masterMoveInGame(const Game& game, Side side, int32_t die) {
-    return masterDeepMove(positionOfGame(game, side), die, MASTER_WEIGHTS);
+Position positionWithMover(const Position& position, Side side) {
+    Position seen = position;
+    seen.turn = turnOf(side);
+    return seen;
 }
 
-Move chooseMasterComputerMove(Game& game, int32_t die) {
-    const MasterCandidate choice = masterMoveInGame(game, Side::Computer, die);
-    GameState& state = game.state;
-    state.weakMove = 0;
-    state.bestMove = choice.move;
-    state.bestScore = choice.chance;
+MasterCandidate masterMoveFor(const Position& position, Side side, int32_t die) {
+    Position seen = positionWithMover(position, side);
+    seen.die = die;
+    return masterLevelMove(seen);
+}
+
+Move chooseMasterComputerMove(const Position& position, SearchState& search) {
+    const MasterCandidate choice = masterMoveFor(position, Side::Computer, position.die);
+    search.weakMove = 0;
+    search.bestMove = choice.move;
+    search.bestScore = choice.chance;
     return choice.move;
 }
 

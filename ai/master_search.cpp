@@ -29,28 +29,6 @@ void insertRanked(std::array<Item, N>& best, int32_t& kept, int32_t keep, const 
     best[static_cast<size_t>(at)] = item;
 }
 
-// The mover's chance after the opponent's best answer to `die` in `after` (the opponent to move
-// there). Stops as soon as hopeless(chance so far) holds: the caller needs no exact value then.
-template <class Hopeless>
-float chanceAfterReply(const Position& after, int32_t die, const WinNet& net, Board& scratch,
-                       Hopeless&& hopeless) {
-    float worst = 1.0f;
-    bool any = false;
-    forEachDistinctMove(after, die, scratch, [&](const Move& reply) {
-        any = true;
-        Position next = after;
-        playMove(next, reply);
-        worst = std::min(worst, winChance(net, next));
-        return !hopeless(worst);
-    });
-    if (!any) {
-        Position next = after;
-        playMove(next, Move{});
-        worst = winChance(net, next);
-    }
-    return worst;
-}
-
 // The sum would reach at most this if every face still to come gave the mover a certain win.
 float boundWith(float sum, float partial, int32_t facesLeft) {
     float bound = sum + partial;
@@ -60,11 +38,15 @@ float boundWith(float sum, float partial, int32_t facesLeft) {
     return bound;
 }
 
-// The expected chance of `move` over the opponent's dice, or, when `beats` rejects an upper
-// bound on the way, that bound (which then does not beat the best either).
-template <class Beats>
-float expectedChance(const Position& position, const Move& move, const WinNet& net, Board& scratch,
-                     Beats&& beats) {
+// The mover's expected chance after `move` over the six faces of the opponent's next die, each
+// face worth the least chance the opponent's answers to it leave the mover:
+// answers(after, die, hopeless) returns that least chance, calling hopeless(least so far) after
+// each answer it tries and stopping as soon as that holds. hopeless holds once an upper bound on
+// the expectation no longer `beats` what the caller needs; the result is then that bound, which
+// does not beat it either.
+template <class Answers, class Beats>
+float chanceOverReplies(const Position& position, const Move& move, Answers&& answers,
+                        Beats&& beats) {
     Position after = position;
     playMove(after, move);
     if (hasWon(after, sideToMove(position))) {
@@ -74,16 +56,40 @@ float expectedChance(const Position& position, const Move& move, const WinNet& n
     for (int32_t die = 0; die < DIE_FACES; ++die) {
         const int32_t facesLeft = DIE_FACES - 1 - die;
         bool cut = false;
-        const float chance = chanceAfterReply(after, die, net, scratch, [&](float worst) {
-            cut = !beats(boundWith(sum, worst, facesLeft) / DIE_FACES);
+        const float worst = answers(after, die, [&](float least) {
+            cut = !beats(boundWith(sum, least, facesLeft) / DIE_FACES);
             return cut;
         });
-        sum += chance;
+        sum += worst;
         if (cut) {
             return boundWith(sum, 0.0f, facesLeft) / DIE_FACES;
         }
     }
     return sum / DIE_FACES;
+}
+
+// One ply: the opponent answers each face with every distinct reply, each judged by the network.
+template <class Beats>
+float expectedChance(const Position& position, const Move& move, const WinNet& net, Board& scratch,
+                     Beats&& beats) {
+    const auto answers = [&](const Position& after, int32_t die, const auto& hopeless) {
+        float worst = 1.0f;
+        bool any = false;
+        forEachDistinctMove(after, die, scratch, [&](const Move& reply) {
+            any = true;
+            Position next = after;
+            playMove(next, reply);
+            worst = std::min(worst, winChance(net, next));
+            return !hopeless(worst);
+        });
+        if (!any) {
+            Position next = after;
+            playMove(next, Move{});
+            worst = winChance(net, next);
+        }
+        return worst;
+    };
+    return chanceOverReplies(position, move, answers, beats);
 }
 
 // The distinct legal moves in generation order with their one-move estimates.
@@ -193,32 +199,22 @@ class DeepSearch {
     // as soon as `beats` rejects one.
     template <class Beats>
     float moveChance(const Position& position, const Move& move, Beats&& beats) {
-        Position after = position;
-        playMove(after, move);
-        if (hasWon(after, sideToMove(position))) {
-            return 1.0f;
-        }
-        float sum = 0.0f;
-        for (int32_t die = 0; die < DIE_FACES; ++die) {
-            const int32_t facesLeft = DIE_FACES - 1 - die;
+        const auto answers = [&](const Position& after, int32_t die, const auto& hopeless) {
             const int32_t count = bestReplies(after, die);
             float worst = 1.0f;
             for (int32_t i = 0; i < count; ++i) {
                 Position next = after;
                 playMove(next, replies_[static_cast<size_t>(i)].move);
-                bool cut = false;
-                const float chance = moverChance(next, worst, [&](float upper) {
-                    cut = !beats(boundWith(sum, std::min(worst, upper), facesLeft) / DIE_FACES);
-                    return cut;
-                });
+                const float chance = moverChance(
+                    next, worst, [&](float upper) { return hopeless(std::min(worst, upper)); });
                 worst = std::min(worst, chance);
-                if (cut || !beats(boundWith(sum, worst, facesLeft) / DIE_FACES)) {
-                    return boundWith(sum, worst, facesLeft) / DIE_FACES;
+                if (hopeless(worst)) {
+                    break;
                 }
             }
-            sum += worst;
-        }
-        return sum / DIE_FACES;
+            return worst;
+        };
+        return chanceOverReplies(position, move, answers, beats);
     }
 
   private:
@@ -319,32 +315,13 @@ void masterCandidates(const Position& position, int32_t die, const WinNet& net,
 }
 
 MasterCandidate masterMove(const Position& position, int32_t die, const WinNet& net) {
+    // The best of the one-ply judgement alone: its leading candidate.
     Board scratch;
-    std::array<Ranked, MAX_MASTER_CANDIDATES> ranked;
-    const int32_t count = rankedMoves(position, die, net, scratch, ranked);
-    if (count == 0) {
+    std::array<Ranked, MAX_MASTER_DEEP_CANDIDATES> leading;
+    if (leadingCandidates(position, die, net, scratch, 1, leading) == 0) {
         return passChance(position, net);
     }
-    // The most promising first, so that the best is found early and the rest are cut short.
-    std::sort(ranked.begin(), ranked.begin() + count, [](const Ranked& a, const Ranked& b) {
-        return a.estimate != b.estimate ? a.estimate > b.estimate : a.index < b.index;
-    });
-    int32_t bestIndex = -1;
-    float best = 0.0f;
-    Move bestMove;
-    for (int32_t i = 0; i < count; ++i) {
-        const Ranked& r = ranked[static_cast<size_t>(i)];
-        const auto beats = [&](float chance) {
-            return bestIndex < 0 || chance > best || (chance == best && r.index < bestIndex);
-        };
-        const float chance = expectedChance(position, r.move, net, scratch, beats);
-        if (beats(chance)) {
-            best = chance;
-            bestIndex = r.index;
-            bestMove = r.move;
-        }
-    }
-    return MasterCandidate{bestMove, best};
+    return MasterCandidate{leading[0].move, leading[0].chance};
 }
 
 float masterMoveChance(const Position& position, const Move& move, const WinNet& net) {

@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The computer opponent and the Hint adviser: the jammer and runner searches of both sides, the
-// two evaluators that score each candidate, the level schedule and the computer's move.
-// Searches and evaluators talk through the game's state fields and fixed scratch boards and
-// allocate nothing.
+// two evaluators that score each candidate, the level schedule and the computer's move. Each is a
+// function of a position, the level where it matters and the searches' group of the state
+// (SearchState), which it reads and writes; none sees a game, its screen or its marks. The
+// scratch board of the jammer walks is the searches' own, and nothing is allocated.
 
 #include <cstdint>
 
-#include "core/game.h"
+#include "core/board.h"
+#include "core/computer_player.h"
+#include "core/game_state.h"
+#include "core/position.h"
 
 namespace vexlo {
 
@@ -25,40 +29,38 @@ class CandidateObserver {
 
 class Opponent final : public ComputerPlayer {
   public:
-    // Registers itself as the game's computer player.
-    explicit Opponent(Game& game);
-    ~Opponent() override;
-    Opponent(const Opponent&) = delete;
-    Opponent& operator=(const Opponent&) = delete;
+    // The computer's choice for the die of `position` at `level`: level schedule, both searches
+    // (or Master's look-ahead) and the values the next searches need. Leaves the choice in
+    // search.bestMove too; the caller makes the move.
+    Move chooseComputerMove(const Position& position, int32_t level, SearchState& search) override;
 
-    // The computer's choice: level schedule, both searches and the values the next searches
-    // need. Leaves the choice in bestMove too; the game makes the move.
-    Move chooseComputerMove(int32_t die) override;
-    void searchComputerRunnerMoves(int32_t die);
-    void searchComputerJammerMoves(int32_t die);
+    // Hint's advice for the die of `position`: the player's searches at full strength (bestScore
+    // and bestMove reset first).
+    Move adviseHumanMove(const Position& position, SearchState& search) override;
 
-    // Hint's advice: the player's searches at full strength (bestScore and bestMove reset first).
-    // The game marks it.
-    Move adviseHumanMove(int32_t die) override;
-    void searchHumanRunnerMoves(int32_t die);
-    void searchHumanJammerMoves(int32_t die);
-
-    void evaluateForComputer(int32_t fromLane, int32_t fromSquare, int32_t toLane,
-                             int32_t toSquare);
-    void evaluateForHuman(int32_t fromLane, int32_t fromSquare, int32_t toLane, int32_t toSquare);
+    // The searches and evaluators one by one, with the die of `position`.
+    void searchComputerJammerMoves(const Position& position, SearchState& search);
+    void searchComputerRunnerMoves(const Position& position, SearchState& search);
+    void searchHumanJammerMoves(const Position& position, SearchState& search);
+    void searchHumanRunnerMoves(const Position& position, SearchState& search);
+    void evaluateForComputer(const Position& position, SearchState& search, const Move& move);
+    void evaluateForHuman(const Position& position, SearchState& search, const Move& move);
 
     void setObserver(CandidateObserver* observer) { observer_ = observer; }
     // Evaluator calls since construction.
     uint64_t evaluations() const { return evaluations_; }
+    // The jammer walks' scratch board: a copy of the last searched board once a search is over.
+    const Board& searchBoard() const { return searchBoard_; }
 
   private:
-    template <Side mover> void evaluate(const Move& move);
-    template <Side mover> void searchJammerMoves(int32_t die);
-    template <Side mover> void searchRunnerMoves(int32_t die);
+    template <Side mover>
+    void evaluate(const Position& position, SearchState& search, const Move& move);
+    template <Side mover> void searchJammerMoves(const Position& position, SearchState& search);
+    template <Side mover> void searchRunnerMoves(const Position& position, SearchState& search);
 
-    Game& game_;
     CandidateObserver* observer_ = nullptr;
     uint64_t evaluations_ = 0;
+    Board searchBoard_;
 };
 
 } // namespace vexlo

@@ -7,17 +7,18 @@
 
 namespace vexlo {
 
-template <Side mover> void Opponent::searchRunnerMoves(int32_t die) {
-    forEachRunnerMove(game_.state.board, mover, die,
-                      [this](const Move& move) { evaluate<mover>(move); });
+template <Side mover>
+void Opponent::searchRunnerMoves(const Position& position, SearchState& search) {
+    forEachRunnerMove(position.board, mover, position.die,
+                      [&](const Move& move) { evaluate<mover>(position, search, move); });
 }
 
-void Opponent::searchComputerRunnerMoves(int32_t die) {
-    searchRunnerMoves<Side::Computer>(die);
+void Opponent::searchComputerRunnerMoves(const Position& position, SearchState& search) {
+    searchRunnerMoves<Side::Computer>(position, search);
 }
 
-void Opponent::searchHumanRunnerMoves(int32_t die) {
-    searchRunnerMoves<Side::Human>(die);
+void Opponent::searchHumanRunnerMoves(const Position& position, SearchState& search) {
+    searchRunnerMoves<Side::Human>(position, search);
 }
 
 } // namespace vexlo

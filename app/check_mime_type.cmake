@@ -5,7 +5,8 @@
 
 file(REMOVE_RECURSE ${WORK_DIR})
 file(MAKE_DIRECTORY ${WORK_DIR}/mime/packages)
-configure_file(${PACKAGE} ${WORK_DIR}/mime/packages/com.example.vexlo.xml COPYONLY)
+get_filename_component(name ${PACKAGE} NAME)
+configure_file(${PACKAGE} ${WORK_DIR}/mime/packages/${name} COPYONLY)
 # The scratch folder is where the tool's warning about the search path looks for it.
 execute_process(COMMAND ${CMAKE_COMMAND} -E env XDG_DATA_HOME=${WORK_DIR} XDG_DATA_DIRS=${WORK_DIR}
                         ${UPDATE_MIME_DATABASE} ${WORK_DIR}/mime

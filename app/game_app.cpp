@@ -10,7 +10,7 @@ namespace vexlo {
 CGameApp::CGameApp(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("vexlo"));
     setApplicationVersion(QStringLiteral(VEXLO_VERSION));
-    setDesktopFileName(QStringLiteral("com.example.vexlo"));
+    setDesktopFileName(QStringLiteral(VEXLO_APP_ID));
 }
 
 bool CGameApp::initInstance(int32_t levelCommand, const QString& gameFile) {

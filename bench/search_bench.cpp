@@ -8,8 +8,8 @@
 
 #include "ai/opponent.h"
 #include "bench/bench_boards.h"
+#include "core/levels.h"
 #include "core/notation.h"
-#include "ui/recording_presentation.h"
 
 namespace vexlo {
 namespace {
@@ -17,28 +17,26 @@ namespace {
 using bench::MIDGAME;
 using bench::START;
 
+// The players on one position, with the searches' group of the state they carry on.
 struct Bench {
-    RecordingPresentation view;
-    SimulatedClock clock;
-    Game game{view, clock};
-    Opponent opponent{game};
+    Position position;
+    SearchState search;
+    Opponent opponent;
 
-    explicit Bench(const char* position) {
-        view.recording = false;
+    explicit Bench(const char* board) {
         std::string error;
-        game.state.board = *boardFromNotation(position, error);
-        game.state.gameActive = 1;
+        position.board = *boardFromNotation(board, error);
     }
 };
 
-void computerSearch(benchmark::State& run, const char* position) {
-    Bench bench(position);
-    int32_t die = 0;
+void computerSearch(benchmark::State& run, const char* board) {
+    Bench bench(board);
+    bench.position.turn = COMPUTER_TURN;
+    bench.position.computerMoveCount = 3;
     for (auto _ : run) {
-        bench.game.state.computerMoveCount = 3;
-        bench.opponent.chooseComputerMove(die);
-        benchmark::DoNotOptimize(bench.game.state.bestMove);
-        die = (die + 1) % 6;
+        bench.opponent.chooseComputerMove(bench.position, ID_LEVEL_ADVANCED, bench.search);
+        benchmark::DoNotOptimize(bench.search.bestMove);
+        bench.position.die = (bench.position.die + 1) % 6;
     }
     run.counters["evals/search"] =
         benchmark::Counter(double(bench.opponent.evaluations()) / double(run.iterations()));
@@ -53,20 +51,21 @@ void BM_ComputerSearchMidgame(benchmark::State& run) {
 
 void BM_HintSearch(benchmark::State& run) {
     Bench bench(START);
-    int32_t die = 0;
+    bench.position.turn = HUMAN_TURN;
     for (auto _ : run) {
-        bench.opponent.adviseHumanMove(die);
-        benchmark::DoNotOptimize(bench.game.state.bestMove);
-        die = (die + 1) % 6;
+        bench.opponent.adviseHumanMove(bench.position, bench.search);
+        benchmark::DoNotOptimize(bench.search.bestMove);
+        bench.position.die = (bench.position.die + 1) % 6;
     }
 }
 
 void BM_EvaluatorCall(benchmark::State& run) {
     Bench bench(MIDGAME);
+    bench.position.turn = COMPUTER_TURN;
     for (auto _ : run) {
-        bench.game.state.bestScore = -100.0f;
-        bench.opponent.evaluateForComputer(4, 8, 5, 7);
-        benchmark::DoNotOptimize(bench.game.state.bestScore);
+        bench.search.bestScore = -100.0f;
+        bench.opponent.evaluateForComputer(bench.position, bench.search, Move{4, 8, 5, 7});
+        benchmark::DoNotOptimize(bench.search.bestScore);
     }
 }
 

@@ -389,7 +389,14 @@ RunnerMoveResult Game::moveHumanRunner(int32_t lane, int32_t square) {
 }
 
 void Game::playComputerMove(int32_t die) {
-    applyComputerMove(computer_ != nullptr ? computer_->chooseComputerMove(die) : Move{}, die);
+    Move move{};
+    if (computer_ != nullptr) {
+        // The player reads the die from the position it is handed.
+        Position position = state;
+        position.die = die;
+        move = computer_->chooseComputerMove(position, view_.currentLevel(), state);
+    }
+    applyComputerMove(move, die);
 }
 
 void Game::applyComputerMove(const Move& move, int32_t die) {
@@ -683,7 +690,7 @@ void Game::onHint() {
         return;
     }
     state.hintMove = Move{};
-    markHint(computer_ != nullptr ? computer_->adviseHumanMove(state.die) : Move{});
+    markHint(computer_ != nullptr ? computer_->adviseHumanMove(state, state) : Move{});
 }
 
 void Game::markHint(const Move& move) {

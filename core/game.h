@@ -13,6 +13,7 @@
 
 #include "core/board.h"
 #include "core/clock.h"
+#include "core/computer_player.h"
 #include "core/dice.h"
 #include "core/game_state.h"
 #include "core/pointer.h"
@@ -63,17 +64,6 @@ constexpr int32_t PREPARE_TICK = 1;    // COMPUTER_TIMER: the player's move has 
 constexpr int32_t MOVE_TICK = 3;       // COMPUTER_TIMER: the computer moves
 constexpr int32_t HAND_BACK_TICK = 5;  // HAND_BACK_TIMER: the player's turn begins
 
-// The computer's side of the game: the opponent library provides it. It chooses; the game
-// applies the choice and paints it.
-class ComputerPlayer {
-  public:
-    virtual ~ComputerPlayer() = default;
-    // The computer's move for the die, or a Move of all zeros to pass.
-    virtual Move chooseComputerMove(int32_t die) = 0;
-    // The move Hint advises the player for the die, or a Move of all zeros when there is none.
-    virtual Move adviseHumanMove(int32_t die) = 0;
-};
-
 // The steps that wait for the frontend: a box to be answered or closed, or the clock's next
 // second. The game counts each that is outstanding; its continuation runs the named step.
 enum class Awaiting : int32_t {
@@ -98,12 +88,11 @@ class Game {
     Presentation& presentation() { return view_; }
     Clock& clock() { return clock_; }
 
-    // The live position is the state's base; the boards below are scratch.
+    // The live position is the state's base; the boards below are the scratch of the player's
+    // jammer walks (the searches keep their own).
     GameState state;
     // What has happened in this game since New Game, in order.
     GameRecord record;
-    Board searchBoard;
-    Board evalBoard;
     Board legalityBoard;
     Board pathBoard;
 

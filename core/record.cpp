@@ -49,7 +49,11 @@ void civilFromDays(int64_t z, int64_t& y, int64_t& m, int64_t& d) {
 }
 
 std::string twoDigits(int64_t value) {
-    return (value < 10 ? "0" : "") + std::to_string(value);
+    std::string text = std::to_string(value);
+    if (value >= 0 && value < 10) {
+        text.insert(text.begin(), '0');
+    }
+    return text;
 }
 
 // The words of a line, split at single spaces; empty words are a fault of the line.
@@ -272,6 +276,206 @@ std::string recordText(const GameRecord& record, std::string_view (*levelName)(i
     return text;
 }
 
+namespace {
+
+// What the lines read so far have said, which decides what the next one may say.
+struct ReadSoFar {
+    bool started = false;
+    bool opened = false;
+    bool ended = false;
+    bool decided = false;
+};
+
+using Words = std::vector<std::string_view>;
+
+// Each reader below returns the fault of its line, or an empty string when the line is sound.
+
+// A line's own form: its length, and that it is text.
+std::string lineFault(std::string_view line) {
+    if (line.size() > MAX_RECORD_LINE) {
+        return "the line is longer than " + std::to_string(MAX_RECORD_LINE) + " characters";
+    }
+    for (size_t i = 0; i < line.size();) {
+        const unsigned char c = static_cast<unsigned char>(line[i]);
+        const size_t length = utf8Length(line, i);
+        if (length == 0) {
+            return "not UTF-8 text";
+        }
+        if (c < 0x20 || c == 0x7f) {
+            return "not text: a control character";
+        }
+        i += length;
+    }
+    return "";
+}
+
+std::string readMagic(std::string_view line) {
+    if (line == RECORD_MAGIC) {
+        return "";
+    }
+    if (line.starts_with("vexlo-record ")) {
+        return "version " + shown(line.substr(13)) +
+               " of the game record is not known (this program reads version 1)";
+    }
+    return "not a Vexlo game record";
+}
+
+std::string readStarted(const Words& w, ReadSoFar& so, GameRecord& record) {
+    if (so.started) {
+        return "a second \"started\"";
+    }
+    if (w.size() != 2) {
+        return "expected: started DATE";
+    }
+    const auto seconds = parseUtc(w[1]);
+    if (!seconds) {
+        return "the date " + shown(w[1]) + " is not YYYY-MM-DDTHH:MM:SSZ";
+    }
+    record.started = *seconds;
+    so.started = true;
+    return "";
+}
+
+std::string readLevel(const Words& w, int32_t (*levelId)(std::string_view), RecordEntry& entry) {
+    if (w.size() != 2) {
+        return "expected: level NAME";
+    }
+    const int32_t id = levelId(w[1]);
+    if (id == 0) {
+        return "no level is called " + shown(w[1]);
+    }
+    entry.kind = RecordKind::Level;
+    entry.level = id;
+    return "";
+}
+
+std::string readOpening(const Words& w, ReadSoFar& so, RecordEntry& entry) {
+    const auto computer = w.size() == 3 ? dieOf(w[1]) : std::nullopt;
+    const auto human = w.size() == 3 ? dieOf(w[2]) : std::nullopt;
+    if (!computer || !human) {
+        return "expected: opening COMPUTER-DIE HUMAN-DIE, each 1..6";
+    }
+    // The game rolls a tie again, so a tied roll is never the one that decided.
+    if (*computer == *human) {
+        return "a tied opening roll decides nothing";
+    }
+    if (so.opened) {
+        return "a second opening roll";
+    }
+    entry.kind = RecordKind::Opening;
+    entry.die = static_cast<int8_t>(*computer);
+    entry.otherDie = static_cast<int8_t>(*human);
+    so.opened = true;
+    return "";
+}
+
+std::string cellFault(std::string_view word) {
+    return "the cell " + shown(word) + " is not LANE,SQUARE on the board";
+}
+
+// "move SIDE runner L,S" or "move SIDE jammer L,S L,S", the side already read.
+std::string readMove(const Words& w, RecordEntry& entry) {
+    if (w.size() == 4 && w[2] == "runner") {
+        const auto from = cellOf(w[3]);
+        if (!from) {
+            return cellFault(w[3]);
+        }
+        entry.fromLane = static_cast<int8_t>(from->lane);
+        entry.fromSquare = static_cast<int8_t>(from->square);
+        entry.toLane = static_cast<int8_t>(from->lane);
+    } else if (w.size() == 5 && w[2] == "jammer") {
+        const auto from = cellOf(w[3]);
+        const auto to = cellOf(w[4]);
+        if (!from || !to) {
+            return cellFault(from ? w[4] : w[3]);
+        }
+        entry.jammer = true;
+        entry.fromLane = static_cast<int8_t>(from->lane);
+        entry.fromSquare = static_cast<int8_t>(from->square);
+        entry.toLane = static_cast<int8_t>(to->lane);
+        entry.toSquare = static_cast<int8_t>(to->square);
+    } else {
+        return "expected: move SIDE runner L,S or move SIDE jammer L,S L,S";
+    }
+    entry.kind = RecordKind::Move;
+    return "";
+}
+
+// The items that name a side: roll, move, pass and result.
+std::string readSideItem(const Words& w, ReadSoFar& so, RecordEntry& entry) {
+    const std::string_view item = w[0];
+    const auto side = w.size() >= 2 ? sideOf(w[1]) : std::nullopt;
+    if (!side) {
+        return "expected \"human\" or \"computer\" after " + shown(item);
+    }
+    if (!so.opened && item != "result") {
+        return "expected the opening roll before " + shown(item);
+    }
+    entry.side = *side;
+    if (item == "roll") {
+        const auto die = w.size() == 3 ? dieOf(w[2]) : std::nullopt;
+        if (!die) {
+            return "expected: roll SIDE DIE, the die 1..6";
+        }
+        entry.kind = RecordKind::Roll;
+        entry.die = static_cast<int8_t>(*die);
+        return "";
+    }
+    if (item == "move") {
+        return readMove(w, entry);
+    }
+    if (w.size() != 2) {
+        return "expected: " + std::string(item) + " SIDE";
+    }
+    entry.kind = item == "pass" ? RecordKind::Pass : RecordKind::Result;
+    so.decided = item == "result";
+    return "";
+}
+
+// One line after the first, not blank and no comment: the header's lines are read into the
+// record, an entry's into `entry` (its kind left Level and `added` false for a header line).
+std::string readItem(const Words& w, int32_t (*levelId)(std::string_view), ReadSoFar& so,
+                     GameRecord& record, RecordEntry& entry, bool& added) {
+    const std::string_view item = w[0];
+    added = false;
+    if (so.ended) {
+        return "nothing may follow \"end\"";
+    }
+    if (item == "started") {
+        return readStarted(w, so, record);
+    }
+    if (item == "end") {
+        if (w.size() != 1) {
+            return "expected: end";
+        }
+        so.ended = true;
+        return "";
+    }
+    if (!so.started) {
+        return "expected \"started\" before " + shown(item);
+    }
+    if (so.decided) {
+        return "the game is over: only \"end\" may follow its result";
+    }
+    added = true;
+    if (item == "level") {
+        return readLevel(w, levelId, entry);
+    }
+    if (item == "opening") {
+        return readOpening(w, so, entry);
+    }
+    if (item == "roll" || item == "move" || item == "pass" || item == "result") {
+        return readSideItem(w, so, entry);
+    }
+    if (item == "undo") {
+        entry.kind = RecordKind::Undo;
+        return w.size() == 1 ? "" : "expected: undo";
+    }
+    return "unknown item " + shown(item);
+}
+
+} // namespace
+
 bool parseRecord(std::string_view text, int32_t (*levelId)(std::string_view), GameRecord& out,
                  std::string& error) {
     const auto refuse = [&](int32_t line, const std::string& fault) {
@@ -282,12 +486,8 @@ bool parseRecord(std::string_view text, int32_t (*levelId)(std::string_view), Ga
         error = "the record is longer than " + std::to_string(MAX_RECORD_BYTES) + " bytes";
         return false;
     }
-    GameRecord* record = &out;
-    record->clear(0);
-    bool started = false;
-    bool opened = false;
-    bool ended = false;
-    bool decided = false;
+    out.clear(0);
+    ReadSoFar so;
     int32_t lineNumber = 0;
     size_t at = 0;
     while (at < text.size()) {
@@ -301,172 +501,34 @@ bool parseRecord(std::string_view text, int32_t (*levelId)(std::string_view), Ga
         if (!line.empty() && line.back() == '\r') {
             line.remove_suffix(1);
         }
-        if (line.size() > MAX_RECORD_LINE) {
-            return refuse(lineNumber, "the line is longer than " + std::to_string(MAX_RECORD_LINE) +
-                                          " characters");
-        }
-        for (size_t i = 0; i < line.size();) {
-            const unsigned char c = static_cast<unsigned char>(line[i]);
-            const size_t length = utf8Length(line, i);
-            if (length == 0) {
-                return refuse(lineNumber, "not UTF-8 text");
-            }
-            if (c < 0x20 || c == 0x7f) {
-                return refuse(lineNumber, "not text: a control character");
-            }
-            i += length;
-        }
-        if (lineNumber == 1) {
-            if (line == RECORD_MAGIC) {
-                continue;
-            }
-            if (line.starts_with("vexlo-record ")) {
-                return refuse(1, "version " + shown(line.substr(13)) +
-                                     " of the game record is not known (this program reads "
-                                     "version 1)");
-            }
-            return refuse(1, "not a Vexlo game record");
-        }
-        if (line.empty() || line.front() == '#') {
-            continue;
-        }
-        if (ended) {
-            return refuse(lineNumber, "nothing may follow \"end\"");
-        }
-        const std::vector<std::string_view> w = wordsOf(line);
-        const std::string_view item = w[0];
-        const auto expect = [&](size_t words) { return w.size() == words; };
-        RecordEntry entry;
-        if (item == "started") {
-            if (started || !expect(2)) {
-                return refuse(lineNumber, started ? "a second \"started\""
-                                                  : "expected: started "
-                                                    "DATE");
-            }
-            const auto seconds = parseUtc(w[1]);
-            if (!seconds) {
-                return refuse(lineNumber,
-                              "the date " + shown(w[1]) + " is not YYYY-MM-DDTHH:MM:SSZ");
-            }
-            record->started = *seconds;
-            started = true;
-            continue;
-        }
-        if (item == "end") {
-            if (!expect(1)) {
-                return refuse(lineNumber, "expected: end");
-            }
-            ended = true;
-            continue;
-        }
-        if (!started) {
-            return refuse(lineNumber, "expected \"started\" before " + shown(item));
-        }
-        if (decided) {
-            return refuse(lineNumber, "the game is over: only \"end\" may follow its result");
-        }
-        if (item == "level") {
-            const int32_t id = expect(2) ? levelId(w[1]) : 0;
-            if (id == 0) {
-                return refuse(lineNumber, expect(2) ? "no level is called " + shown(w[1])
-                                                    : "expected: level NAME");
-            }
-            entry.kind = RecordKind::Level;
-            entry.level = id;
-        } else if (item == "opening") {
-            const auto computer = expect(3) ? dieOf(w[1]) : std::nullopt;
-            const auto human = expect(3) ? dieOf(w[2]) : std::nullopt;
-            if (!computer || !human) {
-                return refuse(lineNumber, "expected: opening COMPUTER-DIE HUMAN-DIE, each 1..6");
-            }
-            if (*computer == *human) {
-                return refuse(lineNumber, "a tied opening roll decides nothing");
-            }
-            if (opened) {
-                return refuse(lineNumber, "a second opening roll");
-            }
-            entry.kind = RecordKind::Opening;
-            entry.die = static_cast<int8_t>(*computer);
-            entry.otherDie = static_cast<int8_t>(*human);
-            opened = true;
-        } else if (item == "roll" || item == "move" || item == "pass" || item == "result") {
-            const auto side = w.size() >= 2 ? sideOf(w[1]) : std::nullopt;
-            if (!side) {
-                return refuse(lineNumber,
-                              "expected \"human\" or \"computer\" after " + shown(item));
-            }
-            if (!opened && item != "result") {
-                return refuse(lineNumber, "expected the opening roll before " + shown(item));
-            }
-            entry.side = *side;
-            if (item == "roll") {
-                const auto die = expect(3) ? dieOf(w[2]) : std::nullopt;
-                if (!die) {
-                    return refuse(lineNumber, "expected: roll SIDE DIE, the die 1..6");
-                }
-                entry.kind = RecordKind::Roll;
-                entry.die = static_cast<int8_t>(*die);
-            } else if (item == "move") {
-                if (w.size() == 4 && w[2] == "runner") {
-                    const auto from = cellOf(w[3]);
-                    if (!from) {
-                        return refuse(lineNumber, "the cell " + shown(w[3]) +
-                                                      " is not LANE,SQUARE on the board");
-                    }
-                    entry.fromLane = static_cast<int8_t>(from->lane);
-                    entry.fromSquare = static_cast<int8_t>(from->square);
-                    entry.toLane = static_cast<int8_t>(from->lane);
-                } else if (w.size() == 5 && w[2] == "jammer") {
-                    const auto from = cellOf(w[3]);
-                    const auto to = cellOf(w[4]);
-                    if (!from || !to) {
-                        return refuse(lineNumber, "the cell " + shown(from ? w[4] : w[3]) +
-                                                      " is not LANE,SQUARE on the board");
-                    }
-                    entry.jammer = true;
-                    entry.fromLane = static_cast<int8_t>(from->lane);
-                    entry.fromSquare = static_cast<int8_t>(from->square);
-                    entry.toLane = static_cast<int8_t>(to->lane);
-                    entry.toSquare = static_cast<int8_t>(to->square);
+        std::string fault = lineFault(line);
+        if (fault.empty() && lineNumber == 1) {
+            fault = readMagic(line);
+        } else if (fault.empty() && !line.empty() && line.front() != '#') {
+            RecordEntry entry;
+            bool added = false;
+            fault = readItem(wordsOf(line), levelId, so, out, entry, added);
+            if (fault.empty() && added) {
+                if (out.count == MAX_RECORD_ENTRIES) {
+                    fault = "the record holds more than " + std::to_string(MAX_RECORD_ENTRIES) +
+                            " items";
                 } else {
-                    return refuse(lineNumber, "expected: move SIDE runner L,S or move SIDE jammer "
-                                              "L,S L,S");
+                    entry.line = lineNumber;
+                    out.add(entry);
                 }
-                entry.kind = RecordKind::Move;
-            } else if (item == "pass") {
-                if (!expect(2)) {
-                    return refuse(lineNumber, "expected: pass SIDE");
-                }
-                entry.kind = RecordKind::Pass;
-            } else {
-                if (!expect(2)) {
-                    return refuse(lineNumber, "expected: result SIDE");
-                }
-                entry.kind = RecordKind::Result;
-                decided = true;
             }
-        } else if (item == "undo") {
-            if (!expect(1)) {
-                return refuse(lineNumber, "expected: undo");
-            }
-            entry.kind = RecordKind::Undo;
-        } else {
-            return refuse(lineNumber, "unknown item " + shown(item));
         }
-        entry.line = lineNumber;
-        if (record->count == MAX_RECORD_ENTRIES) {
-            return refuse(lineNumber, "the record holds more than " +
-                                          std::to_string(MAX_RECORD_ENTRIES) + " items");
+        if (!fault.empty()) {
+            return refuse(lineNumber, fault);
         }
-        record->add(entry);
     }
     if (lineNumber == 0) {
         return refuse(1, "the record is empty");
     }
-    if (!ended) {
+    if (!so.ended) {
         return refuse(lineNumber, "the record is cut off (no \"end\" line)");
     }
-    if (!started) {
+    if (!so.started) {
         return refuse(lineNumber, "no \"started\" line");
     }
     return true;

@@ -41,18 +41,26 @@ struct StepReport {
 // Listens to nothing: for walking copies.
 struct NoReport : StepReport {};
 
+// How a moving jammer arrives. The rules mark it as the mover's, so that the opponent leaves it
+// alone on its next turn; the evaluator judges the position a candidate leaves with the jammer
+// plain, a blocker like any other, and plays its candidates with Plain.
+enum class JammerArrival { Marked, Plain };
+
 // `mover`'s move on the position: a jammer leaves the code closed to the opponent on its origin
-// and the mover's moved-jammer code on its destination; a runner leaves EMPTY and lands or is
-// borne off. The move must be legal for the mover's die; the turn is not handed over.
+// and the mover's moved-jammer code (a plain JAMMER if `arrival` says so) on its destination; a
+// runner leaves EMPTY and lands or is borne off. The move must be legal for the mover's die; the
+// turn is not handed over.
 template <class Report>
-constexpr void applyMove(Position& p, Side mover, const Move& move, Report& report) {
+constexpr void applyMove(Position& p, Side mover, const Move& move, Report& report,
+                         JammerArrival arrival = JammerArrival::Marked) {
     Board& board = p.board;
     if (board[move.fromLane][move.fromSquare] == JAMMER) {
         p.lastMoveWasJammer = 1;
         board[move.fromLane][move.fromSquare] = closedTo(opponentOf(mover));
         report.jammerLeft(mover, move.fromLane, move.fromSquare);
         (mover == Side::Human ? p.humanJammerMove : p.computerJammerMove) = move;
-        board[move.toLane][move.toSquare] = movedJammerOf(mover);
+        board[move.toLane][move.toSquare] =
+            arrival == JammerArrival::Marked ? movedJammerOf(mover) : JAMMER;
         report.jammerArrived(mover, move.toLane, move.toSquare);
         report.jammerMoved(mover, move);
     } else {
@@ -87,12 +95,12 @@ constexpr void pass(Position& p, Side mover) {
 template <class Report>
 constexpr void handOver(Position& p, Side mover, int32_t nextDie, Report& report) {
     const Side opponent = opponentOf(mover);
-    const int32_t liftedClosed = closedTo(mover);
-    const int32_t liftedMoved = movedJammerOf(opponent);
+    const CellCode liftedClosed = closedTo(mover);
+    const CellCode liftedMoved = movedJammerOf(opponent);
     Board& board = p.board;
     p.turn = turnOf(opponent);
     forEachPlayableCell([&](int32_t lane, int32_t square) {
-        int32_t& cell = board[lane][square];
+        CellCode& cell = board[lane][square];
         if (cell == liftedClosed) {
             cell = EMPTY;
             report.markerLifted(lane, square);
@@ -104,9 +112,9 @@ constexpr void handOver(Position& p, Side mover, int32_t nextDie, Report& report
     if (p.lastMoveWasJammer == 1) {
         const Move& move = mover == Side::Human ? p.humanJammerMove : p.computerJammerMove;
         report.jammerSettled(mover, move);
-        const int32_t closing = closedTo(opponent);
+        const CellCode closing = closedTo(opponent);
         for (int32_t square = 1; square <= PLAY_SQUARES; ++square) {
-            int32_t& cell = board[move.fromLane][square];
+            CellCode& cell = board[move.fromLane][square];
             if (cell == EMPTY) {
                 cell = closing;
                 report.laneClosed(mover, move.fromLane, square);

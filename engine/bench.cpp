@@ -8,11 +8,9 @@
 #include <vector>
 
 #include "ai/opponent.h"
-#include "core/game.h"
 #include "core/levels.h"
 #include "engine/bench_positions.h"
 #include "engine/position.h"
-#include "ui/recording_presentation.h"
 
 namespace vexlo {
 
@@ -55,11 +53,7 @@ std::string signatureText(uint64_t signature) {
 
 BenchResult runBench() {
     BenchResult result;
-    RecordingPresentation view;
-    view.recording = false;
-    SimulatedClock clock;
-    Game game(view, clock);
-    Opponent opponent(game);
+    Opponent opponent;
     Fnv1a hash;
     std::chrono::steady_clock::duration searching{};
 
@@ -78,34 +72,33 @@ BenchResult runBench() {
         const bool humanMayChoose =
             !boardHolds(board, HUMAN_MOVED_JAMMER) && !boardHolds(board, CLOSED_TO_COMPUTER);
         for (const int32_t level : SIGNED_LEVELS) {
-            view.level = level;
             for (int32_t side = 0; side < 2; ++side) {
                 const bool computer = side == 0;
                 if (computer ? !computerMayChoose : !humanMayChoose) {
                     continue;
                 }
                 for (int32_t die = 0; die < DIE_FACES; ++die) {
-                    EnginePosition position = *parsed;
-                    position.die = die;
-                    position.level = level;
-                    loadPosition(position, game);
-                    game.state.turn = computer ? COMPUTER_TURN : HUMAN_TURN;
+                    EnginePosition words = *parsed;
+                    words.die = die;
+                    Position position = positionOf(words);
+                    position.turn = computer ? COMPUTER_TURN : HUMAN_TURN;
+                    SearchState search = searchStateOf(words);
                     const uint64_t before = opponent.evaluations();
                     const auto start = std::chrono::steady_clock::now();
                     if (computer) {
-                        opponent.chooseComputerMove(die);
+                        opponent.chooseComputerMove(position, level, search);
                     } else {
-                        opponent.adviseHumanMove(die);
+                        opponent.adviseHumanMove(position, search);
                     }
                     searching += std::chrono::steady_clock::now() - start;
                     result.evaluations += opponent.evaluations() - before;
                     ++result.searches;
-                    const Move& move = game.state.bestMove;
+                    const Move& move = search.bestMove;
                     hash.add(static_cast<uint32_t>(move.fromLane));
                     hash.add(static_cast<uint32_t>(move.fromSquare));
                     hash.add(static_cast<uint32_t>(move.toLane));
                     hash.add(static_cast<uint32_t>(move.toSquare));
-                    hash.add(std::bit_cast<uint32_t>(game.state.bestScore));
+                    hash.add(std::bit_cast<uint32_t>(search.bestScore));
                 }
             }
         }

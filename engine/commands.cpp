@@ -18,6 +18,7 @@
 #include "core/game.h"
 #include "core/levels.h"
 #include "core/notation.h"
+#include "core/perft.h"
 #include "engine/bench.h"
 #include "engine/calibration.h"
 #include "engine/json_line.h"
@@ -35,118 +36,24 @@
 
 namespace vexlo {
 
+EngineOutput refused(std::string_view message) {
+    EngineOutput output;
+    output.status = EXIT_REFUSED;
+    output.err = "vexlo-engine: " + std::string(message) + "\n";
+    return output;
+}
+
 namespace {
 
-// The usage; {levels} stands for the table's level names, so the help lists a level added there,
-// and {moveLimit} for self-play's limit on the length of a game.
-constexpr std::string_view HELP =
+// The help's opening and its closing part; each command's own part is its row of the table
+// below. {levels} stands for the table's level names, so the help lists a level added there,
+// {moveLimit} for self-play's limit on the length of a game and {players} for match's players.
+constexpr std::string_view HELP_OPENING =
     R"(vexlo-engine: the Vexlo rules and computer opponent without a window.
 
 Usage:
-  vexlo-engine computer POSITION
-      The computer's choice (level schedule, jammer and runner searches) without making it:
-      {"move":[fl,fs,tl,ts],"score":S,"weakMove":W,"levelCycle":C,"scoreA":..,"scoreB":..,
-       "scoreC":..,"scoreD":..,"lastContact":L}. No move found: move [0,0,0,0], score -100.
-  vexlo-engine hint POSITION
-      The Hint adviser's move for the human: {"move":[fl,fs,tl,ts],"score":S}.
-  vexlo-engine targets POSITION LANE SQUARE
-      Every empty cell the human's jammer on (LANE, SQUARE) reaches with the die, lanes 1..8,
-      squares 1..10 within a lane: {"to":[l,s],"paths":N,"first":[[l,s],...]} with N the
-      number of walks that arrive and first the cells entered by the first of them.
-  vexlo-engine candidates computer POSITION
-  vexlo-engine candidates hint POSITION
-      Every evaluator call of that side's searches in order:
-      {"move":[fl,fs,tl,ts],"score":S,"accepted":true|false}.
-  vexlo-engine candidates master POSITION
-      Every distinct move of the computer at Master with its expected chance of winning over
-      the human's six replies, best first: {"move":[fl,fs,tl,ts],"winChance":P}. P is the
-      chance as shown to a player, calibrated on Master's games (see calibration).
-  vexlo-engine selfplay [--games N] [--level L] [--player hint|master] [--start-time T]
-                        [--seed S] [--threads K] [--records FOLDER]
-      Whole games through the real turn controller; the human's side plays the Hint advice
-      (--player hint, the default) or the Master look-ahead's move by mouse clicks, the clock
-      moves 750 ms per timer tick and the human's side takes a person's 1..21 s of clock over
-      each move and each box, which spaces the computer's clock-seeded dice as in the window.
-      N games (default 1) at level L (default advanced); game g (from 0) starts its clock at
-      T + 100000 g seconds (T default 0), so the games do not depend on each other and are
-      shared out over K threads (default: one per core) with the same results for any K.
-      Without --seed the run, the pace included, is fixed by T; with --seed S (0..2^64-1) the
-      pace is drawn from S and the human's side plays a random legal move instead of its
-      choice on one move in eight. The rules of a position are checked after every click and
-      tick; a broken rule stops the run with exit status 1 and reports the position in engine
-      notation and the last events. A game not ended after {moveLimit} moves and passes (a
-      standoff) breaks no rule: it counts as unfinished and the run goes on. With --records,
-      each game's record is written to FOLDER/game-NNNNNN.vexlo (game numbers from 1), whole
-      or not at all; FOLDER is checked before any game is played. Prints one summary line: {"games":N,"level":L,
-      "player":P,"humanWins":..,"computerWins":..,"unfinished":..,"moves":..,"humanPasses":..,
-      "computerPasses":..,"medianComputerMoveMicros":..,"maxComputerMoveMicros":..} (and
-      medianPlayerMoveMicros, maxPlayerMoveMicros with --player master).
-  vexlo-engine match --a PLAYER --b PLAYER --games N [--dice fair|clock] [--seed S]
-                     [--threads K]
-      N games of player A against player B on the rules' own step, PLAYER one of
-      {players}. Game g (from 0) seats A at the bottom (the human's seat) when g is
-      even and at the top (the computer's) when g is odd; games 2k and 2k+1 have the same
-      dice. An opening roll decides who moves first. --dice fair (the default) rolls a
-      generator seeded from S (default 1) and the game pair; --dice clock rolls the game's
-      own clock dice, the clock moving as in the window with the bottom seat taking a
-      person's 1..21 s over each move and box. A level at the bottom plays as at the top on
-      the board turned upside down, with the same level schedule. A game not over after 1000
-      moves is unfinished. The same S gives the same results on any number of threads K
-      (default: one per core). Prints one line:
-      {"a":A,"b":B,"dice":D,"seed":S,"games":N,"aWins":W,"bWins":L,"unfinished":U,
-       "aShare":P,"aShareLow":LO,"aShareHigh":HI,"aBottom":{..},"aTop":{..},
-       "aFirst":{..},"bFirst":{..},"moves":M,"passes":X}; P is W/(W+L) with its 95 %
-      Wilson interval, and each split is {"games":G,"aWins":W,"bWins":L}.
-  vexlo-engine calibration --games N [--seed S] [--bins B] [--threads K]
-      How far the chances Master shows can be trusted: N games (some 4000 to judge) of master
-      against master as match plays them (seats alternated, fair dice from S, default 1). Each
-      chance shown to the side to move, "before" (its chance before its die, winChance) and
-      "chosen" (the expected chance of the move Master chooses), is grouped in tenths by the
-      network's value ("network") and by the value shown ("shown", after the calibration) and
-      set beside whether that side won; --bins B (1..100) groups in B equal parts instead, as
-      the fit of the calibration needs. Unfinished games are left out. The same S gives the
-      same results on any number of threads K (default: one per core). One line per tenth:
-      {"chance":"before"|"chosen","scale":"network"|"shown","from":F,"to":T,"count":N,
-       "predicted":P,"observed":O,"gap":G}: P the mean chance, O the share won, G = O - P;
-      then {"games":N,"seed":S,"unfinished":U,"beforeNetworkGap":..,"chosenNetworkGap":..,
-      "beforeShownGap":..,"chosenShownGap":..}, the largest |G| of each table.
-  vexlo-engine train --games N --seed S --out FILE [--threads K] [--decay H]
-      Learns the Master level's win-chance network by temporal differences from N games of
-      its own against the Expert computer and the Hint adviser, and writes the weights as a
-      C++ source file. With --decay H the learning rate falls as 1 / (1 + g / H) over game g
-      (by batches of 32 games); without it the rate stays the same. FILE is written under a
-      new name beside it and renamed over it once complete, so a failed write leaves an
-      earlier FILE as it was; an existing FILE must be a regular file (a symbolic link,
-      device, FIFO, socket or folder is refused with status 2), and its folder is checked
-      before any game is played. The same N, S and H give the same file on any number of
-      threads K (default: one per core). Progress goes to standard error; one summary line to
-      standard output.
-  vexlo-engine replay FILE
-      Checks a game record (see the handbook) by replaying it through the real game with its
-      dice: the player's moves and Undo as recorded, the computer choosing its own moves, which
-      must be the recorded ones. One line per item: {"line":N,"item":"move human runner 3,1",
-      "position":"BOARD KEY=VALUE..."}, the position once the game has made the item; then
-      {"items":N,"moves":M,"result":"human"|"computer"|"none","position":".."}. A record that
-      cannot be read, is malformed, or differs from the game is refused naming its line.
-  vexlo-engine analyse FILE
-      Every move and pass of a game record judged by the Master level, one line each:
-      {"line":N,"side":S,"die":D,"move":[..],"before":P,"after":P,"best":[..],
-      "bestChance":P,"loss":L,"class":C,"luck":U}: the mover's chance of winning before its
-      die, after its move, Master's best move for the die and its chance, the chance lost
-      (class good, inaccuracy from 0.05, mistake from 0.1, blunder from 0.2) and the die's
-      luck (best chance with this die less the chance before it). Then one summary line per
-      side: {"summary":S,"moves":N,"averageLoss":L,"inaccuracies":..,"mistakes":..,
-      "blunders":..,"luck":U}. The chances are those shown to a player, calibrated on Master's
-      games (see calibration), and the loss and luck their differences.
-  vexlo-engine bench
-      Searches a fixed set of positions from self-play at every level for both sides and every
-      die; prints evaluator calls, evaluations per second and a signature (64-bit FNV-1a over
-      every chosen move and score) that changes only when the engine's choices change.
-  vexlo-engine --help
-      This text.
-  vexlo-engine --version
-      The version.
-
+)";
+constexpr std::string_view HELP_CLOSING = R"(
 POSITION is a BOARD word followed by optional KEY=VALUE words, each its own argument.
 BOARD: 10 rows joined by '/', square 10 first, each row lanes 1..8 left to right, one of
   .  empty           1  jammer the human just moved     2  jammer the computer just moved
@@ -159,22 +66,18 @@ Start: .BBBBBB./.JJJJJJ./......../......../......../......../......../......../.
 Keys (defaults): die=0..5 (face 1..6, 0)
   level={levels} (advanced)
   scoreA= scoreB= scoreC= scoreD= decimal numbers read as 32-bit floats (60)
-  lastContact= integer (0)  levelCycle=1..6 (1)  computerMoveCount= integer >= 0 (0)
+  lastContact= integer (0)  levelCycle=1..6 (1)  computerMoveCount=0..1000000 (0)
 The home counts follow from the runners on the board.
 
 Exit status: 0 done, 1 a self-play run broke a rule or a match player a rule of moving,
-2 refused input, train's --out naming anything but a regular file included (one line on
-stderr), 3 the output (standard output, or train's file) could not be written.
+2 refused input, a --out or --records file that must not be replaced included (one line on
+stderr), 3 the output (standard output, or a file) could not be written, 4 the system ran out
+of memory (one line on stderr). Train writes its file only once standard output has arrived:
+with status 3 for standard output the file is as it was. Threads the system cannot start are
+left out, the others doing their work with the same results.
 )";
 
 constexpr int32_t MAX_THREADS = 1024;
-
-EngineOutput refused(std::string message) {
-    EngineOutput output;
-    output.status = EXIT_REFUSED;
-    output.err = "vexlo-engine: " + message + "\n";
-    return output;
-}
 
 // --out that names no regular file is refused like any other bad value; a file that cannot be
 // written there is the output's failure.
@@ -194,14 +97,13 @@ EngineOutput printed(std::string out) {
     return output;
 }
 
-// A game on the windowless presentation with the opponent attached, loaded with a position.
-struct Session {
+// A game on the windowless presentation loaded with a position, for the game's own walks.
+struct WindowlessGame {
     RecordingPresentation view;
     SimulatedClock clock;
     Game game{view, clock};
-    Opponent opponent{game};
 
-    Session(const EnginePosition& position, int32_t turn) {
+    WindowlessGame(const EnginePosition& position, int32_t turn) {
         view.recording = false;
         view.level = position.level;
         loadPosition(position, game);
@@ -229,38 +131,57 @@ std::optional<EnginePosition> sidePosition(std::span<const std::string_view> wor
     return position;
 }
 
-EngineOutput computerCommand(std::span<const std::string_view> words) {
+// The position the words give, with the side that chooses to move.
+Position choosingPosition(const EnginePosition& position, Chooser side) {
+    Position seen = positionOf(position);
+    seen.turn = side == Chooser::Computer ? COMPUTER_TURN : HUMAN_TURN;
+    return seen;
+}
+
+// The computer's choice at the words' level or Hint's advice, the players called on the position
+// alone; `observer` sees every evaluator call. Returns what the search leaves.
+SearchState greedyChoice(const EnginePosition& position, Chooser side,
+                         CandidateObserver* observer) {
+    const Position seen = choosingPosition(position, side);
+    SearchState search = searchStateOf(position);
+    Opponent players;
+    players.setObserver(observer);
+    if (side == Chooser::Computer) {
+        players.chooseComputerMove(seen, position.level, search);
+    } else {
+        players.adviseHumanMove(seen, search);
+    }
+    return search;
+}
+
+// computer and hint: the choice with its score, and for the computer what the next search reads.
+EngineOutput choiceCommand(std::span<const std::string_view> words, Chooser side) {
     std::string error;
-    const std::optional<EnginePosition> position = sidePosition(words, Chooser::Computer, error);
+    const std::optional<EnginePosition> position = sidePosition(words, side, error);
     if (!position) {
         return refused(error);
     }
-    Session session(*position, COMPUTER_TURN);
-    session.opponent.chooseComputerMove(position->die);
-    const GameState& state = session.game.state;
-    return printed(JsonLine()
-                       .move("move", state.bestMove)
-                       .field("score", state.bestScore)
-                       .field("weakMove", state.weakMove)
-                       .field("levelCycle", state.levelCycle)
-                       .field("scoreA", state.scoreA)
-                       .field("scoreB", state.scoreB)
-                       .field("scoreC", state.scoreC)
-                       .field("scoreD", state.scoreD)
-                       .field("lastContact", state.lastContact)
-                       .line());
+    const SearchState search = greedyChoice(*position, side, nullptr);
+    JsonLine line;
+    line.move("move", search.bestMove).field("score", search.bestScore);
+    if (side == Chooser::Computer) {
+        line.field("weakMove", search.weakMove)
+            .field("levelCycle", search.levelCycle)
+            .field("scoreA", search.scoreA)
+            .field("scoreB", search.scoreB)
+            .field("scoreC", search.scoreC)
+            .field("scoreD", search.scoreD)
+            .field("lastContact", search.lastContact);
+    }
+    return printed(line.line());
+}
+
+EngineOutput computerCommand(std::span<const std::string_view> words) {
+    return choiceCommand(words, Chooser::Computer);
 }
 
 EngineOutput hintCommand(std::span<const std::string_view> words) {
-    std::string error;
-    const std::optional<EnginePosition> position = sidePosition(words, Chooser::Human, error);
-    if (!position) {
-        return refused(error);
-    }
-    Session session(*position, HUMAN_TURN);
-    session.opponent.adviseHumanMove(position->die);
-    const GameState& state = session.game.state;
-    return printed(JsonLine().move("move", state.bestMove).field("score", state.bestScore).line());
+    return choiceCommand(words, Chooser::Human);
 }
 
 class CandidateLines final : public CandidateObserver {
@@ -279,9 +200,8 @@ EngineOutput masterCandidatesCommand(std::span<const std::string_view> words) {
     if (!position) {
         return refused(error);
     }
-    Session session(*position, COMPUTER_TURN);
     MasterCandidates candidates;
-    masterCandidates(positionOfGame(session.game, Side::Computer), position->die, MASTER_WEIGHTS,
+    masterCandidates(choosingPosition(*position, Chooser::Computer), position->die, MASTER_WEIGHTS,
                      candidates);
     std::string out;
     for (int32_t i = 0; i < candidates.count; ++i) {
@@ -309,15 +229,8 @@ EngineOutput candidatesCommand(std::span<const std::string_view> words) {
     if (!position) {
         return refused(error);
     }
-    Session session(*position, side == Chooser::Computer ? COMPUTER_TURN : HUMAN_TURN);
     CandidateLines lines;
-    session.opponent.setObserver(&lines);
-    if (side == Chooser::Computer) {
-        session.opponent.chooseComputerMove(position->die);
-    } else {
-        session.opponent.adviseHumanMove(position->die);
-    }
-    session.opponent.setObserver(nullptr);
+    greedyChoice(*position, side, &lines);
     return printed(std::move(lines.text));
 }
 
@@ -347,9 +260,10 @@ EngineOutput targetsCommand(std::span<const std::string_view> words) {
                        " holds '" + std::string(1, notationChar(code)) +
                        "', not a jammer the human may move (J)");
     }
-    Session session(*position, HUMAN_TURN);
+    WindowlessGame windowless(*position, HUMAN_TURN);
     std::string out;
-    for (const JammerTarget& target : jammerTargets(session.game, *lane, *square, position->die)) {
+    for (const JammerTarget& target :
+         jammerTargets(windowless.game, *lane, *square, position->die)) {
         std::string first = "[";
         for (const WalkCell& cell : target.first) {
             first += (first.size() > 1 ? ",[" : "[") + std::to_string(cell.lane) + ',' +
@@ -466,6 +380,9 @@ EngineOutput selfplayCommand(std::span<const std::string_view> words) {
             }
             options.player = value == "master" ? SelfPlayer::Master : SelfPlayer::Hint;
         } else if (option == "--records") {
+            if (value.empty()) {
+                return std::string("--records needs a folder name");
+            }
             recordsFolder = std::string(value);
         } else {
             return readThreads(value, options.threads);
@@ -705,7 +622,8 @@ EngineOutput trainCommand(std::span<const std::string_view> words) {
     std::string out;
     bool haveGames = false;
     bool haveSeed = false;
-    OptionWords parser("train", words, {"--games", "--seed", "--threads", "--out", "--decay"});
+    OptionWords parser("train", words,
+                       {"--games", "--seed", "--threads", "--out", "--decay", "--against"});
     const std::string error = parser.each([&](std::string_view option, std::string_view value) {
         if (option == "--games") {
             int32_t games = 0;
@@ -724,6 +642,11 @@ EngineOutput trainCommand(std::span<const std::string_view> words) {
                 return "--decay takes a whole number of games 1..2147483647, not " + quoted(value);
             }
             options.decayGames = *games;
+        } else if (option == "--against") {
+            if (value != "self" && value != "greedy") {
+                return "--against takes self or greedy, not " + quoted(value);
+            }
+            options.selfPlay = value == "self";
         } else {
             if (value.empty()) {
                 return std::string("--out needs a file name");
@@ -742,12 +665,13 @@ EngineOutput trainCommand(std::span<const std::string_view> words) {
     if (const OutputCheck check = checkOutputFile(out); !check.ok()) {
         return outputFault(check);
     }
-    // The weights depend on the games, the seed and the decay alone, so the file names only those.
+    // The weights depend on the games, the seed, the decay and the opponent alone, so the file
+    // names only those.
     const std::string command =
         "vexlo-engine train --games " + std::to_string(options.games) + " --seed " +
         std::to_string(options.seed) +
         (options.decayGames > 0 ? " --decay " + std::to_string(options.decayGames) : "") +
-        " --out ai/master_weights.cpp";
+        (options.selfPlay ? " --against self" : "") + " --out ai/master_weights.cpp";
     const auto start = std::chrono::steady_clock::now();
     options.onBatch = [&](const TrainingResult& sofar) {
         const int64_t done = sofar.games;
@@ -767,19 +691,20 @@ EngineOutput trainCommand(std::span<const std::string_view> words) {
     const TrainingResult result = trainWinNet(options);
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    if (const OutputCheck written = writeOutputFile(out, weightsSource(result.net, command));
-        !written.ok()) {
-        return outputFault(written);
-    }
-    return printed(JsonLine()
-                       .field("games", static_cast<int64_t>(result.games))
-                       .field("moves", result.moves)
-                       .field("bottomWins", result.humanWins)
-                       .field("unfinished", result.unfinished)
-                       .field("threads", options.threads)
-                       .field("seconds", static_cast<int64_t>(seconds + 0.5))
-                       .field("out", out)
-                       .line());
+    // The file is written once the summary has arrived (see main), so a lost summary leaves it
+    // as it was.
+    EngineOutput output = printed(JsonLine()
+                                      .field("games", static_cast<int64_t>(result.games))
+                                      .field("moves", result.moves)
+                                      .field("bottomWins", result.humanWins)
+                                      .field("unfinished", result.unfinished)
+                                      .field("threads", options.threads)
+                                      .field("seconds", static_cast<int64_t>(seconds + 0.5))
+                                      .field("out", out)
+                                      .line());
+    output.file = out;
+    output.fileText = weightsSource(result.net, command);
+    return output;
 }
 
 EngineOutput benchCommand(std::span<const std::string_view> words) {
@@ -800,24 +725,228 @@ EngineOutput benchCommand(std::span<const std::string_view> words) {
                        .line());
 }
 
-// The commands by the word that names them.
+// The lines of play from the position to each depth, as core/perft.h counts them. The markers
+// on the board say whose move it is (1 or 3: the player has just moved), the player's without
+// any.
+EngineOutput perftCommand(std::span<const std::string_view> words) {
+    if (words.size() < 2) {
+        return refused("perft needs a POSITION followed by DEPTH");
+    }
+    const std::string_view depthWord = words.back();
+    const std::optional<int32_t> depth = parseInt32(depthWord);
+    if (!depth || *depth < 1 || *depth > MAX_PERFT_DEPTH) {
+        return refused("DEPTH must be an integer 1.." + std::to_string(MAX_PERFT_DEPTH) + ", not " +
+                       quoted(depthWord));
+    }
+    std::string error;
+    const std::optional<EnginePosition> position =
+        parsePosition(words.first(words.size() - 1), error);
+    if (!position) {
+        return refused(error);
+    }
+    const bool humanMoved = boardHolds(position->board, HUMAN_MOVED_JAMMER) ||
+                            boardHolds(position->board, CLOSED_TO_COMPUTER);
+    const bool computerMoved = boardHolds(position->board, COMPUTER_MOVED_JAMMER) ||
+                               boardHolds(position->board, CLOSED_TO_HUMAN);
+    if (humanMoved && computerMoved) {
+        return refused("the board holds the markers of both sides' moves (1 or 3 with 2 or 4), "
+                       "so it is neither side's turn");
+    }
+    const Side first = humanMoved ? Side::Computer : Side::Human;
+    std::array<uint64_t, MAX_PERFT_DEPTH> counts{};
+    const std::span<uint64_t> wanted(counts.data(), static_cast<size_t>(*depth));
+    perft(positionFromBoard(position->board, first), wanted);
+    std::string list = "[";
+    for (const uint64_t count : wanted) {
+        list += (list.size() > 1 ? "," : "") + std::to_string(count);
+    }
+    list += "]";
+    return printed(JsonLine()
+                       .field("toMove", first == Side::Human ? "human" : "computer")
+                       .field("depth", *depth)
+                       .raw("positions", list)
+                       .line());
+}
+
+EngineOutput helpCommand(std::span<const std::string_view> words) {
+    if (!words.empty()) {
+        return refused("--help takes no arguments");
+    }
+    return printed(std::string(engineHelp()));
+}
+
+EngineOutput versionCommand(std::span<const std::string_view> words) {
+    if (!words.empty()) {
+        return refused("--version takes no arguments");
+    }
+    return printed("vexlo-engine " VEXLO_VERSION "\n");
+}
+
+// The commands by the word that names them, each with its part of the help: its usage lines
+// (each starting "  vexlo-engine NAME") and what it does, in the order the help lists them.
 struct CommandEntry {
     std::string_view name;
     EngineOutput (*run)(std::span<const std::string_view> words);
+    std::string_view help;
 };
-constexpr std::array<CommandEntry, 11> COMMANDS{{
-    {"computer", computerCommand},
-    {"hint", hintCommand},
-    {"targets", targetsCommand},
-    {"candidates", candidatesCommand},
-    {"selfplay", selfplayCommand},
-    {"match", matchCommand},
-    {"calibration", calibrationCommand},
-    {"train", trainCommand},
-    {"bench", benchCommand},
-    {"replay", replayCommand},
-    {"analyse", analyseCommand},
-}};
+constexpr auto COMMANDS = std::to_array<CommandEntry>({
+    {"computer", computerCommand,
+     R"(  vexlo-engine computer POSITION
+      The computer's choice (level schedule, jammer and runner searches) without making it:
+      {"move":[fl,fs,tl,ts],"score":S,"weakMove":W,"levelCycle":C,"scoreA":..,"scoreB":..,
+       "scoreC":..,"scoreD":..,"lastContact":L}. No move found: move [0,0,0,0], score -100.
+)"},
+    {"hint", hintCommand,
+     R"(  vexlo-engine hint POSITION
+      The Hint adviser's move for the human: {"move":[fl,fs,tl,ts],"score":S}.
+)"},
+    {"targets", targetsCommand,
+     R"(  vexlo-engine targets POSITION LANE SQUARE
+      Every empty cell the human's jammer on (LANE, SQUARE) reaches with the die, lanes 1..8,
+      squares 1..10 within a lane: {"to":[l,s],"paths":N,"first":[[l,s],...]} with N the
+      number of walks that arrive and first the cells entered by the first of them.
+)"},
+    {"candidates", candidatesCommand,
+     R"(  vexlo-engine candidates computer POSITION
+  vexlo-engine candidates hint POSITION
+      Every evaluator call of that side's searches in order:
+      {"move":[fl,fs,tl,ts],"score":S,"accepted":true|false}.
+  vexlo-engine candidates master POSITION
+      Every distinct move of the computer at Master with its expected chance of winning over
+      the human's six replies, best first: {"move":[fl,fs,tl,ts],"winChance":P}. P is the
+      chance as shown to a player, calibrated on Master's games (see calibration).
+)"},
+    {"selfplay", selfplayCommand,
+     R"(  vexlo-engine selfplay [--games N] [--level L] [--player hint|master] [--start-time T]
+                        [--seed S] [--threads K] [--records FOLDER]
+      Whole games through the real turn controller; the human's side plays the Hint advice
+      (--player hint, the default) or the Master look-ahead's move by mouse clicks, the clock
+      moves 750 ms per timer tick and the human's side takes a person's 1..21 s of clock over
+      each move and each box, which spaces the computer's clock-seeded dice as in the window.
+      N games (default 1) at level L (default advanced); game g (from 0) starts its clock at
+      T + 100000 g seconds (T default 0), so the games do not depend on each other and are
+      shared out over K threads (default: one per core) with the same results for any K.
+      Without --seed the run, the pace included, is fixed by T; with --seed S (0..2^64-1) the
+      pace is drawn from S and the human's side plays a random legal move instead of its
+      choice on one move in eight. The rules of a position are checked after every click and
+      tick; a broken rule stops the run with exit status 1 and reports the position in engine
+      notation and the last events. A game not ended after {moveLimit} moves and passes (a
+      standoff) breaks no rule: it counts as unfinished and the run goes on. With --records,
+      each game's record is written to FOLDER/game-NNNNNN.vexlo (game numbers from 1), whole
+      or not at all, as train writes its FILE; FOLDER is checked before any game is played.
+      Prints one summary line: {"games":N,"level":L,
+      "player":P,"humanWins":..,"computerWins":..,"unfinished":..,"moves":..,"humanPasses":..,
+      "computerPasses":..,"medianComputerMoveMicros":..,"maxComputerMoveMicros":..} (and
+      medianPlayerMoveMicros, maxPlayerMoveMicros with --player master).
+)"},
+    {"match", matchCommand,
+     R"(  vexlo-engine match --a PLAYER --b PLAYER --games N [--dice fair|clock] [--seed S]
+                     [--threads K]
+      N games of player A against player B on the rules' own step, PLAYER one of
+      {players}. Game g (from 0) seats A at the bottom (the human's seat) when g is
+      even and at the top (the computer's) when g is odd; games 2k and 2k+1 have the same
+      dice. An opening roll decides who moves first. --dice fair (the default) rolls a
+      generator seeded from S (default 1) and the game pair; --dice clock rolls the game's
+      own clock dice, the clock moving as in the window with the bottom seat taking a
+      person's 1..21 s over each move and box. A level at the bottom plays as at the top on
+      the board turned upside down, with the same level schedule. A game not over after 1000
+      moves is unfinished. The same S gives the same results on any number of threads K
+      (default: one per core). Prints one line:
+      {"a":A,"b":B,"dice":D,"seed":S,"games":N,"aWins":W,"bWins":L,"unfinished":U,
+       "aShare":P,"aShareLow":LO,"aShareHigh":HI,"aBottom":{..},"aTop":{..},
+       "aFirst":{..},"bFirst":{..},"moves":M,"passes":X}; P is W/(W+L) with its 95 %
+      Wilson interval, and each split is {"games":G,"aWins":W,"bWins":L}.
+)"},
+    {"calibration", calibrationCommand,
+     R"(  vexlo-engine calibration --games N [--seed S] [--bins B] [--threads K]
+      How far the chances Master shows can be trusted: N games (some 4000 to judge) of master
+      against master as match plays them (seats alternated, fair dice from S, default 1). Each
+      chance shown to the side to move, "before" (its chance before its die, winChance) and
+      "chosen" (the expected chance of the move Master chooses), is grouped in tenths by the
+      network's value ("network") and by the value shown ("shown", after the calibration) and
+      set beside whether that side won; --bins B (1..100) groups in B equal parts instead, as
+      the fit of the calibration needs. Unfinished games are left out. The same S gives the
+      same results on any number of threads K (default: one per core). One line per tenth:
+      {"chance":"before"|"chosen","scale":"network"|"shown","from":F,"to":T,"count":N,
+       "predicted":P,"observed":O,"gap":G}: P the mean chance, O the share won, G = O - P;
+      then {"games":N,"seed":S,"unfinished":U,"beforeNetworkGap":..,"chosenNetworkGap":..,
+      "beforeShownGap":..,"chosenShownGap":..}, the largest |G| of each table.
+)"},
+    {"train", trainCommand,
+     R"(  vexlo-engine train --games N --seed S --out FILE [--threads K] [--decay H]
+                     [--against self|greedy]
+      Learns the Master level's win-chance network by temporal differences from N games of
+      its own against the Expert computer and the Hint adviser (--against greedy, the
+      default) or against itself (--against self, at a third of the learning rate), and
+      writes the weights as a C++ source file. With --decay H the learning rate falls as 1 / (1 + g / H) over game g
+      (by batches of 32 games); without it the rate stays the same. FILE is written under a
+      new name beside it and renamed over it once complete, so a failed write leaves an
+      earlier FILE as it was; an existing FILE must be a regular file (a symbolic link,
+      device, FIFO, socket or folder is refused with status 2), and its folder is checked
+      before any game is played. The new FILE keeps the earlier one's mode; a FILE with other
+      hard links, one you may not write, or one of another user is refused (status 2), not
+      replaced. An interrupted run (SIGINT, SIGTERM, SIGHUP) leaves no temporary file. The
+      same N, S, H and opponent give the same file on any number of threads K (default: one
+      per core). Progress goes to standard error; one summary line to
+      standard output.
+)"},
+    {"replay", replayCommand,
+     R"(  vexlo-engine replay FILE
+      Checks a game record (see the handbook) by replaying it through the real game with its
+      dice: the player's moves and Undo as recorded, the computer choosing its own moves, which
+      must be the recorded ones. One line per item: {"line":N,"item":"move human runner 3,1",
+      "position":"BOARD KEY=VALUE..."}, the position once the game has made the item; then
+      {"items":N,"moves":M,"result":"human"|"computer"|"none","position":".."}. A record that
+      cannot be read, is malformed, or differs from the game is refused naming its line.
+)"},
+    {"analyse", analyseCommand,
+     R"(  vexlo-engine analyse FILE
+      Every move and pass of a game record judged by the Master level, one line each:
+      {"line":N,"side":S,"die":D,"move":[..],"before":P,"after":P,"best":[..],
+      "bestChance":P,"loss":L,"class":C,"luck":U}: the mover's chance of winning before its
+      die, after its move, Master's best move for the die and its chance, the chance lost
+      (class good, inaccuracy from 0.05, mistake from 0.1, blunder from 0.2) and the die's
+      luck (best chance with this die less the chance before it). Then one summary line per
+      side: {"summary":S,"moves":N,"averageLoss":L,"inaccuracies":..,"mistakes":..,
+      "blunders":..,"luck":U}. The chances are those shown to a player, calibrated on Master's
+      games (see calibration), and the loss and luck their differences.
+)"},
+    {"bench", benchCommand,
+     R"(  vexlo-engine bench
+      Searches a fixed set of positions from self-play at every level for both sides and every
+      die; prints evaluator calls, evaluations per second and a signature (64-bit FNV-1a over
+      every chosen move and score) that changes only when the engine's choices change.
+)"},
+    {"perft", perftCommand,
+     R"(  vexlo-engine perft POSITION DEPTH
+      Counts the lines of play from the position, as a chess engine's perft does: at every ply
+      each face of the die is rolled and the side to move makes each of its distinct legal
+      moves (or passes when it has none) and hands over; a won game ends its line. The player
+      moves first, or the computer when the board holds 1 or 3 (the player has just moved);
+      the position's die is not used. DEPTH 1..{perftDepth}; each ply multiplies the count some
+      hundredfold. {"toMove":"human"|"computer","depth":D,"positions":[N1,..,ND]}: Nd the
+      number of lines of d plies.
+)"},
+    {"--help", helpCommand,
+     R"(  vexlo-engine --help
+      This text.
+)"},
+    {"--version", versionCommand,
+     R"(  vexlo-engine --version
+      The version.
+)"},
+});
+
+// Each command's part of the help names it first, so the help and the table cannot disagree.
+constexpr bool helpNamesItsCommand(const CommandEntry& entry) {
+    const std::string_view usage = entry.help.substr(0, entry.help.find('\n'));
+    constexpr std::string_view PROGRAM = "  vexlo-engine ";
+    return usage.starts_with(PROGRAM) && usage.substr(PROGRAM.size()).starts_with(entry.name) &&
+           (usage.size() == PROGRAM.size() + entry.name.size() ||
+            usage[PROGRAM.size() + entry.name.size()] == ' ') &&
+           entry.help.ends_with('\n');
+}
+static_assert(std::all_of(COMMANDS.begin(), COMMANDS.end(), helpNamesItsCommand));
 
 } // namespace
 
@@ -825,14 +954,28 @@ std::string_view engineHelp() {
     static const std::string help = [] {
         constexpr std::string_view MARK = "{levels}";
         constexpr std::string_view PLAYERS = "{players}";
-        std::string text(HELP);
+        std::string text(HELP_OPENING);
+        for (const CommandEntry& entry : COMMANDS) {
+            text += entry.help;
+        }
+        text += HELP_CLOSING;
         text.replace(text.find(MARK), MARK.size(), levelNames("|", "|"));
         constexpr std::string_view LIMIT_MARK = "{moveLimit}";
         text.replace(text.find(LIMIT_MARK), LIMIT_MARK.size(), std::to_string(MAX_TURNS_PER_GAME));
         text.replace(text.find(PLAYERS), PLAYERS.size(), matchPlayerNames(", ", " or "));
+        constexpr std::string_view DEPTH_MARK = "{perftDepth}";
+        text.replace(text.find(DEPTH_MARK), DEPTH_MARK.size(), std::to_string(MAX_PERFT_DEPTH));
         return text;
     }();
     return help;
+}
+
+std::vector<std::string_view> engineCommands() {
+    std::vector<std::string_view> names;
+    for (const CommandEntry& entry : COMMANDS) {
+        names.push_back(entry.name);
+    }
+    return names;
 }
 
 EngineOutput runEngine(std::span<const std::string_view> args) {
@@ -841,18 +984,6 @@ EngineOutput runEngine(std::span<const std::string_view> args) {
     }
     const std::string_view command = args[0];
     const std::span<const std::string_view> rest = args.subspan(1);
-    if (command == "--help") {
-        if (!rest.empty()) {
-            return refused("--help takes no arguments");
-        }
-        return printed(std::string(engineHelp()));
-    }
-    if (command == "--version") {
-        if (!rest.empty()) {
-            return refused("--version takes no arguments");
-        }
-        return printed("vexlo-engine " VEXLO_VERSION "\n");
-    }
     for (const CommandEntry& entry : COMMANDS) {
         if (command == entry.name) {
             return entry.run(rest);

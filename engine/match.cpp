@@ -10,8 +10,10 @@
 #include <thread>
 #include <vector>
 
+#include "ai/master_move.h"
 #include "ai/master_search.h"
 #include "ai/opponent.h"
+#include "ai/worker_threads.h"
 #include "core/dice.h"
 #include "core/game.h"
 #include "core/legal_moves.h"
@@ -43,38 +45,31 @@ class Player {
     }
 };
 
-// A greedy searcher on a windowless game of its own, which keeps what its searches carry from
-// one move to the next (the schedule's place, the scores, the last contact) for one game. It
-// sees every position from its own seat, `home`, turning the board over for the other.
+// A greedy searcher with the searches' group of the state of its own, which keeps what its
+// searches carry from one move to the next (the schedule's place, the scores, the last contact)
+// for one game, with the count of the moves it made. It sees every position from its own seat,
+// `home`, turning the board over for the other.
 class GreedyPlayer : public Player {
   public:
-    GreedyPlayer(int32_t level, Side home) : home_(home) {
-        view_.recording = false;
-        view_.level = level;
-    }
+    GreedyPlayer(int32_t level, Side home) : level_(level), home_(home) {}
     void newGame() override {
-        game_.state = GameState{};
-        game_.state.gameActive = 1;
+        search_ = SearchState{};
+        movesMade_ = 0;
     }
     Move choose(const Position& position) override {
         const bool turned = sideToMove(position) != home_;
-        const Position seen = turned ? mirrored(position) : position;
-        GameState& state = game_.state;
-        copyBoard(seen.board, state.board);
-        state.humanHome = seen.humanHome;
-        state.computerHome = seen.computerHome;
-        state.die = seen.die;
-        state.turn = seen.turn;
-        const Move move = search(seen.die);
+        Position seen = turned ? mirrored(position) : position;
+        seen.computerMoveCount = movesMade_;
+        const Move move = search(seen);
         return turned ? mirroredMove(move) : move;
     }
 
   protected:
-    virtual Move search(int32_t die) = 0;
-    RecordingPresentation view_;
-    SimulatedClock clock_;
-    Game game_{view_, clock_};
-    Opponent opponent_{game_};
+    virtual Move search(const Position& seen) = 0;
+    Opponent opponent_;
+    SearchState search_;
+    int32_t level_;
+    int32_t movesMade_ = 0;
     Side home_;
 };
 
@@ -85,10 +80,10 @@ class LevelPlayer final : public GreedyPlayer {
     explicit LevelPlayer(int32_t level) : GreedyPlayer(level, Side::Computer) {}
 
   private:
-    Move search(int32_t die) override {
-        const Move move = opponent_.chooseComputerMove(die);
+    Move search(const Position& seen) override {
+        const Move move = opponent_.chooseComputerMove(seen, level_, search_);
         if (!move.isNone()) {
-            ++game_.state.computerMoveCount;
+            ++movesMade_;
         }
         return move;
     }
@@ -109,36 +104,42 @@ class HintPlayer final : public GreedyPlayer {
         const bool turned = sideToMove(before) == home_;
         const Position seen = turned ? mirrored(before) : before;
         const Move made = turned ? mirroredMove(move) : move;
-        GameState& state = game_.state;
-        copyBoard(seen.board, state.board);
-        state.bestScore = std::numeric_limits<float>::lowest();
-        state.weakMove = 0;
-        opponent_.evaluateForComputer(made.fromLane, made.fromSquare, made.toLane, made.toSquare);
-        state.scoreC = state.scoreA;
-        state.scoreD = state.scoreB;
-        state.lastContact = state.bestContact;
+        search_.bestScore = std::numeric_limits<float>::lowest();
+        search_.weakMove = 0;
+        opponent_.evaluateForComputer(seen, search_, made);
+        search_.scoreC = search_.scoreA;
+        search_.scoreD = search_.scoreB;
+        search_.lastContact = search_.bestContact;
     }
 
   private:
-    Move search(int32_t die) override { return opponent_.adviseHumanMove(die); }
+    Move search(const Position& seen) override { return opponent_.adviseHumanMove(seen, search_); }
 };
 
 // A level that looks ahead: Master's choice for the side to move, whichever seat it is.
 class LookAheadPlayer final : public Player {
   public:
     void newGame() override {}
-    Move choose(const Position& position) override {
-        return masterDeepMove(position, position.die, MASTER_WEIGHTS).move;
-    }
+    Move choose(const Position& position) override { return masterLevelMove(position).move; }
 };
 
 // Master as it was before it looked past the opponent's reply: one ply of expectimax over the
-// opponent's die. Kept to measure each later Master against.
+// opponent's die, with the network of those days. Kept to measure each later Master against.
 class OnePlyMasterPlayer final : public Player {
   public:
     void newGame() override {}
     Move choose(const Position& position) override {
-        return masterMove(position, position.die, MASTER_WEIGHTS).move;
+        return masterMove(position, position.die, MASTER_2_WEIGHTS).move;
+    }
+};
+
+// Master as it was before its network learnt from its own games: the look one turn further, with
+// the network learnt against the greedy players. Kept to measure each later Master against.
+class SecondMasterPlayer final : public Player {
+  public:
+    void newGame() override {}
+    Move choose(const Position& position) override {
+        return masterDeepMove(position, position.die, MASTER_2_WEIGHTS).move;
     }
 };
 
@@ -147,9 +148,10 @@ struct OtherPlayer {
     std::string_view name;
     std::unique_ptr<Player> (*make)();
 };
-constexpr std::array<OtherPlayer, 2> OTHER_PLAYERS{{
+constexpr std::array<OtherPlayer, 3> OTHER_PLAYERS{{
     {"hint", [] { return std::unique_ptr<Player>(std::make_unique<HintPlayer>()); }},
     {"master-1", [] { return std::unique_ptr<Player>(std::make_unique<OnePlyMasterPlayer>()); }},
+    {"master-2", [] { return std::unique_ptr<Player>(std::make_unique<SecondMasterPlayer>()); }},
 }};
 
 std::unique_ptr<Player> makePlayer(int32_t player) {
@@ -398,21 +400,14 @@ MatchResult runMatch(const MatchOptions& options, MatchWatcher* watcher) {
     std::vector<GameOutcome> records(static_cast<size_t>(games));
     const int32_t threads = std::max(1, std::min(selfPlayThreads(options.threads), games));
     std::atomic<int32_t> next{0};
-    const auto work = [&] {
+    const auto work = [&](int32_t) {
         const std::unique_ptr<Player> a = makePlayer(options.a);
         const std::unique_ptr<Player> b = makePlayer(options.b);
         for (int32_t g = next++; g < games; g = next++) {
             records[static_cast<size_t>(g)] = playGame(options, g, *a, *b, watcher);
         }
     };
-    std::vector<std::thread> pool;
-    for (int32_t t = 1; t < threads; ++t) {
-        pool.emplace_back(work);
-    }
-    work();
-    for (std::thread& thread : pool) {
-        thread.join();
-    }
+    runWorkers(threads, work);
     MatchResult result;
     for (const GameOutcome& record : records) {
         if (!record.fault.empty() && result.fault.empty()) {

@@ -86,6 +86,9 @@ std::string readValue(Key key, std::string_view name, std::string_view value,
     };
     constexpr int32_t INT_LOW = INT32_MIN;
     constexpr int32_t INT_HIGH = INT32_MAX;
+    // The searches count the computer's moves on from the position's: far beyond the longest
+    // game a record can hold, and far from the end of the counter's range.
+    constexpr int32_t MOVE_COUNT_HIGH = 1'000'000;
     switch (key) {
     case Key::Die:
         return intKey(position.die, 0, 5);
@@ -110,7 +113,7 @@ std::string readValue(Key key, std::string_view name, std::string_view value,
     case Key::LevelCycle:
         return intKey(position.levelCycle, 1, 6);
     case Key::MoveCount:
-        return intKey(position.computerMoveCount, 0, INT_HIGH);
+        return intKey(position.computerMoveCount, 0, MOVE_COUNT_HIGH);
     }
     return "";
 }
@@ -307,25 +310,37 @@ std::optional<EnginePosition> parsePosition(std::span<const std::string_view> wo
     return position;
 }
 
+Position positionOf(const EnginePosition& position) {
+    Position seen;
+    copyBoard(position.board, seen.board);
+    seen.die = position.die;
+    seen.computerMoveCount = position.computerMoveCount;
+    seen.humanHome = RUNNERS_PER_SIDE - countOf(position.board, HUMAN_RUNNER);
+    seen.computerHome = RUNNERS_PER_SIDE - countOf(position.board, COMPUTER_RUNNER);
+    return seen;
+}
+
+SearchState searchStateOf(const EnginePosition& position) {
+    SearchState search;
+    search.scoreA = position.scoreA;
+    search.scoreB = position.scoreB;
+    search.scoreC = position.scoreC;
+    search.scoreD = position.scoreD;
+    search.lastContact = position.lastContact;
+    // What the previous search left in both.
+    search.bestContact = position.lastContact;
+    search.levelCycle = position.levelCycle;
+    return search;
+}
+
 void loadPosition(const EnginePosition& position, Game& game) {
     // The state's start values, as after a reset, then what the position says.
     GameState& state = game.state;
     state = GameState{};
-    copyBoard(position.board, game.state.board);
+    static_cast<Position&>(state) = positionOf(position);
+    static_cast<SearchState&>(state) = searchStateOf(position);
     state.gameActive = 1;
     state.boardShown = 1;
-    state.die = position.die;
-    state.scoreA = position.scoreA;
-    state.scoreB = position.scoreB;
-    state.scoreC = position.scoreC;
-    state.scoreD = position.scoreD;
-    state.lastContact = position.lastContact;
-    // What the previous search left in both.
-    state.bestContact = position.lastContact;
-    state.levelCycle = position.levelCycle;
-    state.computerMoveCount = position.computerMoveCount;
-    state.humanHome = 6 - countOf(position.board, HUMAN_RUNNER);
-    state.computerHome = 6 - countOf(position.board, COMPUTER_RUNNER);
 }
 
 std::string positionText(const Game& game, int32_t level) {

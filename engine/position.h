@@ -54,9 +54,16 @@ std::string floatText(float value);
 // Whether the board holds a cell with `code`.
 bool boardHolds(const Board& board, int32_t code);
 
-// Writes the position into a game: the board, the keys' fields, the home counts that follow
-// from the board and start values for everything else; a game is in progress and the board is
-// shown. The turn is left to the caller.
+// The position the words give: the board, the die, the computer's move count and the home
+// counts that follow from the board, everything else as at the start of a game. The turn is
+// left to the caller.
+Position positionOf(const EnginePosition& position);
+// The searches' group of the state as the words give it: the values the last computer search
+// left (its contact count in both contact fields), no best move yet.
+SearchState searchStateOf(const EnginePosition& position);
+
+// Writes the position into a game: positionOf and searchStateOf, start values for everything
+// else; a game is in progress and the board is shown. The turn is left to the caller.
 void loadPosition(const EnginePosition& position, Game& game);
 
 // The game's position as engine words (board and every key), which parsePosition reads back.

@@ -3,45 +3,37 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "core/levels.h"
 #include "engine/json_line.h"
 #include "engine/position.h"
 #include "session/game_analysis.h"
+#include "session/record_file.h"
 #include "session/record_replay.h"
 
 namespace vexlo {
 
 namespace {
 
-EngineOutput refusal(const std::string& message) {
-    EngineOutput output;
-    output.status = EXIT_REFUSED;
-    output.err = "vexlo-engine: " + message + "\n";
-    return output;
-}
-
 std::string_view nameOfLevel(int32_t id) {
     return levelNameOf(id);
 }
 
-// The file's bytes, at most one more than a record may hold, or false with `error` set.
-bool readRecordFile(std::string_view path, std::string& text, std::string& error) {
-    std::ifstream in{std::string(path), std::ios::binary};
-    if (!in) {
-        error = "cannot read " + quotedPath(path) + ": " + std::strerror(errno);
+// The file's bytes, or false with `error` set: only a regular file of a record's size is read.
+bool readRecordText(std::string_view path, std::string& text, std::string& error) {
+    RecordFile file = readRecordFile(std::string(path));
+    if (file.fault == RecordFileFault::Unreadable) {
+        error = "cannot read " + quotedPath(path) + ": " + std::strerror(file.error);
         return false;
     }
-    text.resize(MAX_RECORD_BYTES + 1);
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    text.resize(static_cast<size_t>(in.gcount()));
-    if (in.bad()) {
-        error = "cannot read " + quotedPath(path) + ": " + std::strerror(errno);
+    if (file.fault != RecordFileFault::None) {
+        error = quotedPath(path) + " " + recordFileFaultText(file);
         return false;
     }
+    text = std::move(file.bytes);
     return true;
 }
 
@@ -53,7 +45,7 @@ bool loadRecord(std::string_view command, std::span<const std::string_view> word
         return false;
     }
     std::string text;
-    if (!readRecordFile(words[0], text, error)) {
+    if (!readRecordText(words[0], text, error)) {
         return false;
     }
     if (!readGameRecord(text, record, error)) {
@@ -69,7 +61,7 @@ EngineOutput replayCommand(std::span<const std::string_view> words) {
     const auto record = std::make_unique<GameRecord>();
     std::string error;
     if (!loadRecord("replay", words, *record, error)) {
-        return refusal(error);
+        return refused(error);
     }
     const std::string_view path = words[0];
     const auto replayed = std::make_unique<ReplayedGame>();
@@ -83,7 +75,7 @@ EngineOutput replayCommand(std::span<const std::string_view> words) {
                    .line();
     });
     if (!ok) {
-        return refusal(quotedPath(path) + ", " + error);
+        return refused(quotedPath(path) + ", " + error);
     }
     const GameState& state = replayed->game().state;
     const std::string_view result = state.gameActive == 1        ? "none"
@@ -104,12 +96,12 @@ EngineOutput analyseCommand(std::span<const std::string_view> words) {
     const auto record = std::make_unique<GameRecord>();
     std::string error;
     if (!loadRecord("analyse", words, *record, error)) {
-        return refusal(error);
+        return refused(error);
     }
     const std::string_view path = words[0];
     GameAnalysis analysis;
     if (!analyseRecord(*record, analysis, error)) {
-        return refusal(quotedPath(path) + ", " + error);
+        return refused(quotedPath(path) + ", " + error);
     }
     const auto side = [](Side s) { return s == Side::Human ? "human" : "computer"; };
     std::string out;

@@ -42,9 +42,51 @@ class EvaluationRecorder : public CandidateObserver {
     double computer_ = 0;
 };
 
+// The players as a game uses them: registered as its computer player, and called here on the
+// game's position (with the die given) and its level, writing the searches' group of its state.
+class GameOpponent {
+  public:
+    explicit GameOpponent(Game& game) : game_(game) { game_.setComputerPlayer(&players_); }
+    ~GameOpponent() { game_.setComputerPlayer(nullptr); }
+    GameOpponent(const GameOpponent&) = delete;
+    GameOpponent& operator=(const GameOpponent&) = delete;
+
+    Move chooseComputerMove(int32_t die) {
+        return players_.chooseComputerMove(at(die), game_.presentation().currentLevel(),
+                                           game_.state);
+    }
+    Move adviseHumanMove(int32_t die) { return players_.adviseHumanMove(at(die), game_.state); }
+    void searchComputerJammerMoves(int32_t die) {
+        players_.searchComputerJammerMoves(at(die), game_.state);
+    }
+    void searchHumanJammerMoves(int32_t die) {
+        players_.searchHumanJammerMoves(at(die), game_.state);
+    }
+    void evaluateForComputer(int32_t fromLane, int32_t fromSquare, int32_t toLane,
+                             int32_t toSquare) {
+        players_.evaluateForComputer(game_.state, game_.state,
+                                     Move{fromLane, fromSquare, toLane, toSquare});
+    }
+    void evaluateForHuman(int32_t fromLane, int32_t fromSquare, int32_t toLane, int32_t toSquare) {
+        players_.evaluateForHuman(game_.state, game_.state,
+                                  Move{fromLane, fromSquare, toLane, toSquare});
+    }
+    void setObserver(CandidateObserver* observer) { players_.setObserver(observer); }
+    const Opponent& players() const { return players_; }
+
+  private:
+    Position at(int32_t die) const {
+        Position position = game_.state;
+        position.die = die;
+        return position;
+    }
+    Game& game_;
+    Opponent players_;
+};
+
 class OpponentFixture : public GameFixture {
   protected:
-    Opponent opponent{game};
+    GameOpponent opponent{game};
     EvaluationRecorder recorder;
     void SetUp() override { opponent.setObserver(&recorder); }
 

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The .vexlo file type as the desktop learns it: the MIME package declares the ending and the
 // first line the window writes, and the desktop entry opens that type by handing the file to
-// the program.
+// the program. The software centre's description names the same program and shows its
+// summary whole.
 
 #include <QFile>
 #include <QRegularExpression>
@@ -16,9 +17,10 @@
 namespace vexlo {
 namespace {
 
-QString sourceFile(const char* name) {
-    QFile file(QStringLiteral(VEXLO_SOURCE_DIR "/res/") + QString::fromUtf8(name));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+// A file the build writes from res/ with the publisher's values.
+QString builtFile(const char* path) {
+    QFile file(QString::fromUtf8(path));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path;
     return QString::fromUtf8(file.readAll());
 }
 
@@ -31,7 +33,7 @@ struct FileType {
 
 FileType declaredType() {
     FileType declared;
-    QXmlStreamReader xml(sourceFile("com.example.vexlo.mime.xml"));
+    QXmlStreamReader xml(builtFile(VEXLO_MIME_FILE));
     int32_t types = 0;
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement) {
@@ -81,7 +83,7 @@ TEST(FileType, TheMimePackageDeclaresTheEndingAndTheFirstLineTheWindowWrites) {
 }
 
 TEST(FileType, TheDesktopEntryHandsAFileOfThatTypeToTheProgram) {
-    const QStringList lines = sourceFile("com.example.vexlo.desktop").split(QLatin1Char('\n'));
+    const QStringList lines = builtFile(VEXLO_DESKTOP_FILE).split(QLatin1Char('\n'));
     const auto value = [&lines](const char* key) {
         const QString prefix = QString::fromUtf8(key) + QLatin1Char('=');
         QStringList found;
@@ -96,6 +98,34 @@ TEST(FileType, TheDesktopEntryHandsAFileOfThatTypeToTheProgram) {
     // One file at a time: the window opens one game.
     EXPECT_EQ(value("Exec"), QStringLiteral("vexlo %f"));
     EXPECT_TRUE(value("MimeType").split(QLatin1Char(';')).contains(declaredType().type));
+}
+
+TEST(FileType, TheDescriptionNamesTheDesktopEntryAndASummaryACentreShowsWhole) {
+    QXmlStreamReader xml(builtFile(VEXLO_METAINFO_FILE));
+    QString id;
+    QString launchable;
+    QStringList summaries;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement) {
+            continue;
+        }
+        if (xml.name() == QLatin1String("id")) {
+            id = xml.readElementText();
+        } else if (xml.name() == QLatin1String("launchable")) {
+            launchable = xml.readElementText();
+        } else if (xml.name() == QLatin1String("summary")) {
+            summaries.append(xml.readElementText());
+        }
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    EXPECT_EQ(id, QStringLiteral(VEXLO_APP_ID));
+    EXPECT_TRUE(QString::fromUtf8(VEXLO_DESKTOP_FILE).endsWith(QLatin1Char('/') + launchable))
+        << launchable.toStdString();
+    // Software centres cut a summary after about 35 characters; one per language.
+    EXPECT_EQ(summaries.size(), 3);
+    for (const QString& summary : summaries) {
+        EXPECT_LE(summary.size(), 35) << summary.toStdString();
+    }
 }
 
 } // namespace

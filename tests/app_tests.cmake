@@ -9,7 +9,9 @@ if(TARGET vexlo_app)
     add_executable(${name} app_test_main.cpp ${ARGN})
     target_link_libraries(${name} PRIVATE vexlo_app GTest::gtest Qt6::Test)
     target_compile_definitions(${name} PRIVATE VEXLO_BUILT_PROGRAM="$<TARGET_FILE:vexlo>"
-      VEXLO_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+      VEXLO_SOURCE_DIR="${PROJECT_SOURCE_DIR}" VEXLO_DESKTOP_FILE="${VEXLO_DESKTOP_FILE}"
+      VEXLO_MIME_FILE="${VEXLO_MIME_FILE}" VEXLO_METAINFO_FILE="${VEXLO_METAINFO_FILE}"
+      VEXLO_APP_ID="${VEXLO_APP_ID}")
     add_dependencies(${name} vexlo)
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
@@ -29,7 +31,7 @@ if(TARGET vexlo_app)
   find_program(VEXLO_DESKTOP_FILE_VALIDATE desktop-file-validate)
   if(VEXLO_DESKTOP_FILE_VALIDATE)
     add_test(NAME app_desktop_entry_valid
-      COMMAND ${VEXLO_DESKTOP_FILE_VALIDATE} ${PROJECT_SOURCE_DIR}/res/com.example.vexlo.desktop)
+      COMMAND ${VEXLO_DESKTOP_FILE_VALIDATE} ${VEXLO_DESKTOP_FILE})
     # Warnings and hints leave its exit status at 0.
     set_tests_properties(app_desktop_entry_valid
       PROPERTIES FAIL_REGULAR_EXPRESSION "error:|warning:|hint:")
@@ -37,11 +39,8 @@ if(TARGET vexlo_app)
   find_program(VEXLO_APPSTREAMCLI appstreamcli)
   if(VEXLO_APPSTREAMCLI)
     add_test(NAME app_metainfo_valid
-      COMMAND ${VEXLO_APPSTREAMCLI} validate --pedantic --no-net
-              ${PROJECT_SOURCE_DIR}/res/com.example.vexlo.metainfo.xml)
-    # The validator passes with hints and pedantic remarks; clean means none at all.
-    set_tests_properties(app_metainfo_valid
-      PROPERTIES FAIL_REGULAR_EXPRESSION "^[EWIP]: |\n[EWIP]: ")
+      COMMAND ${CMAKE_COMMAND} -DAPPSTREAMCLI=${VEXLO_APPSTREAMCLI} -DMETAINFO=${VEXLO_METAINFO_FILE}
+              -P ${CMAKE_CURRENT_SOURCE_DIR}/check_metainfo.cmake)
   endif()
 
   # The .vexlo file type: well-formed where xmllint is installed, and taken by the desktop's own
@@ -49,13 +48,13 @@ if(TARGET vexlo_app)
   find_program(VEXLO_XMLLINT xmllint)
   if(VEXLO_XMLLINT)
     add_test(NAME app_mime_type_well_formed
-      COMMAND ${VEXLO_XMLLINT} --noout ${PROJECT_SOURCE_DIR}/res/com.example.vexlo.mime.xml)
+      COMMAND ${VEXLO_XMLLINT} --noout ${VEXLO_MIME_FILE})
   endif()
   find_program(VEXLO_UPDATE_MIME_DATABASE update-mime-database)
   if(VEXLO_UPDATE_MIME_DATABASE)
     add_test(NAME app_mime_type_valid
       COMMAND ${CMAKE_COMMAND} -DUPDATE_MIME_DATABASE=${VEXLO_UPDATE_MIME_DATABASE}
-              -DPACKAGE=${PROJECT_SOURCE_DIR}/res/com.example.vexlo.mime.xml
+              -DPACKAGE=${VEXLO_MIME_FILE}
               -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/mime-check
               -P ${PROJECT_SOURCE_DIR}/app/check_mime_type.cmake)
   endif()
@@ -75,6 +74,8 @@ if(TARGET vexlo_app)
   add_test(NAME app_install_layout
     COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${CMAKE_BINARY_DIR}
             -DPREFIX=${CMAKE_CURRENT_BINARY_DIR}/app-install-check
+            -DBINDIR=${CMAKE_INSTALL_BINDIR} -DDATADIR=${CMAKE_INSTALL_DATADIR}
+            -DMANDIR=${CMAKE_INSTALL_MANDIR} -DDOCDIR=${CMAKE_INSTALL_DOCDIR} -DAPP_ID=${VEXLO_APP_ID}
             -DENGINE=$<TARGET_EXISTS:vexlo-engine>
             -P ${PROJECT_SOURCE_DIR}/app/check_install.cmake)
 endif()

@@ -7,8 +7,8 @@
 #   desktop_screen_reader_test.sh PROGRAM
 #   desktop_screen_reader_test.sh --speech PROGRAM GAME_FILE
 #
-# With --speech it runs desktop_speech_test.py under Orca instead, and exits 77 (skipped) where
-# Orca is not installed.
+# With --speech it runs desktop_speech_test.py under Orca instead. Exits with 77, a skipped test
+# for ctest, where a tool it needs (Orca too, with --speech) is not installed.
 set -euo pipefail
 here=$(dirname "$0")
 script=desktop_screen_reader_test.py
@@ -16,16 +16,25 @@ if [[ "${1:-}" == --speech ]]; then
     shift
     script=desktop_speech_test.py
     if ! command -v orca >/dev/null; then
-        echo "desktop_screen_reader_test.sh: orca is not installed: skipped" >&2
+        echo "desktop_screen_reader_test.sh: orca is not installed: skipped"
         exit 77
     fi
 fi
-for tool in dbus-run-session xdotool; do
+for tool in dbus-run-session dbus-daemon xdotool; do
     if ! command -v "$tool" >/dev/null; then
-        echo "desktop_screen_reader_test.sh: $tool is not installed" >&2
-        exit 1
+        echo "desktop_screen_reader_test.sh: $tool is not installed: skipped"
+        exit 77
     fi
 done
+if ! /usr/bin/python3 -c 'import pyatspi' 2>/dev/null; then
+    echo "desktop_screen_reader_test.sh: python3-pyatspi is not installed: skipped"
+    exit 77
+fi
+# The session bus starts the accessibility bus from the service file at-spi2-core installs.
+if [[ ! -e /usr/share/dbus-1/services/org.a11y.Bus.service ]]; then
+    echo "desktop_screen_reader_test.sh: at-spi2-core is not installed: skipped"
+    exit 77
+fi
 # The accessibility bus puts its socket in the runtime folder: one of its own for each run, so
 # runs side by side each find their own bus.
 runtime=$(mktemp -d)

@@ -127,8 +127,8 @@ TEST(EngineCalibration, MastersCandidatesShowTheShownChance) {
             loadPosition(*position, game);
             game.state.turn = COMPUTER_TURN;
             MasterCandidates candidates;
-            masterCandidates(positionOfGame(game, Side::Computer), position->die, MASTER_WEIGHTS,
-                             candidates);
+            masterCandidates(positionWithMover(game.state, Side::Computer), position->die,
+                             MASTER_WEIGHTS, candidates);
             ASSERT_GT(candidates.count, 0);
             std::string expected;
             for (int32_t i = 0; i < candidates.count; ++i) {

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -18,6 +19,7 @@
 #include "ai/master_search.h"
 #include "core/levels.h"
 #include "core/notation.h"
+#include "core/perft.h"
 #include "engine/commands.h"
 #include "game_fixture.h"
 #include "spawned_program.h"
@@ -451,6 +453,7 @@ TEST(EngineCli, HelpNamesEveryCommand) {
                              "train",
                              "--out",
                              "bench",
+                             "perft POSITION DEPTH",
                              "die=",
                              "level=",
                              "scoreA",
@@ -459,6 +462,24 @@ TEST(EngineCli, HelpNamesEveryCommand) {
                              "computerMoveCount"}) {
         EXPECT_NE(run.out.find(word), std::string::npos) << word;
     }
+}
+
+// The counts are the rules' own (the core's perft test holds them against a slow walk of its
+// own); the command prints them for the side whose turn the board shows.
+TEST(EngineCli, PerftPrintsTheLinesOfPlayOfEachLengthForTheSideToMove) {
+    const EngineRun start = engine({"perft", START_POSITION, "2"});
+    EXPECT_EQ(start.status, 0);
+    EXPECT_EQ(start.err, "");
+    EXPECT_EQ(start.out, R"({"toMove":"human","depth":2,"positions":[188,28452]})"
+                         "\n");
+
+    const std::string afterPlayer = startWith(2, 2, HUMAN_MOVED_JAMMER);
+    std::array<uint64_t, 2> counts{};
+    perft(positionFromBoard(testing::boardOf(afterPlayer), Side::Computer), counts);
+    const EngineRun computer = engine({"perft", afterPlayer, "die=3", "2"});
+    EXPECT_EQ(computer.out, R"({"toMove":"computer","depth":2,"positions":[)" +
+                                std::to_string(counts[0]) + "," + std::to_string(counts[1]) +
+                                "]}\n");
 }
 
 TEST(EngineCli, VersionPrintsTheProgramAndItsVersion) {
@@ -470,11 +491,16 @@ TEST(EngineCli, VersionPrintsTheProgramAndItsVersion) {
 
 struct Refusal {
     std::vector<std::string> args;
-    const char* names; // a word the error line must contain
+    std::string names; // words the error line must contain
 };
 
 TEST(EngineCli, MalformedInputIsRefusedWithOneLineAndNoOutput) {
     const std::string S = START_POSITION;
+    // The players match takes: the table's levels, in its order, then the others.
+    std::string levels;
+    for (const LevelInfo& level : LEVELS) {
+        levels += (levels.empty() ? "" : ", ") + std::string(level.name);
+    }
     const std::string rows9 = S.substr(0, S.rfind('/'));
     const Refusal cases[] = {
         {{}, "no command"},
@@ -537,6 +563,9 @@ TEST(EngineCli, MalformedInputIsRefusedWithOneLineAndNoOutput) {
         {{"computer", S, "levelCycle=0"}, "levelCycle"},
         {{"computer", S, "levelCycle=7"}, "levelCycle"},
         {{"computer", S, "computerMoveCount=-1"}, "computerMoveCount"},
+        // The searches count on from it: a count at the end of its range would overflow.
+        {{"computer", S, "level=master", "computerMoveCount=2147483647"}, "computerMoveCount"},
+        {{"candidates", "master", S, "computerMoveCount=1000001"}, "0..1000000"},
         {{"computer", S, "die=1\n2"}, "die"},
         {{"computer", startWith(2, 9, COMPUTER_MOVED_JAMMER)}, "2 or 4"},
         {{"computer", startWith(4, 5, CLOSED_TO_HUMAN)}, "2 or 4"},
@@ -570,16 +599,17 @@ TEST(EngineCli, MalformedInputIsRefusedWithOneLineAndNoOutput) {
         {{"selfplay", "--player", "expert"}, "--player"},
         {{"selfplay", "--threads", "0"}, "--threads"},
         {{"selfplay", "--threads", "2", "--threads", "2"}, "twice"},
+        {{"selfplay", "--games", "2", "--records", ""}, "--records needs a folder name"},
         {{"candidates", "master", startWith(2, 9, COMPUTER_MOVED_JAMMER)}, "2 or 4"},
         {{"candidates", "grandmaster", S}, "candidates takes"},
         {{"train", "--games", "2", "--seed", "1"}, "--out"},
         {{"train", "--games", "-2", "--seed", "1", "--out", "x"}, "--games"},
         {{"train", "--games", "2", "--seed", "1", "--out", "x", "--decay", "0"}, "--decay"},
         {{"train", "--games", "2", "--seed", "1", "--out", "x", "--rate", "1"}, "unknown train"},
+        {{"train", "--games", "2", "--seed", "1", "--out", "x", "--against", "hint"}, "--against"},
         {{"bench", "--quick"}, "no arguments"},
         {{"match", "--a", "expert", "--b", "hard", "--games", "2"},
-         "--b takes beginner, intermediate, advanced, expert, master, hint or master-1, not "
-         "\"hard\""},
+         "--b takes " + levels + ", hint, master-1 or master-2, not \"hard\""},
         {{"match", "--a", "Expert", "--b", "hint", "--games", "2"}, "--a takes"},
         {{"match", "--a", "expert", "--games", "2"}, "match needs --a PLAYER, --b PLAYER"},
         {{"match", "--a", "expert", "--b", "hint"}, "--games N"},
@@ -597,6 +627,20 @@ TEST(EngineCli, MalformedInputIsRefusedWithOneLineAndNoOutput) {
         {{"calibration", "--games", "2", "--bins", "101"}, "--bins"},
         {{"calibration", "--games", "2", "--dice", "fair"}, "unknown calibration option"},
         {{"match", "--level", "expert"}, "unknown match option"},
+        {{"perft"}, "perft needs a POSITION followed by DEPTH"},
+        {{"perft", S}, "perft needs"},
+        {{"perft", S, "0"}, "DEPTH must be an integer 1..4"},
+        {{"perft", S, "5"}, "DEPTH must be an integer 1..4"},
+        {{"perft", S, "two"}, "DEPTH"},
+        {{"perft", S, "die=9", "2"}, "die"},
+        {{"perft", notationOf([] {
+              Board b = testing::boardOf(START_POSITION);
+              b[2][2] = HUMAN_MOVED_JAMMER;
+              b[3][9] = COMPUTER_MOVED_JAMMER;
+              return b;
+          }()),
+          "1"},
+         "both sides"},
     };
     for (const Refusal& c : cases) {
         std::string shown;

@@ -79,6 +79,52 @@ TEST(EngineManual, ListsExactlyTheCommandsAndOptionsOfTheProgram) {
     }
 }
 
+// The command table is what the program runs: the page's synopsis, its tagged commands and
+// options, and the help's usage lines each name every command of the table, and nothing else.
+TEST(EngineManual, ThePageAndTheHelpNameEveryCommandOfTheTable) {
+    const std::vector<std::string_view> names = engineCommands();
+    const std::set<std::string> table(names.begin(), names.end());
+    ASSERT_TRUE(table.contains("computer") && table.contains("--help"));
+    const std::string page = testing::readManPage(VEXLO_SOURCE_DIR "/man/vexlo-engine.6");
+    ASSERT_FALSE(page.empty());
+
+    const auto firstWord = [](const std::string& text) { return text.substr(0, text.find(' ')); };
+    std::set<std::string> described;
+    for (const std::string& tag : testing::manPageTags(page, "COMMANDS")) {
+        described.insert(firstWord(tag));
+    }
+    for (const std::string& tag : testing::manPageTags(page, "OPTIONS")) {
+        described.insert(firstWord(tag));
+    }
+    EXPECT_EQ(described, table) << "the COMMANDS and OPTIONS sections";
+
+    // ".B vexlo-engine NAME", or ".B vexlo-engine" alone with its options on the next line.
+    std::set<std::string> synopsis;
+    const std::vector<std::string> lines = testing::manPageSection(page, "SYNOPSIS");
+    const std::regex option(R"(--[a-z]+)");
+    for (size_t i = 0; i < lines.size(); ++i) {
+        constexpr std::string_view NAMED = ".B vexlo-engine ";
+        if (lines[i].starts_with(NAMED)) {
+            synopsis.insert(firstWord(lines[i].substr(NAMED.size())));
+        } else if (lines[i] == ".B vexlo-engine" && i + 1 < lines.size()) {
+            for (auto it = std::sregex_iterator(lines[i + 1].begin(), lines[i + 1].end(), option);
+                 it != std::sregex_iterator(); ++it) {
+                synopsis.insert(it->str());
+            }
+        }
+    }
+    EXPECT_EQ(synopsis, table) << "the SYNOPSIS";
+
+    std::set<std::string> usage;
+    std::istringstream help{std::string(engineHelp())};
+    for (std::string line; std::getline(help, line);) {
+        if (line.starts_with("  vexlo-engine ")) {
+            usage.insert(firstWord(line.substr(15)));
+        }
+    }
+    EXPECT_EQ(usage, table) << "the help's usage lines";
+}
+
 TEST(EngineManual, ThePageTheHelpAndTheRefusalsNameTheLevelsOfTheTable) {
     std::vector<std::string> table;
     for (const LevelInfo& level : LEVELS) {

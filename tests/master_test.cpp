@@ -252,7 +252,7 @@ TEST_F(MasterMoveTest, AtMasterTheComputerPlaysTheLookAheadsMoveAndTheLevelsBelo
     computerToMove(MIDGAME, 2);
     view.level = ID_LEVEL_MASTER;
     const Move master = opponent.chooseComputerMove(2);
-    EXPECT_EQ(master, masterMoveInGame(game, Side::Computer, 2).move);
+    EXPECT_EQ(master, masterMoveFor(game.state, Side::Computer, 2).move);
     EXPECT_EQ(game.state.bestMove, master);
     EXPECT_TRUE(recorder.calls.empty()) << "Master does not use the greedy evaluator";
 
@@ -284,8 +284,9 @@ TEST_F(MasterMoveTest, AtMasterTheGamePlaysTheLookAhead) {
     int32_t runnerMoves = 0;
     for (int32_t exchange = 0; exchange < 6 && game.state.gameActive == 1; ++exchange) {
         ASSERT_EQ(game.state.turn, HUMAN_TURN);
-        const Move human =
-            masterDeepMove(positionOfGame(game, Side::Human), game.state.die, MASTER_WEIGHTS).move;
+        const Move human = masterDeepMove(positionWithMover(game.state, Side::Human),
+                                          game.state.die, MASTER_WEIGHTS)
+                               .move;
         ASSERT_FALSE(human.isNone());
         if (game.state.board[human.fromLane][human.fromSquare] == JAMMER) {
             leftClick(human.fromLane, human.fromSquare);
@@ -296,9 +297,9 @@ TEST_F(MasterMoveTest, AtMasterTheGamePlaysTheLookAhead) {
         ASSERT_EQ(game.state.turn, COMPUTER_TURN) << "the game refused the look-ahead's move";
         tick(); // the hand-over to the computer, which rolls its die
 
-        const Move computer =
-            masterDeepMove(positionOfGame(game, Side::Computer), game.state.die, MASTER_WEIGHTS)
-                .move;
+        const Move computer = masterDeepMove(positionWithMover(game.state, Side::Computer),
+                                             game.state.die, MASTER_WEIGHTS)
+                                  .move;
         (game.state.board[computer.fromLane][computer.fromSquare] == JAMMER ? jammerMoves
                                                                             : runnerMoves)++;
         while (game.state.turn == COMPUTER_TURN && game.state.gameActive == 1) {
@@ -315,7 +316,7 @@ TEST_F(MasterMoveTest, NoMoveIsAPass) {
     view.level = ID_LEVEL_MASTER;
     EXPECT_TRUE(opponent.chooseComputerMove(0).isNone());
     MasterCandidates all;
-    masterCandidates(positionOfGame(game, Side::Computer), 0, MASTER_WEIGHTS, all);
+    masterCandidates(positionWithMover(game.state, Side::Computer), 0, MASTER_WEIGHTS, all);
     EXPECT_EQ(all.count, 0);
 }
 
@@ -334,6 +335,14 @@ TEST(MasterTraining, TheSameSeedGivesTheSameWeightsOnAnyNumberOfThreads) {
 
     options.seed = 8;
     EXPECT_FALSE(sameNet(one.net, trainWinNet(options).net));
+
+    // Self-play too, and it learns from other games than those against the greedy player.
+    options.seed = 7;
+    options.selfPlay = true;
+    const TrainingResult self = trainWinNet(options);
+    options.threads = 1;
+    EXPECT_TRUE(sameNet(self.net, trainWinNet(options).net));
+    EXPECT_FALSE(sameNet(self.net, one.net));
 
     // The generated source names the command and holds every weight.
     const std::string source = weightsSource(one.net, "vexlo-engine train --games 6");

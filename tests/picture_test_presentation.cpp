@@ -218,14 +218,14 @@ struct Chooser {
 class RandomComputer final : public ComputerPlayer {
   public:
     RandomComputer(Game& game, Chooser& chooser) : game_(game), chooser_(chooser) {}
-    Move chooseComputerMove(int32_t) override {
+    Move chooseComputerMove(const Position&, int32_t, SearchState&) override {
         const auto options = chooser_.choices(game_, Side::Computer);
         if (options.empty()) {
             return Move{};
         }
         return options[chooser_.random() % options.size()].move;
     }
-    Move adviseHumanMove(int32_t) override { return Move{}; }
+    Move adviseHumanMove(const Position&, SearchState&) override { return Move{}; }
 
   private:
     Game& game_;

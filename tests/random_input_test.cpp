@@ -42,8 +42,9 @@ struct Program {
     RecordingPresentation view;
     SimulatedClock clock;
     Game game{view, clock};
-    Opponent opponent{game};
+    Opponent opponent;
     explicit Program(int32_t start) : clock(start) {
+        game.setComputerPlayer(&opponent);
         view.recording = false;
         view.passSecond = [this] { clock.waitForNextSecond(); };
     }
@@ -150,7 +151,7 @@ class RandomDriver {
         if (!game.hintEnabled()) {
             return "advice (not the player's turn)";
         }
-        program_->opponent.adviseHumanMove(game.state.die);
+        program_->opponent.adviseHumanMove(game.state, game.state);
         const Move m = game.state.bestMove;
         if (m.isNone()) {
             return "advice: none";

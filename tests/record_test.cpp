@@ -7,12 +7,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "ai/master_search.h"
+#include "ai/master_value.h"
 #include "ai/win_chance.h"
 #include "core/legal_moves.h"
+#include "core/levels.h"
 #include "core/menu.h"
 #include "core/notation.h"
 #include "core/step.h"
@@ -50,7 +53,7 @@ struct Table {
     WindowlessHost host{clock};
     Session session{host, clock, Drawing::None};
 
-    Game& game() { return session.game(); }
+    const Game& game() { return session.game(); }
     void click(bool left, int32_t lane, int32_t square) {
         const Point p = cellCentre(lane, square);
         left ? session.onLeftButtonUp(p.x, p.y) : session.onRightButtonUp(p.x, p.y);
@@ -255,6 +258,107 @@ TEST(GameRecord, ARecordWithoutItsOpeningRollGoesOnWithTheClocksDice) {
     }
 }
 
+// The record's text read alone: the parser's own refusals, at the edges of its limits.
+TEST(GameRecord, TheReaderHoldsItsLimitsToTheEntryTheCharacterAndTheByte) {
+    const std::string head = "vexlo-record 1\nstarted 2026-12-25T20:25:00Z\n";
+    const auto levels = [&](int32_t n) {
+        std::string text = head;
+        for (int32_t i = 0; i < n; ++i) {
+            text += "level advanced\n";
+        }
+        return text + "end\n";
+    };
+    // A comment line of `length` characters after the header.
+    const auto lineOfLength = [&](size_t length) {
+        return head + "#" + std::string(length - 1, 'x') + "\nend\n";
+    };
+    // A record of exactly `bytes` bytes, filled with comment lines and blank ones.
+    const auto ofSize = [&](size_t bytes) {
+        std::string text = head;
+        const std::string tail = "level advanced\nend\n";
+        while (text.size() + tail.size() < bytes) {
+            const size_t line = std::min(bytes - tail.size() - text.size() - 1, MAX_RECORD_LINE);
+            text += (line == 0 ? "" : "#" + std::string(line - 1, 'x')) + "\n";
+        }
+        return text + tail;
+    };
+    ASSERT_EQ(ofSize(MAX_RECORD_BYTES).size(), MAX_RECORD_BYTES);
+    ASSERT_EQ(lineOfLength(MAX_RECORD_LINE + 1).size(), lineOfLength(MAX_RECORD_LINE).size() + 1);
+
+    const std::string entries = std::to_string(MAX_RECORD_ENTRIES);
+    struct Case {
+        const char* name;
+        std::string text;
+        std::string error; // empty: read
+    } cases[] = {
+        {"as many entries as a game holds", levels(MAX_RECORD_ENTRIES), ""},
+        {"one entry more", levels(MAX_RECORD_ENTRIES + 1),
+         "line " + std::to_string(MAX_RECORD_ENTRIES + 3) + ": the record holds more than " +
+             entries + " items"},
+        {"the longest line", lineOfLength(MAX_RECORD_LINE), ""},
+        {"one character longer", lineOfLength(MAX_RECORD_LINE + 1),
+         "line 3: the line is longer than 120 characters"},
+        {"the largest file", ofSize(MAX_RECORD_BYTES), ""},
+        {"one byte larger", ofSize(MAX_RECORD_BYTES + 1),
+         "the record is longer than 1048576 bytes"},
+        {"a tied opening", head + "level advanced\nopening 4 4\nend\n",
+         "line 4: a tied opening roll decides nothing"},
+        {"a second opening", head + "opening 4 2\nopening 5 2\nend\n",
+         "line 4: a second opening roll"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto record = std::make_unique<GameRecord>();
+        std::string error;
+        EXPECT_EQ(readGameRecord(c.text, *record, error), c.error.empty());
+        EXPECT_EQ(error, c.error);
+    }
+    auto record = std::make_unique<GameRecord>();
+    std::string error;
+    ASSERT_TRUE(readGameRecord(levels(MAX_RECORD_ENTRIES), *record, error)) << error;
+    EXPECT_EQ(record->count, MAX_RECORD_ENTRIES);
+    EXPECT_FALSE(record->overflowed);
+}
+
+// A game longer than its record can hold (here, by changing the level over and over) is
+// flagged, and neither Save nor Review serves what is left of it.
+TEST(GameRecord, AGameThatOverflowsItsRecordIsNeitherSavedNorReviewed) {
+    Table table(777);
+    table.session.onCommand(ID_GAME_NEW);
+    table.computerPlays();
+    table.playerMoves(0);
+    table.computerPlays();
+    ASSERT_EQ(table.game().state.turn, HUMAN_TURN);
+    for (int32_t i = 0; table.game().record.count < MAX_RECORD_ENTRIES; ++i) {
+        table.session.onCommand(LEVELS[static_cast<size_t>(i) % LEVELS.size()].id);
+    }
+    // Full, not over: the whole game is kept and reads back.
+    EXPECT_FALSE(table.game().record.overflowed);
+    EXPECT_TRUE(table.session.commandEnabled(ID_GAME_SAVE));
+    EXPECT_TRUE(table.session.commandEnabled(ID_GAME_REVIEW));
+    auto read = std::make_unique<GameRecord>();
+    std::string error;
+    EXPECT_TRUE(readGameRecord(table.session.recordText(), *read, error)) << error;
+    EXPECT_EQ(read->count, MAX_RECORD_ENTRIES);
+
+    table.session.onCommand(table.session.commandChecked(ID_LEVEL_EXPERT) ? ID_LEVEL_BEGINNER
+                                                                          : ID_LEVEL_EXPERT);
+    EXPECT_TRUE(table.game().record.overflowed);
+    EXPECT_EQ(table.game().record.count, MAX_RECORD_ENTRIES);
+    EXPECT_FALSE(table.session.canSave());
+    EXPECT_FALSE(table.session.commandEnabled(ID_GAME_SAVE));
+    EXPECT_FALSE(table.session.commandEnabled(ID_GAME_REVIEW));
+    table.session.onCommand(ID_GAME_REVIEW);
+    EXPECT_FALSE(table.session.reviewOpen());
+
+    // A new game has a record of its own again.
+    table.host.answer = [](BoxKind, const std::string&, const std::string&) { return true; };
+    table.session.onCommand(ID_GAME_NEW);
+    table.computerPlays();
+    EXPECT_FALSE(table.game().record.overflowed);
+    EXPECT_TRUE(table.session.canSave());
+}
+
 TEST(GameRecord, DatesReadBackAndImpossibleOnesAreRefused) {
     for (const int64_t seconds : {int64_t{0}, int64_t{951782400}, int64_t{1798230300}}) {
         EXPECT_EQ(parseUtc(utcText(seconds)), seconds) << utcText(seconds);
@@ -289,10 +393,8 @@ TEST(GameAnalysis, EveryMoveIsJudgedAgainstMastersBestForItsDie) {
         SCOPED_TRACE(move.entry);
         const RecordEntry& entry = played.game().record.entries[static_cast<size_t>(move.entry)];
         EXPECT_EQ(move.side, entry.side);
-        EXPECT_GE(move.bestChance + 1e-6f, move.playedChance) << "nothing beats the best";
         EXPECT_GE(move.loss, 0.0f);
         EXPECT_EQ(move.moveClass, classOfLoss(move.loss));
-        EXPECT_FLOAT_EQ(move.luck, move.bestChance - move.before);
         if (move.played == move.best) {
             EXPECT_EQ(move.loss, 0.0f);
         }
@@ -304,7 +406,7 @@ TEST(GameAnalysis, EveryMoveIsJudgedAgainstMastersBestForItsDie) {
               player.moves);
 }
 
-TEST(GameAnalysis, EveryChanceIsTheShownOneAndTheLossAndLuckTheirDifferences) {
+TEST(GameAnalysis, EveryChanceIsTheShownOneOfOneEstimator) {
     for (const Side first : {Side::Human, Side::Computer}) {
         for (int32_t die = 0; die < DIE_FACES; ++die) {
             SCOPED_TRACE(die);
@@ -319,15 +421,21 @@ TEST(GameAnalysis, EveryChanceIsTheShownOneAndTheLossAndLuckTheirDifferences) {
                 return true;
             });
             const MoveAnalysis move = judgeMove(from, last);
-            const MasterCandidate best = masterMove(from, die, MASTER_WEIGHTS);
+            const ChanceBeforeDie before = chanceBeforeDie(from, MASTER_WEIGHTS);
             EXPECT_EQ(move.side, first);
-            EXPECT_EQ(move.best, best.move);
-            EXPECT_EQ(move.before, shownWinChance(winChance(MASTER_WEIGHTS, from)));
-            EXPECT_EQ(move.bestChance, shownWinChance(best.chance));
+            EXPECT_EQ(move.best, masterLevelMove(from).move) << "the level's own choice";
+            EXPECT_EQ(move.before, shownWinChance(before.chance));
+            EXPECT_EQ(move.bestChance,
+                      shownWinChance(chanceAfterMove(from, move.best, MASTER_WEIGHTS)));
             EXPECT_EQ(move.playedChance,
-                      shownWinChance(masterMoveChance(from, last, MASTER_WEIGHTS)));
+                      shownWinChance(chanceAfterMove(from, last, MASTER_WEIGHTS)));
             EXPECT_EQ(move.loss, std::max(0.0f, move.bestChance - move.playedChance));
-            EXPECT_EQ(move.luck, move.bestChance - move.before);
+            float average = 0.0f;
+            for (const float chance : before.withFace) {
+                average += shownWinChance(chance) / DIE_FACES;
+            }
+            EXPECT_NEAR(move.luck,
+                        shownWinChance(before.withFace[static_cast<size_t>(die)]) - average, 1e-6f);
         }
     }
 }

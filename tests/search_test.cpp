@@ -75,7 +75,8 @@ TEST_F(SearchTest, OrderOfEvaluationIsLaneMajorThenDirections) {
         EXPECT_GE(r.move.toSquare, 1);
         EXPECT_LE(r.move.toSquare, 10);
     }
-    EXPECT_EQ(notationOf(game.searchBoard), START_POSITION) << "every origin is put back";
+    EXPECT_EQ(notationOf(opponent.players().searchBoard()), START_POSITION)
+        << "every origin is put back";
 }
 
 TEST_F(SearchTest, NullMoveIsEvaluatedButNeverAccepted) {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a program on a private virtual X display, with or without a window manager, and ends
-# both afterwards; the program's exit status is the script's.
+# both afterwards; the program's exit status is the script's. Where Xvfb, xprop or (with --wm)
+# openbox is not installed it exits with 77, which ctest reports as a skipped test.
 #
 #   with_display.sh [--wm] [--screen WIDTHxHEIGHT] PROGRAM [ARGS...]
 set -euo pipefail
@@ -19,16 +20,14 @@ if [[ $# -eq 0 ]]; then
     echo "usage: $0 [--wm] [--screen WIDTHxHEIGHT] PROGRAM [ARGS...]" >&2
     exit 2
 fi
-for tool in Xvfb xprop; do
+tools=(Xvfb xprop)
+[[ $wm -eq 1 ]] && tools+=(openbox)
+for tool in "${tools[@]}"; do
     if ! command -v "$tool" >/dev/null; then
-        echo "with_display.sh: $tool is not installed" >&2
-        exit 1
+        echo "with_display.sh: $tool is not installed: skipped"
+        exit 77
     fi
 done
-if [[ $wm -eq 1 ]] && ! command -v openbox >/dev/null; then
-    echo "with_display.sh: openbox is not installed" >&2
-    exit 1
-fi
 
 scratch=$(mktemp -d)
 xvfb_pid=""

@@ -1,9 +1,18 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Redraws the artwork into OUT_DIR and compares every file with the committed one in RES_DIR.
-#   cmake -DGENERATOR=<vexlo-artwork> -DRES_DIR=<res> -DOUT_DIR=<scratch> -P check_artwork.cmake
+# The glyphs come from the DejaVu fonts in FONTS; without them the check is skipped (the test
+# reports "artwork check skipped"), since other fonts draw other pixels.
+#   cmake -DGENERATOR=<vexlo-artwork> -DFONTS=<dir> -DRES_DIR=<res> -DOUT_DIR=<scratch>
+#         -P check_artwork.cmake
+foreach(font DejaVuSans.ttf DejaVuSans-Bold.ttf)
+  if(NOT EXISTS "${FONTS}/${font}")
+    message(STATUS "artwork check skipped: ${FONTS}/${font} is not installed")
+    return()
+  endif()
+endforeach()
 file(REMOVE_RECURSE "${OUT_DIR}")
 file(MAKE_DIRECTORY "${OUT_DIR}")
-execute_process(COMMAND "${GENERATOR}" "${OUT_DIR}" RESULT_VARIABLE result OUTPUT_QUIET
+execute_process(COMMAND "${GENERATOR}" --fonts "${FONTS}" "${OUT_DIR}" RESULT_VARIABLE result OUTPUT_QUIET
                 ERROR_VARIABLE errors)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "the artwork generator failed (${result}): ${errors}")

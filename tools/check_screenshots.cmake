@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The screenshots the software-centre description names are committed in res/screenshots and are
 # what vexlo-snapshot takes, byte for byte.
-#   cmake -DSNAPSHOT=<vexlo-snapshot> -DRES_DIR=<res> -DOUT_DIR=<scratch> -P check_screenshots.cmake
+#   cmake -DSNAPSHOT=<vexlo-snapshot> -DRES_DIR=<res> -DMETAINFO=<the built metainfo>
+#         -DOUT_DIR=<scratch> -P check_screenshots.cmake
 file(REMOVE_RECURSE "${OUT_DIR}")
 file(MAKE_DIRECTORY "${OUT_DIR}")
 execute_process(COMMAND "${SNAPSHOT}" "${OUT_DIR}" RESULT_VARIABLE result OUTPUT_QUIET
@@ -9,8 +10,9 @@ execute_process(COMMAND "${SNAPSHOT}" "${OUT_DIR}" RESULT_VARIABLE result OUTPUT
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "vexlo-snapshot failed (${result}): ${errors}")
 endif()
-file(READ "${RES_DIR}/com.example.vexlo.metainfo.xml" metainfo)
-string(REGEX MATCHALL "/screenshots/[A-Za-z0-9_.-]+\\.png" named "${metainfo}")
+file(READ "${METAINFO}" metainfo)
+string(REGEX MATCHALL "/[A-Za-z0-9_.-]+\\.png</image>" named "${metainfo}")
+string(REPLACE "</image>" "" named "${named}")
 if(NOT named)
   message(FATAL_ERROR "the metainfo names no screenshot")
 endif()

@@ -78,13 +78,12 @@ class QuietWindow final : public NullWindow {
 // else the first runner move.
 class ScriptedComputer final : public ComputerPlayer {
   public:
-    explicit ScriptedComputer(Game& game) : game_(game) {}
-    Move chooseComputerMove(int32_t die) override {
-        const int32_t steps = die + 1;
+    Move chooseComputerMove(const Position& position, int32_t, SearchState&) override {
+        const int32_t steps = position.die + 1;
         Move jammer{};
         Move runner{};
-        forEachLegalMove(game_.state.board, Side::Computer, die, [&](const Move& move) {
-            const bool isJammerMove = game_.state.board[move.fromLane][move.fromSquare] == JAMMER;
+        forEachLegalMove(position.board, Side::Computer, position.die, [&](const Move& move) {
+            const bool isJammerMove = position.board[move.fromLane][move.fromSquare] == JAMMER;
             // A walk that never turns across the lanes ends die + 1 lanes away.
             const bool straight = std::abs(move.toLane - move.fromLane) == steps;
             if (isJammerMove && !straight && jammer.isNone()) {
@@ -96,10 +95,7 @@ class ScriptedComputer final : public ComputerPlayer {
         });
         return jammer.isNone() ? runner : jammer;
     }
-    Move adviseHumanMove(int32_t) override { return Move{}; }
-
-  private:
-    Game& game_;
+    Move adviseHumanMove(const Position&, SearchState&) override { return Move{}; }
 };
 
 struct Scene {
@@ -113,7 +109,7 @@ struct Scene {
 
     explicit Scene(int32_t seconds)
         : clock(seconds), game(view, clock),
-          view(art, surface, game.state, game.state.board, window), computer(game) {
+          view(art, surface, game.state, game.state.board, window) {
         game.setComputerPlayer(&computer);
         view.onPaint();
     }
