@@ -92,6 +92,9 @@ class TableAccessible final : public BoardPart, public QAccessibleTableInterface
     QAccessibleInterface* focusChild() const override;
     QString text(QAccessible::Text t) const override;
     QRect rect() const override;
+    // A grouping with the table's interface: a reader finds rows and columns, and reads the one
+    // cell the cursor reaches, where in a table it would read the whole row at each step up or
+    // down.
     QAccessible::Role role() const override { return QAccessible::Grouping; }
     QAccessible::State state() const override;
     void* interface_cast(QAccessible::InterfaceType type) override {
@@ -185,9 +188,7 @@ class SaidAccessible final : public BoardPart, public QAccessibleTextInterface {
         : BoardPart(board), news_(news) {}
 
     QAccessibleInterface* parent() const override;
-    QAccessibleInterface* child(int index) const override {
-        return index == 0 ? news_ : nullptr;
-    }
+    QAccessibleInterface* child(int index) const override { return index == 0 ? news_ : nullptr; }
     int childCount() const override { return 1; }
     int indexOfChild(const QAccessibleInterface* child) const override {
         return child == news_ ? 0 : -1;

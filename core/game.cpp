@@ -343,8 +343,8 @@ void Game::makeMove(Side mover, const Move& move) {
         entry.toLane = static_cast<int8_t>(move.toLane);
         entry.toSquare = static_cast<int8_t>(move.toSquare);
         if (!entry.jammer) {
-            entry.way = hopsOtherRunner(state.board, mover, move) ? RunnerWay::Hopped
-                                                                  : RunnerWay::Straight;
+            entry.way =
+                hopsOtherRunner(state.board, mover, move) ? RunnerWay::Hopped : RunnerWay::Straight;
         }
         record.add(entry);
     }

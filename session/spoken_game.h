@@ -45,8 +45,7 @@ inline constexpr const char* YOU_HOPPED_TO =
     "You moved the runner from lane %1, square %2 over the computer's runner to square %3.";
 inline constexpr const char* COMPUTER_HOPPED_TO =
     "The computer moved the runner from lane %1, square %2 over your runner to square %3.";
-inline constexpr const char* YOU_BORE_OFF =
-    "You moved the runner from lane %1, square %2 home.";
+inline constexpr const char* YOU_BORE_OFF = "You moved the runner from lane %1, square %2 home.";
 inline constexpr const char* COMPUTER_BORE_OFF =
     "The computer moved the runner from lane %1, square %2 home.";
 inline constexpr const char* YOU_HOPPED_HOME =
@@ -62,7 +61,8 @@ inline constexpr const char* COMPUTER_WINS = "The computer wins.";
 // The move Hint marks, said once as it is marked.
 inline constexpr const char* HINT_JAMMER =
     "Hint: move the jammer from lane %1, square %2 to lane %3, square %4.";
-inline constexpr const char* HINT_RUNNER = "Hint: move the runner from lane %1, square %2 to square %3.";
+inline constexpr const char* HINT_RUNNER =
+    "Hint: move the runner from lane %1, square %2 to square %3.";
 inline constexpr const char* HINT_BEAR_OFF = "Hint: move the runner from lane %1, square %2 home.";
 
 // A cell: its place, then what it holds (one of the contents below) and its marks.
@@ -174,8 +174,7 @@ class RecordFollower {
   public:
     // Calls `say(Spoken)` for each new line's sentence that is not silent, then for the move
     // Hint marks when it is newly marked.
-    template <class Say>
-    void follow(const GameRecord& record, const GameState& state, Say&& say) {
+    template <class Say> void follow(const GameRecord& record, const GameState& state, Say&& say) {
         const int32_t from = newFrom(record);
         for (int32_t i = from; i >= 0 && i < record.count; ++i) {
             const Spoken spoken = spokenEntry(record.entries[static_cast<size_t>(i)]);

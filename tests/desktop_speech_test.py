@@ -22,6 +22,7 @@ import threading
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 from desktop_screen_reader_test import find, has, pump
 
@@ -70,10 +71,10 @@ def overhear(terminal):
                 utterance = None
 
 
-def hears(what, pattern, since):
+def hears(what, pattern, since, seconds=WAIT_SECONDS):
     """Waits for Orca to speak a sentence that matches, from utterance `since` on; returns the
     utterance's index and the match."""
-    deadline = time.monotonic() + WAIT_SECONDS
+    deadline = time.monotonic() + seconds
     while True:
         pump()
         for i in range(since, len(heard)):
@@ -81,7 +82,7 @@ def hears(what, pattern, since):
             if match:
                 return i, match
         if time.monotonic() > deadline:
-            fail("Orca did not say %s (%r) within %d seconds" % (what, pattern, WAIT_SECONDS))
+            fail("Orca did not say %s (%r) within %d seconds" % (what, pattern, seconds))
         time.sleep(0.05)
 
 
@@ -250,8 +251,11 @@ def play():
     step("the box's answer", ["n"], r".")
     review = find(app, "menu item", "Review Game")
     start = len(heard)
-    review.queryAction().doAction(0)
-    hears("the review", r"Review", start)
+    try:
+        review.queryAction().doAction(0)
+    except GLib.GError:
+        pass  # the review is judged before the call returns, which may outlast D-Bus's wait
+    hears("the review", r"Review", start, seconds=90)
     step("the review's last move", ["End"], r"Move \d+")
     previous = step("a step back", ["Left"], r"Move (\d+)")
     step("the first move", ["Home"], r"Move 1\b")

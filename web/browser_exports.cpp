@@ -315,9 +315,9 @@ EMSCRIPTEN_KEEPALIVE int vexlo_can_save() {
 }
 
 // What a screen reader is to hear of the record's lines that are new since the last call, and
-// of the move Hint has newly marked: a sentence a line, in the words the desktop says too; empty when there are none. A record that
-// does not go on from the one before (a new game, one opened) starts afresh in silence. Valid
-// until the next call.
+// of the move Hint has newly marked: a sentence a line, in the words the desktop says too; empty
+// when there are none. A record that does not go on from the one before (a new game, one opened)
+// starts afresh in silence. Valid until the next call.
 EMSCRIPTEN_KEEPALIVE const char* vexlo_new_sentences() {
     Program& p = program();
     p.sentences.clear();
