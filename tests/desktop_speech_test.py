@@ -26,7 +26,20 @@ from gi.repository import GLib
 
 from desktop_screen_reader_test import find, has, pump
 
-WAIT_SECONDS = 20
+WAIT_SECONDS = 60
+
+# Orca itself, with its debug output cut to the utterances: the whole of it (every event it
+# sees, at length) slows it so much on a busy machine that the keys it is sent wait for it.
+SPEECH_ONLY = """
+import runpy, sys
+import orca.debug
+said = orca.debug.println
+orca.debug.println = lambda level, text="", *rest: (
+    said(level, text, *rest) if "SPEECH OUTPUT" in str(text) or "Screen reader" in str(text)
+    else None)
+sys.argv = sys.argv[1:]
+runpy.run_path(sys.argv[0], run_name="__main__")
+"""
 SQUARES = 10
 
 heard = []  # what Orca has spoken so far, in order
@@ -128,8 +141,9 @@ def main():
                LANGUAGE="", HOME=home, XDG_CONFIG_HOME=config,
                XDG_DATA_HOME=os.path.join(home, ".local", "share"))
     terminal, orcas_end = pty.openpty()
-    orca = subprocess.Popen(["orca", "-u", os.path.join(home, "orca"), "--debug-file", "/dev/stdout"],
-                            env=env, stdout=orcas_end, stderr=subprocess.DEVNULL)
+    orca = subprocess.Popen(
+        [sys.executable, "-c", SPEECH_ONLY, shutil.which("orca"), "-u", os.path.join(home, "orca"),
+         "--debug-file", "/dev/stdout"], env=env, stdout=orcas_end, stderr=subprocess.DEVNULL)
     os.close(orcas_end)
     threading.Thread(target=overhear, args=(terminal,), daemon=True).start()
     process = None
