@@ -739,7 +739,7 @@ async function phoneScreens(browser, address) {
     const cellWords = (text) => `lane ${text.split(',')[0]}, square ${text.split(',')[1]}`;
     const wantMove = words[0] === 'pass' ? 'The computer cannot move.'
       : words[2] === 'jammer' ? `The computer moved a jammer from ${cellWords(words[3])} to ${cellWords(words[4])}.`
-      : `The computer moved the runner from ${cellWords(words[3])}.`;
+      : `The computer moved the runner from ${cellWords(words[3])} `;
     if (!said.startsWith('polite: ') || !/The computer rolled [1-6]\./.test(said) || !said.includes(wantMove)) {
       fail(`the live region says "${said}", not the computer's roll and "${wantMove}"`);
     }
@@ -933,7 +933,14 @@ async function moveByWhatIsRead(what, jammersFirst = false) {
   await cursorToCell(choice.lane, choice.square);
   if (choice === runner) {
     await page.keyboard.press('Enter');
-    return `You moved the runner from lane ${choice.lane}, square ${choice.square}.`;
+    // Said with where it went: its landing square or home, over the computer's runner if one
+    // stands in its lane on the way.
+    const landing = /can move to square (\d+)/.exec(choice.what);
+    const end = landing ? Number(landing[1]) : Infinity;
+    const hopped = cells.some((c) => c.lane === choice.lane && c.square > choice.square &&
+      c.square < end && /^the computer's runner/.test(c.what));
+    return `You moved the runner from lane ${choice.lane}, square ${choice.square}` +
+      (hopped ? ' over the computer\'s runner' : '') + (landing ? ` to square ${end}.` : ' home.');
   }
   await page.keyboard.press('Space');
   const picked = await gridCells();
