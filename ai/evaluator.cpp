@@ -97,7 +97,7 @@ void Opponent::evaluate(const Position& position, SearchState& search, const Mov
     int32_t computerPips = 0;
     for (int32_t lane = 1; lane <= PLAY_LANES; ++lane) {
         for (int32_t square = 1; square <= PLAY_SQUARES; ++square) {
-            const int32_t code = board[lane][square];
+            const CellCode code = board[lane][square];
             if (code == HUMAN_RUNNER) {
                 if (computer) {
                     for (int32_t j = square + 1; j <= PLAY_SQUARES; ++j) {

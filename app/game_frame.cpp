@@ -11,6 +11,7 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLayout>
+#include <QMargins>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -28,6 +29,7 @@
 #include "app/image_conversion.h"
 #include "app/level_menu_style.h"
 #include "app/menu_shortcuts.h"
+#include "app/review_placement.h"
 #include "app/review_window.h"
 #include "app/spoken_board.h"
 #include "app/sunken_edge.h"
@@ -52,13 +54,14 @@ CGameFrame::CGameFrame(Clock& clock, MessageBoxes& boxes)
                    Qt::WindowCloseButtonHint);
 
     installBoardAccessibility();
-    view_ = new BoardView(session_.surface(), nullptr);
+    view_ = new BoardView(session_.surface(), session_.cursor(), nullptr);
     spoken_ = std::make_unique<SpokenBoard>(session_, *view_);
     view_->setWords(spoken_.get());
+    view_->onButtonDown = [this] { session_.onButtonDown(); };
     view_->onButtonUp = [this](Qt::MouseButton button, Point at, Pointer by) {
         onButtonUp(button, at, by);
-        refreshCommands();
     };
+    view_->onKey = [this](BoardKey key, bool repeated) { session_.onKey(key, repeated); };
     setCentralWidget(surroundWithSunkenEdge(view_));
     // The arrow keys, Space and Return reach the board from the start.
     view_->setFocus();
@@ -66,10 +69,7 @@ CGameFrame::CGameFrame(Clock& clock, MessageBoxes& boxes)
     for (size_t i = 0; i < timers_.size(); ++i) {
         timers_[i].setTimerType(Qt::PreciseTimer);
         const auto id = static_cast<int32_t>(i + 1);
-        connect(&timers_[i], &QTimer::timeout, this, [this, id] {
-            session_.onTimer(id);
-            refreshCommands();
-        });
+        connect(&timers_[i], &QTimer::timeout, this, [this, id] { session_.onTimer(id); });
     }
 
     // The review is painted with its words in the player's language.
@@ -174,7 +174,6 @@ void CGameFrame::updateLevelMenu() {
 
 void CGameFrame::onCommand(int32_t id) {
     session_.onCommand(id);
-    refreshCommands();
 }
 
 void CGameFrame::openAbout() {
@@ -289,21 +288,35 @@ void CGameFrame::openBox(int32_t box, BoxKind kind, const std::string& text,
 }
 
 void CGameFrame::startWait(int32_t wait, int32_t ms) {
-    QTimer::singleShot(ms, this, [this, wait] {
-        session_.waitOver(wait);
-        refreshCommands();
-    });
+    QTimer::singleShot(ms, this, [this, wait] { session_.waitOver(wait); });
 }
 
 void CGameFrame::showPicture(const Rect& changed) {
     view_->surfaceChanged(changed);
 }
 
+void CGameFrame::showCursor() {
+    view_->cursorChanged();
+}
+
+void CGameFrame::stateChanged() {
+    refreshCommands();
+}
+
 void CGameFrame::showReview() {
     if (reviewWindow_ == nullptr) {
         reviewWindow_ = new ReviewWindow(session_, this);
-        // Beside the board, where the screen has room for it.
-        reviewWindow_->move(frameGeometry().topRight() + QPoint(8, 0));
+        // Beside the board, wholly on the screen. Its frame is not known before it shows: the
+        // window manager gives it the main window's.
+        reviewWindow_->adjustSize();
+        const QMargins frameEdges(geometry().left() - frameGeometry().left(),
+                                  geometry().top() - frameGeometry().top(),
+                                  frameGeometry().right() - geometry().right(),
+                                  frameGeometry().bottom() - geometry().bottom());
+        const QSize outer = reviewWindow_->size().grownBy(frameEdges);
+        const QRect available =
+            screen() != nullptr ? screen()->availableGeometry() : QRect(QPoint(0, 0), outer);
+        new FramePlacement(reviewWindow_, reviewFramePosition(frameGeometry(), outer, available));
     }
     reviewWindow_->pictureChanged();
     if (!reviewWindow_->isVisible()) {

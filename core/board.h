@@ -8,16 +8,24 @@
 
 namespace vexlo {
 
-constexpr int32_t EMPTY = 0;
-constexpr int32_t HUMAN_MOVED_JAMMER = 1;
-constexpr int32_t COMPUTER_MOVED_JAMMER = 2;
-constexpr int32_t CLOSED_TO_COMPUTER = 3;
-constexpr int32_t CLOSED_TO_HUMAN = 4;
-constexpr int32_t JAMMER = 11;
-constexpr int32_t HUMAN_RUNNER = 22;
-constexpr int32_t COMPUTER_RUNNER = 33;
-constexpr int32_t CORNER = 88;
-constexpr int32_t EDGE = 99;
+// What a cell holds: one of the codes below. The codes are fixed values (saved boards, the engine's
+// notation and the rules' tests read them), kept as the 32-bit integers the board is made of.
+using CellCode = int32_t;
+// Whose turn it is: NO_TURN, HUMAN_TURN or COMPUTER_TURN, fixed values as well.
+using TurnCode = int32_t;
+// A field of the state that is 0 or 1; the state keeps its flags as 32-bit integers.
+using Flag = int32_t;
+
+constexpr CellCode EMPTY = 0;
+constexpr CellCode HUMAN_MOVED_JAMMER = 1;
+constexpr CellCode COMPUTER_MOVED_JAMMER = 2;
+constexpr CellCode CLOSED_TO_COMPUTER = 3;
+constexpr CellCode CLOSED_TO_HUMAN = 4;
+constexpr CellCode JAMMER = 11;
+constexpr CellCode HUMAN_RUNNER = 22;
+constexpr CellCode COMPUTER_RUNNER = 33;
+constexpr CellCode CORNER = 88;
+constexpr CellCode EDGE = 99;
 
 // The grid with its border, and the part of it that is played on: lanes 1..PLAY_LANES by
 // squares 1..PLAY_SQUARES.
@@ -33,21 +41,21 @@ constexpr int32_t RUNNERS_PER_SIDE = LAST_RUNNER_LANE - FIRST_RUNNER_LANE + 1;
 constexpr int32_t HUMAN_BEAR_OFF_SQUARE = PLAY_SQUARES + 1;
 constexpr int32_t COMPUTER_BEAR_OFF_SQUARE = 0;
 
-constexpr bool isFree(int32_t code) {
+constexpr bool isFree(CellCode code) {
     return code == EMPTY || code == CLOSED_TO_COMPUTER || code == CLOSED_TO_HUMAN;
 }
-constexpr bool isJammer(int32_t code) {
+constexpr bool isJammer(CellCode code) {
     return code == JAMMER || code == HUMAN_MOVED_JAMMER || code == COMPUTER_MOVED_JAMMER;
 }
-constexpr bool isRunner(int32_t code) {
+constexpr bool isRunner(CellCode code) {
     return code == HUMAN_RUNNER || code == COMPUTER_RUNNER;
 }
-constexpr bool isBorder(int32_t code) {
+constexpr bool isBorder(CellCode code) {
     return code == CORNER || code == EDGE;
 }
 
 struct Board {
-    int32_t cell[BOARD_LANES][BOARD_SQUARES];
+    CellCode cell[BOARD_LANES][BOARD_SQUARES];
 
     // Every board carries its border from construction on; this is the one place that writes it.
     constexpr Board() : cell{} {
@@ -62,8 +70,8 @@ struct Board {
         }
     }
 
-    constexpr int32_t* operator[](int32_t lane) { return cell[lane]; }
-    constexpr const int32_t* operator[](int32_t lane) const { return cell[lane]; }
+    constexpr CellCode* operator[](int32_t lane) { return cell[lane]; }
+    constexpr const CellCode* operator[](int32_t lane) const { return cell[lane]; }
 };
 
 // Calls visit(lane, square) for the 80 playable cells, lane by lane, squares upwards.
@@ -83,7 +91,7 @@ constexpr void copyBoard(const Board& from, Board& to) {
 
 // What a playable cell holds when a game begins: in each runner lane the player's runner on
 // square 1 and the computer's on the last square, each behind a jammer; every other cell empty.
-constexpr int32_t startingCode(int32_t lane, int32_t square) {
+constexpr CellCode startingCode(int32_t lane, int32_t square) {
     if (lane < FIRST_RUNNER_LANE || lane > LAST_RUNNER_LANE) {
         return EMPTY;
     }
@@ -114,9 +122,9 @@ constexpr bool isDieFace(int32_t die) {
     return die >= 0 && die < DIE_FACES;
 }
 
-constexpr int32_t NO_TURN = 0;
-constexpr int32_t HUMAN_TURN = 111;
-constexpr int32_t COMPUTER_TURN = 444;
+constexpr TurnCode NO_TURN = 0;
+constexpr TurnCode HUMAN_TURN = 111;
+constexpr TurnCode COMPUTER_TURN = 444;
 
 // Which side a runner belongs to; the rule of moving is the same for both, mirrored.
 enum class Side { Human, Computer };
@@ -128,18 +136,18 @@ constexpr Side opponentOf(Side side) {
 constexpr int32_t sideIndex(Side side) {
     return side == Side::Human ? 0 : 1;
 }
-constexpr int32_t turnOf(Side side) {
+constexpr TurnCode turnOf(Side side) {
     return side == Side::Human ? HUMAN_TURN : COMPUTER_TURN;
 }
-constexpr int32_t runnerOf(Side side) {
+constexpr CellCode runnerOf(Side side) {
     return side == Side::Human ? HUMAN_RUNNER : COMPUTER_RUNNER;
 }
 // The code of the cells closed to the side: the opponent has just moved a jammer out of them.
-constexpr int32_t closedTo(Side side) {
+constexpr CellCode closedTo(Side side) {
     return side == Side::Human ? CLOSED_TO_HUMAN : CLOSED_TO_COMPUTER;
 }
 // The jammer a side has just moved, which the opponent may not move in its next turn.
-constexpr int32_t movedJammerOf(Side side) {
+constexpr CellCode movedJammerOf(Side side) {
     return side == Side::Human ? HUMAN_MOVED_JAMMER : COMPUTER_MOVED_JAMMER;
 }
 constexpr int32_t bearOffSquareOf(Side side) {

@@ -20,7 +20,7 @@ struct SearchState {
     int32_t levelCycle = 1;    // place 1..6 in the level schedule
     Move bestMove{};           // the best candidate of the last search
     float bestScore = -100.0f; // its score; a candidate must score strictly more
-    int32_t weakMove = 0;      // 1 when the level schedule weakens this computer move
+    Flag weakMove = 0;         // 1 when the level schedule weakens this computer move
     float scoreA = 60.0f;      // computer's pips after the best candidate of this search
     float scoreB = 60.0f;      // human's pips after it
     float scoreC = 60.0f;      // scoreA as the last computer search left it
@@ -31,16 +31,16 @@ struct SearchState {
 
 struct GameState : Position, SearchState {
     // --- The position (the first base): with `undo`, what a saved game must hold. ------------
-    int32_t gameActive = 0; // 1 while a game is in progress
+    Flag gameActive = 0; // 1 while a game is in progress
     UndoSnapshot undo;
 
     // --- The computer's turn: the tick counts of its two timers. ----------------------------
     int32_t timer1Ticks = 0; // ticks of timer 1 in this computer turn
     int32_t timer2Ticks = 0; // ticks of timer 2 in this computer turn
-    int32_t computerWon = 0; // 1 from the computer's winning move to the end of its tick
+    Flag computerWon = 0;    // 1 from the computer's winning move to the end of its tick
 
     // --- Input and screen marks: what the player has picked and what the screen shows. -------
-    int32_t jammerSelected = 0;     // 1 while the player has picked a jammer
+    Flag jammerSelected = 0;        // 1 while the player has picked a jammer
     int32_t selectedJammerCell = 0; // cellIndex of the picked jammer, while jammerSelected
     Move hintMove{};                // the cells Hint has marked; lane 0 means no mark there
     int32_t runnerTrailLane = 0;    // the runner move whose trail is on screen: its lane,
@@ -50,15 +50,15 @@ struct GameState : Position, SearchState {
     int32_t humanJammersAhead = 0;  // squares to go and jammers in front, for each side
     int32_t computerPips = 0;
     int32_t computerJammersAhead = 0;
-    int32_t openingRollActive = 0; // 1 while the opening roll is on screen (no die repainted)
-    int32_t boardShown = 0;        // 0 until the first New Game: the title picture shows
+    Flag openingRollActive = 0; // 1 while the opening roll is on screen (no die repainted)
+    Flag boardShown = 0;        // 0 until the first New Game: the title picture shows
     // The cells the last jammer move walked through, its origin first; the trail painter draws
     // its dots between them.
     WalkPath jammerTrail{};
 
     // --- The searches' group is the second base (SearchState); the player's walks leave these.
-    int32_t jammerMoveLegal = 0; // result of the last checkJammerMove: 1 legal
-    int32_t pathsFound = 0;      // paths the last recordJammerPath found
+    Flag jammerMoveLegal = 0; // result of the last checkJammerMove: 1 legal
+    int32_t pathsFound = 0;   // paths the last recordJammerPath found
 
     // Writes the reset column in one step. gameActive becomes 1; the board, openingRollActive,
     // boardShown and jammerTrail keep their values; computerWon is cleared only by New Game.

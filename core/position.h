@@ -13,11 +13,11 @@ namespace vexlo {
 
 struct Position {
     Board board;
-    int32_t turn = NO_TURN;        // NO_TURN until the opening roll decides, then whose turn
+    TurnCode turn = NO_TURN;       // NO_TURN until the opening roll decides, then whose turn
     int32_t die = 0;               // the die last rolled, 0..5: the mover's once its turn began
     int32_t humanHome = 0;         // human runners borne off, 0..6
     int32_t computerHome = 0;      // computer runners borne off, 0..6
-    int32_t lastMoveWasJammer = 0; // 1 if the last move of either side moved a jammer
+    Flag lastMoveWasJammer = 0;    // 1 if the last move of either side moved a jammer
     Move humanJammerMove{};        // the human's last jammer move (its lane closes at hand-over)
     Move computerJammerMove{};     // the computer's last jammer move
     int32_t humanMoveCount = 0;    // human moves (passes included) in this game
@@ -31,7 +31,7 @@ struct UndoSnapshot {
     int32_t die = 0;          // the human's die when the last human move was made
     int32_t humanHome = 0;    // humanHome before the human's last move
     int32_t computerHome = 0; // computerHome before the computer's last move
-    int32_t used = 0;         // 1 after Undo until the next move of either side
+    Flag used = 0;            // 1 after Undo until the next move of either side
 };
 
 constexpr Side sideToMove(const Position& position) {

@@ -95,12 +95,12 @@ constexpr void pass(Position& p, Side mover) {
 template <class Report>
 constexpr void handOver(Position& p, Side mover, int32_t nextDie, Report& report) {
     const Side opponent = opponentOf(mover);
-    const int32_t liftedClosed = closedTo(mover);
-    const int32_t liftedMoved = movedJammerOf(opponent);
+    const CellCode liftedClosed = closedTo(mover);
+    const CellCode liftedMoved = movedJammerOf(opponent);
     Board& board = p.board;
     p.turn = turnOf(opponent);
     forEachPlayableCell([&](int32_t lane, int32_t square) {
-        int32_t& cell = board[lane][square];
+        CellCode& cell = board[lane][square];
         if (cell == liftedClosed) {
             cell = EMPTY;
             report.markerLifted(lane, square);
@@ -112,9 +112,9 @@ constexpr void handOver(Position& p, Side mover, int32_t nextDie, Report& report
     if (p.lastMoveWasJammer == 1) {
         const Move& move = mover == Side::Human ? p.humanJammerMove : p.computerJammerMove;
         report.jammerSettled(mover, move);
-        const int32_t closing = closedTo(opponent);
+        const CellCode closing = closedTo(opponent);
         for (int32_t square = 1; square <= PLAY_SQUARES; ++square) {
-            int32_t& cell = board[move.fromLane][square];
+            CellCode& cell = board[move.fromLane][square];
             if (cell == EMPTY) {
                 cell = closing;
                 report.laneClosed(mover, move.fromLane, square);

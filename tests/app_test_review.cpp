@@ -14,10 +14,12 @@
 #include "app/game_frame.h"
 #include "app/image_conversion.h"
 #include "app/message_boxes.h"
+#include "app/review_placement.h"
 #include "app/review_window.h"
 #include "core/clock.h"
 #include "core/menu.h"
 #include "opening_seconds.h"
+#include "review_game.h"
 
 namespace vexlo {
 namespace {
@@ -33,23 +35,7 @@ class QuietBoxes final : public MessageBoxes {
     void runDialog(QDialog&) override {}
 };
 
-// Five moves, ending on the player's turn.
-constexpr const char* GAME = "vexlo-record 1\n"
-                             "started 1970-02-16T07:12:01Z\n"
-                             "level intermediate\n"
-                             "opening 2 1\n"
-                             "roll computer 2\n"
-                             "move computer jammer 3,9 1,7\n"
-                             "roll human 5\n"
-                             "move human jammer 2,2 7,7\n"
-                             "roll computer 6\n"
-                             "move computer runner 3,10\n"
-                             "roll human 2\n"
-                             "move human jammer 4,2 2,4\n"
-                             "roll computer 1\n"
-                             "move computer jammer 4,9 3,8\n"
-                             "roll human 2\n"
-                             "end\n";
+constexpr const char* GAME = testing::FIVE_MOVE_GAME;
 
 TEST(ReviewWindowTest, ReviewGameOpensAWindowThatStepsByButtonKeyAndChart) {
     SimulatedClock clock(testing::secondWhereOpeningGoesTo(HUMAN_TURN));
@@ -116,6 +102,48 @@ TEST(ReviewWindowTest, ReviewGameOpensAWindowThatStepsByButtonKeyAndChart) {
     window->close();
     EXPECT_FALSE(session.reviewOpen());
     EXPECT_EQ(boxes.shown, 0);
+}
+
+// The main window's frame at its usual place, and the review's frame, as openbox draws them.
+constexpr QRect BOARD(80, 65, 642, 494);
+constexpr QSize REVIEW(654, 686);
+
+TEST(ReviewPlacement, BesideTheBoardWhereTheAreaHoldsItElseMovedIntoIt) {
+    struct Case {
+        const char* screen;
+        QRect board;
+        QSize review;
+        QRect available;
+        QPoint expected;
+    };
+    const Case cases[] = {
+        {"wide: right of the board", BOARD, REVIEW, QRect(0, 0, 1920, 1080), QPoint(730, 65)},
+        {"1280 x 1024: moved left over the board", BOARD, REVIEW, QRect(0, 0, 1280, 1024),
+         QPoint(626, 65)},
+        {"1024 x 768: moved left", BOARD, REVIEW, QRect(0, 0, 1024, 768), QPoint(370, 65)},
+        {"1024 x 700 with a panel on top: as high as the area", BOARD, REVIEW,
+         QRect(0, 32, 1024, 700), QPoint(370, 46)},
+        {"board moved right: left of it", QRect(1300, 65, 642, 494), REVIEW,
+         QRect(0, 0, 1920, 1080), QPoint(638, 65)},
+        {"a dock on the left: right of the board still", BOARD, REVIEW, QRect(64, 0, 1856, 1080),
+         QPoint(730, 65)},
+        {"640 x 480: the corner of the area, larger than it", QRect(0, 0, 642, 484), REVIEW,
+         QRect(0, 0, 640, 480), QPoint(0, 0)},
+        {"a second screen on the right", QRect(1280 + 80, 65, 642, 494), REVIEW,
+         QRect(1280, 0, 1280, 1024), QPoint(1280 + 626, 65)},
+    };
+    for (const Case& c : cases) {
+        const QPoint at = reviewFramePosition(c.board, c.review, c.available);
+        EXPECT_EQ(at, c.expected) << c.screen << ": " << at.x() << "," << at.y();
+        const QRect placed(at, c.review);
+        if (c.review.width() <= c.available.width() && c.review.height() <= c.available.height()) {
+            EXPECT_TRUE(c.available.contains(placed)) << c.screen;
+        }
+        EXPECT_TRUE(c.available.contains(placed.topLeft())) << c.screen;
+        if (placed.left() > c.board.right()) {
+            EXPECT_GE(placed.left() - c.board.right() - 1, REVIEW_GAP) << c.screen;
+        }
+    }
 }
 
 } // namespace

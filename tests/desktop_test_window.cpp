@@ -35,10 +35,13 @@
 #include "app/help_file.h"
 #include "app/image_conversion.h"
 #include "app/message_boxes.h"
+#include "app/review_placement.h"
+#include "app/review_window.h"
 #include "app/sunken_edge.h"
 #include "core/clock.h"
 #include "core/menu.h"
 #include "qt_test_support.h"
+#include "review_game.h"
 #include "ui/artwork.h"
 
 namespace vexlo {
@@ -461,6 +464,48 @@ TEST_F(SmallScreen, TheFrameIsInTheCornerWithTheCaptionOnTheScreen) {
     const ServerWindow shown = serverWindow(frame->winId());
     EXPECT_GT(shown.inside.y(), 10);
     EXPECT_LE(shown.inside.x() + shown.size.width() + shown.frame.right(), 640);
+}
+
+// ---------------------------------------------------------------------------------------------
+// With the window manager, on the 1024 x 768, 1280 x 1024 and 640 x 480 screens
+
+using ReviewOnTheScreen = DesktopWindow;
+
+TEST_F(ReviewOnTheScreen, TheReviewWindowLiesInTheScreensAvailableArea) {
+    ASSERT_TRUE(waitUntil([&] { return serverWindow(frame->winId()).frame.top() > 0; }));
+    std::string error;
+    ASSERT_TRUE(frame->session().openRecord(testing::FIVE_MOVE_GAME, error)) << error;
+    frame->menu(0)->aboutToShow();
+    frame->action(ID_GAME_REVIEW)->trigger();
+    ReviewWindow* review = frame->reviewWindow();
+    ASSERT_NE(review, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(review));
+
+    const QRect available = frame->screen()->availableGeometry();
+    const QRect board(serverWindow(frame->winId()).frameCorner(), frame->frameGeometry().size());
+    // Framed, and settled where the program put it.
+    QRect shown;
+    const bool settled = waitUntil([&] {
+        const ServerWindow w = serverWindow(review->winId());
+        const QRect outer(w.frameCorner(), w.size.grownBy(w.frame));
+        const bool same = w.frame.top() > 0 && outer == shown;
+        shown = outer;
+        return same;
+    });
+    ASSERT_TRUE(settled);
+    const std::string where = std::to_string(shown.x()) + "," + std::to_string(shown.y()) + " " +
+                              std::to_string(shown.width()) + "x" + std::to_string(shown.height()) +
+                              " on " + std::to_string(available.width()) + "x" +
+                              std::to_string(available.height());
+    if (shown.width() <= available.width() && shown.height() <= available.height()) {
+        EXPECT_TRUE(available.contains(shown)) << where;
+    } else {
+        EXPECT_EQ(shown.topLeft(), available.topLeft()) << where;
+    }
+    // Beside the board where the screen is wide enough for both side by side.
+    if (board.width() + REVIEW_GAP + shown.width() <= available.right() - board.left() + 1) {
+        EXPECT_FALSE(shown.intersects(board)) << where;
+    }
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -18,10 +18,18 @@ if(TARGET vexlo_app)
   set(VEXLO_WITH_DISPLAY ${CMAKE_CURRENT_SOURCE_DIR}/with_display.sh)
   add_test(NAME desktop_window_manager
     COMMAND ${VEXLO_WITH_DISPLAY} --wm --screen 1024x768 $<TARGET_FILE:desktop_tests>
-            --gtest_filter=WindowManager.*:HelpWithWindowManager.*)
+            --gtest_filter=WindowManager.*:HelpWithWindowManager.*:ReviewOnTheScreen.*)
   add_test(NAME desktop_small_screen
     COMMAND ${VEXLO_WITH_DISPLAY} --wm --screen 640x480 $<TARGET_FILE:desktop_tests>
-            --gtest_filter=SmallScreen.*)
+            --gtest_filter=SmallScreen.*:ReviewOnTheScreen.*)
+  # The review's window beside the board on larger screens: where it must move over the board,
+  # and where it fits beside it.
+  foreach(screen 1280x1024 1920x1080)
+    add_test(NAME desktop_review_${screen}
+      COMMAND ${VEXLO_WITH_DISPLAY} --wm --screen ${screen} $<TARGET_FILE:desktop_tests>
+              --gtest_filter=ReviewOnTheScreen.*)
+    list(APPEND VEXLO_SCREEN_TESTS desktop_review_${screen})
+  endforeach()
   add_test(NAME desktop_no_window_manager
     COMMAND ${VEXLO_WITH_DISPLAY} --screen 1024x768 $<TARGET_FILE:desktop_tests>
             --gtest_filter=NoWindowManager.*)
@@ -30,6 +38,7 @@ if(TARGET vexlo_app)
   # D-Bus session with the accessibility bus, the display and the window manager around it.
   add_test(NAME desktop_screen_reader
     COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/desktop_screen_reader_test.sh $<TARGET_FILE:vexlo>)
-  set_tests_properties(desktop_window_manager desktop_small_screen desktop_no_window_manager
+  set_tests_properties(desktop_window_manager desktop_small_screen ${VEXLO_SCREEN_TESTS}
+                       desktop_no_window_manager
                        desktop_no_display desktop_screen_reader PROPERTIES LABELS desktop TIMEOUT 120 SKIP_RETURN_CODE 77)
 endif()

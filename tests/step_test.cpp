@@ -54,12 +54,19 @@ TEST(Step, EachOperationReportsItsChangesInOrderAsTheyAreMade) {
         Side mover;
         Move move;
         const char* reports;
+        JammerArrival arrival = JammerArrival::Marked;
     } cases[] = {
         {"a jammer move",
          boardWith({{2, 2, JAMMER}}),
          Side::Human,
          {2, 2, 3, 3},
          "left@22=3/h arrived@33=1/h jammerMoved/h"},
+        {"a jammer move as the evaluator plays it: only the arrival is plain",
+         boardWith({{2, 9, JAMMER}}),
+         Side::Computer,
+         {2, 9, 1, 8},
+         "left@29=4/c arrived@18=11/c jammerMoved/c",
+         JammerArrival::Plain},
         {"a runner lands",
          boardWith({{5, 6, COMPUTER_RUNNER}}),
          Side::Computer,
@@ -76,7 +83,7 @@ TEST(Step, EachOperationReportsItsChangesInOrderAsTheyAreMade) {
         Position p = positionFromBoard(c.board, c.mover);
         p.humanHome = p.computerHome = 0;
         Written written(p);
-        applyMove(p, c.mover, c.move, written);
+        applyMove(p, c.mover, c.move, written, c.arrival);
         EXPECT_EQ(written.text, c.reports);
         EXPECT_EQ(c.mover == Side::Human ? p.humanMoveCount : p.computerMoveCount, 1);
     }
