@@ -304,6 +304,16 @@ TEST(GameRecord, TheReaderHoldsItsLimitsToTheEntryTheCharacterAndTheByte) {
          "line 4: a tied opening roll decides nothing"},
         {"a second opening", head + "opening 4 2\nopening 5 2\nend\n",
          "line 4: a second opening roll"},
+        // What editors of other systems write is read as the same record.
+        {"a byte-order mark", "\xEF\xBB\xBF" + levels(1), ""},
+        {"carriage returns and line feeds",
+         "vexlo-record 1\r\nstarted 2026-12-25T20:25:00Z\r\nend\r\n", ""},
+        {"carriage returns alone",
+         "vexlo-record 1\rstarted 2026-12-25T20:25:00Z\rlevel expert\rend\r", ""},
+        {"a mark inside", head + "\xEF\xBB\xBFlevel advanced\nend\n",
+         "line 3: unknown item \"???level\""},
+        {"a last line without its end", head + "end",
+         "line 3: the record is cut off (its last line has no end)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
