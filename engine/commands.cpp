@@ -622,7 +622,8 @@ EngineOutput trainCommand(std::span<const std::string_view> words) {
     std::string out;
     bool haveGames = false;
     bool haveSeed = false;
-    OptionWords parser("train", words, {"--games", "--seed", "--threads", "--out", "--decay"});
+    OptionWords parser("train", words,
+                       {"--games", "--seed", "--threads", "--out", "--decay", "--against"});
     const std::string error = parser.each([&](std::string_view option, std::string_view value) {
         if (option == "--games") {
             int32_t games = 0;
@@ -641,6 +642,11 @@ EngineOutput trainCommand(std::span<const std::string_view> words) {
                 return "--decay takes a whole number of games 1..2147483647, not " + quoted(value);
             }
             options.decayGames = *games;
+        } else if (option == "--against") {
+            if (value != "self" && value != "greedy") {
+                return "--against takes self or greedy, not " + quoted(value);
+            }
+            options.selfPlay = value == "self";
         } else {
             if (value.empty()) {
                 return std::string("--out needs a file name");
@@ -659,12 +665,13 @@ EngineOutput trainCommand(std::span<const std::string_view> words) {
     if (const OutputCheck check = checkOutputFile(out); !check.ok()) {
         return outputFault(check);
     }
-    // The weights depend on the games, the seed and the decay alone, so the file names only those.
+    // The weights depend on the games, the seed, the decay and the opponent alone, so the file
+    // names only those.
     const std::string command =
         "vexlo-engine train --games " + std::to_string(options.games) + " --seed " +
         std::to_string(options.seed) +
         (options.decayGames > 0 ? " --decay " + std::to_string(options.decayGames) : "") +
-        " --out ai/master_weights.cpp";
+        (options.selfPlay ? " --against self" : "") + " --out ai/master_weights.cpp";
     const auto start = std::chrono::steady_clock::now();
     options.onBatch = [&](const TrainingResult& sofar) {
         const int64_t done = sofar.games;
@@ -867,9 +874,11 @@ constexpr auto COMMANDS = std::to_array<CommandEntry>({
 )"},
     {"train", trainCommand,
      R"(  vexlo-engine train --games N --seed S --out FILE [--threads K] [--decay H]
+                     [--against self|greedy]
       Learns the Master level's win-chance network by temporal differences from N games of
-      its own against the Expert computer and the Hint adviser, and writes the weights as a
-      C++ source file. With --decay H the learning rate falls as 1 / (1 + g / H) over game g
+      its own against the Expert computer and the Hint adviser (--against greedy, the
+      default) or against itself (--against self, at a third of the learning rate), and
+      writes the weights as a C++ source file. With --decay H the learning rate falls as 1 / (1 + g / H) over game g
       (by batches of 32 games); without it the rate stays the same. FILE is written under a
       new name beside it and renamed over it once complete, so a failed write leaves an
       earlier FILE as it was; an existing FILE must be a regular file (a symbolic link,
@@ -877,7 +886,8 @@ constexpr auto COMMANDS = std::to_array<CommandEntry>({
       before any game is played. The new FILE keeps the earlier one's mode; a FILE with other
       hard links, one you may not write, or one of another user is refused (status 2), not
       replaced. An interrupted run (SIGINT, SIGTERM, SIGHUP) leaves no temporary file. The
-      same N, S and H give the same file on any number of threads K (default: one per core). Progress goes to standard error; one summary line to
+      same N, S, H and opponent give the same file on any number of threads K (default: one
+      per core). Progress goes to standard error; one summary line to
       standard output.
 )"},
     {"replay", replayCommand,

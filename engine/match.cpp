@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "ai/master_move.h"
 #include "ai/master_search.h"
 #include "ai/opponent.h"
 #include "ai/worker_threads.h"
@@ -119,18 +120,26 @@ class HintPlayer final : public GreedyPlayer {
 class LookAheadPlayer final : public Player {
   public:
     void newGame() override {}
-    Move choose(const Position& position) override {
-        return masterDeepMove(position, position.die, MASTER_WEIGHTS).move;
-    }
+    Move choose(const Position& position) override { return masterLevelMove(position).move; }
 };
 
 // Master as it was before it looked past the opponent's reply: one ply of expectimax over the
-// opponent's die. Kept to measure each later Master against.
+// opponent's die, with the network of those days. Kept to measure each later Master against.
 class OnePlyMasterPlayer final : public Player {
   public:
     void newGame() override {}
     Move choose(const Position& position) override {
-        return masterMove(position, position.die, MASTER_WEIGHTS).move;
+        return masterMove(position, position.die, MASTER_2_WEIGHTS).move;
+    }
+};
+
+// Master as it was before its network learnt from its own games: the look one turn further, with
+// the network learnt against the greedy players. Kept to measure each later Master against.
+class SecondMasterPlayer final : public Player {
+  public:
+    void newGame() override {}
+    Move choose(const Position& position) override {
+        return masterDeepMove(position, position.die, MASTER_2_WEIGHTS).move;
     }
 };
 
@@ -139,9 +148,10 @@ struct OtherPlayer {
     std::string_view name;
     std::unique_ptr<Player> (*make)();
 };
-constexpr std::array<OtherPlayer, 2> OTHER_PLAYERS{{
+constexpr std::array<OtherPlayer, 3> OTHER_PLAYERS{{
     {"hint", [] { return std::unique_ptr<Player>(std::make_unique<HintPlayer>()); }},
     {"master-1", [] { return std::unique_ptr<Player>(std::make_unique<OnePlyMasterPlayer>()); }},
+    {"master-2", [] { return std::unique_ptr<Player>(std::make_unique<SecondMasterPlayer>()); }},
 }};
 
 std::unique_ptr<Player> makePlayer(int32_t player) {

@@ -16,3 +16,5 @@ vexlo_test(engine_cli_tests engine_test_cli.cpp engine_test_out_file.cpp engine_
 target_compile_definitions(engine_cli_tests PRIVATE VEXLO_ENGINE_PATH="$<TARGET_FILE:vexlo-engine>"
   VEXLO_VERSION="${PROJECT_VERSION}")
 add_dependencies(engine_cli_tests vexlo-engine)
+# Whole seeded games analysed: the chances against each other and against how the games end.
+vexlo_test(game_analysis_tests game_analysis_test.cpp)
