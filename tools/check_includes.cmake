@@ -21,11 +21,8 @@ set(LAYERS
   "fuzz     core,ai,ui,session,engine,fuzz          -"
 )
 
-# Includes allowed against a row, each "file header", until the code is moved.
-set(EXCEPTIONS
-  # The trainer's windowless games still record their drawing with the painters' recorder.
-  "ai/win_chance_training.cpp ui/recording_presentation.h"
-)
+# Includes allowed against a row, each "file header", until the code is moved. None is left.
+set(EXCEPTIONS)
 
 set(faults "")
 foreach(row IN LISTS LAYERS)
