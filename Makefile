@@ -118,7 +118,7 @@ web-test: web
 	cd tests/web && npm ci --no-audit --no-fund --loglevel=error
 	node tests/web/browser_test.js $(WEB_BUILD)/site $(BUILD)-web-reference/web/vexlo-web-reference
 
-# The site's compressed size and the time to its first picture (figures for the README).
+# The site's compressed size and the time to its first picture (figures for docs/benchmarks.md).
 web-measure: web
 	@$(ENSURE_PACKAGES) $(WEB_TEST_PACKAGES)
 	@$(WEB_NPM)

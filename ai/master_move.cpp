@@ -3,6 +3,10 @@
 
 namespace vexlo {
 
+MasterCandidate masterLevelMove(const Position& position) {
+    return masterDeepMove(position, position.die, MASTER_WEIGHTS);
+}
+
 Position positionWithMover(const Position& position, Side side) {
     Position seen = position;
     seen.turn = turnOf(side);
@@ -10,7 +14,9 @@ Position positionWithMover(const Position& position, Side side) {
 }
 
 MasterCandidate masterMoveFor(const Position& position, Side side, int32_t die) {
-    return masterDeepMove(positionWithMover(position, side), die, MASTER_WEIGHTS);
+    Position seen = positionWithMover(position, side);
+    seen.die = die;
+    return masterLevelMove(seen);
 }
 
 Move chooseMasterComputerMove(const Position& position, SearchState& search) {

@@ -10,6 +10,11 @@
 
 namespace vexlo {
 
+// The Master level's choice in `position` with its die, and the move's one-ply expected chance
+// (all zeros when the side has no move): the one search behind the level, Hint at Master, the
+// review's "Master's move" and `match`.
+MasterCandidate masterLevelMove(const Position& position);
+
 // `position` with `side` to move, as the look-ahead sees it.
 Position positionWithMover(const Position& position, Side side);
 

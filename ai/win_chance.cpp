@@ -2,6 +2,7 @@
 #include "ai/win_chance.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "ai/weights.h"
 #include "ai/win_chance_calibration.h"
@@ -21,6 +22,28 @@ constexpr int32_t squareOf(Side viewer, int32_t row) {
 
 float sigmoid(float x) {
     return 1.0f / (1.0f + std::exp(-x));
+}
+
+// e^x for x in [-87, 87] to within a few units in the last place, written without branches or
+// calls so that the compiler turns a loop of them into vector instructions (the network's hidden
+// layer spends most of its time here): x = n ln 2 + r with |r| <= ln 2 / 2, e^r by its
+// polynomial, 2^n put straight into the exponent bits.
+float vectorExp(float x) {
+    x = x < -87.0f ? -87.0f : x > 87.0f ? 87.0f : x;
+    constexpr float ROUNDER = 12582912.0f; // 1.5 * 2^23: adding it rounds to a whole number
+    const float n = (x * 1.44269504f + ROUNDER) - ROUNDER;
+    const float r = (x - n * 0.693359375f) - n * -2.12194440e-4f;
+    float p = 1.9875691500e-4f;
+    p = p * r + 1.3981999507e-3f;
+    p = p * r + 8.3334519073e-3f;
+    p = p * r + 4.1665795894e-2f;
+    p = p * r + 1.6666665459e-1f;
+    p = p * r + 5.0000001201e-1f;
+    const float er = p * r * r + r + 1.0f;
+    const uint32_t bits = static_cast<uint32_t>(static_cast<int32_t>(n) + 127) << 23;
+    float scale;
+    std::memcpy(&scale, &bits, sizeof scale);
+    return er * scale;
 }
 
 // Writes the features of `side`'s runners into `out` and returns the next free slot.
@@ -136,19 +159,38 @@ float winChanceOf(const WinNet& net, const WinFeatures& features, float* hidden)
             sum[static_cast<size_t>(h)] += value * row[h];
         }
     }
-    float output = net.outputBias;
-    for (int32_t h = 0; h < WIN_HIDDEN; ++h) {
-        const float activation = sigmoid(sum[static_cast<size_t>(h)]);
-        if (hidden != nullptr) {
-            hidden[h] = activation;
+    std::array<float, WIN_HIDDEN> activation;
+    for (size_t h = 0; h < activation.size(); ++h) {
+        activation[h] = 1.0f / (1.0f + vectorExp(-sum[h]));
+    }
+    // Eight partial sums, so that the products add in vector lanes in a fixed order.
+    constexpr size_t LANES = 8;
+    static_assert(WIN_HIDDEN % LANES == 0);
+    std::array<float, LANES> partial{};
+    for (size_t h = 0; h < activation.size(); h += LANES) {
+        for (size_t l = 0; l < LANES; ++l) {
+            partial[l] += net.outputWeight[h + l] * activation[h + l];
         }
-        output += net.outputWeight[static_cast<size_t>(h)] * activation;
+    }
+    float output = net.outputBias;
+    for (const float p : partial) {
+        output += p;
+    }
+    if (hidden != nullptr) {
+        for (size_t h = 0; h < activation.size(); ++h) {
+            hidden[h] = activation[h];
+        }
     }
     return sigmoid(output);
 }
 
 float shownWinChance(float chance) {
-    return calibratedChance(WIN_CHANCE_CALIBRATION, chance);
+    // The mean of the map and its mirror image: the opponent is shown one minus the mover's
+    // chance of the same position, so the chance a move leaves reads as the chance the other
+    // side then starts from.
+    const float low = calibratedChance(WIN_CHANCE_CALIBRATION, chance);
+    const float high = 1.0f - calibratedChance(WIN_CHANCE_CALIBRATION, 1.0f - chance);
+    return 0.5f * (low + high);
 }
 
 float winChance(const WinNet& net, const Position& position) {

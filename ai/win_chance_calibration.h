@@ -41,7 +41,7 @@ constexpr float calibratedChance(const ChanceCalibration<N>& knots, float chance
 // dice, seed 1), pooling the chance before the die and the chance of the chosen move, by
 //   vexlo-engine calibration --games 4000 --seed 1 --bins 40
 //     | scripts/fit-win-chance-calibration.py
-// and checked on the games of seed 2 (README.md, "Win chances"). A new network needs a new fit.
+// and checked on the games of seed 2 (docs/win-chances.md). A new network needs a new fit.
 constexpr ChanceCalibration<22> WIN_CHANCE_CALIBRATION{{
     {0.1080f, 0.0329f}, {0.2070f, 0.0491f}, {0.2384f, 0.0638f}, {0.2951f, 0.0836f},
     {0.3380f, 0.1205f}, {0.3628f, 0.1684f}, {0.3877f, 0.2173f}, {0.4128f, 0.2806f},

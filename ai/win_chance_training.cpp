@@ -11,6 +11,7 @@
 
 #include "ai/master_search.h"
 #include "ai/opponent.h"
+#include "ai/worker_threads.h"
 #include "core/levels.h"
 #include "core/split_mix.h"
 
@@ -20,9 +21,11 @@ namespace {
 
 // A game that has not ended after this many moves is judged by the race: the side with fewer
 // squares still to go counts as the winner (a tie as half a win). Games against the greedy
-// player end long before (about 80 moves); the bound keeps a rare standoff from running on.
+// player end long before (about 80 moves), as do almost all of self-play's (about 95); the bound
+// keeps a rare standoff from running on.
 constexpr int32_t MAX_PLIES = 400;
 constexpr float LEARNING_RATE = 0.0003f;
+constexpr float SELF_PLAY_LEARNING_RATE = 0.0001f;
 constexpr float LAMBDA = 0.7f;
 constexpr float INITIAL_WEIGHT_RANGE = 0.1f;
 // A difference of 20 in the evaluator's totals starts at about a 3 in 4 chance.
@@ -135,12 +138,15 @@ class GreedyPlayer {
 
 // One game of the frozen `net` against the greedy player, who takes the side drawn from the
 // game's seed, as does the side that moves first; its corrections go to `delta`.
+// With `greedy` null the network plays both sides.
 GameOutcome playTrainingGame(const WinNet& net, uint64_t seed, float learningRate,
-                             GreedyPlayer& greedy, WinNet& delta, WinNet& traces) {
+                             GreedyPlayer* greedy, WinNet& delta, WinNet& traces) {
     Random random(seed);
     Position position = startingPosition((random.next() & 1u) != 0 ? Side::Human : Side::Computer);
     const Side greedySide = (random.next() & 1u) != 0 ? Side::Human : Side::Computer;
-    greedy.newGame();
+    if (greedy != nullptr) {
+        greedy->newGame();
+    }
     delta = WinNet{};
     traces = WinNet{};
     GameOutcome outcome;
@@ -160,8 +166,9 @@ GameOutcome playTrainingGame(const WinNet& net, uint64_t seed, float learningRat
         previous = humanChance;
         const Side mover = sideToMove(position);
         const int32_t die = random.die();
-        const Move move = mover == greedySide ? greedy.choose(position, die)
-                                              : greedyWinChanceMove(position, die, net).move;
+        const Move move = greedy != nullptr && mover == greedySide
+                              ? greedy->choose(position, die)
+                              : greedyWinChanceMove(position, die, net).move;
         playMove(position, move);
         ++outcome.moves;
         if (hasWon(position, mover)) {
@@ -218,26 +225,20 @@ TrainingResult trainWinNet(const TrainingOptions& options) {
     for (int64_t first = 0; first < options.games; first += batch) {
         const int32_t count = static_cast<int32_t>(std::min<int64_t>(batch, options.games - first));
         std::atomic<int32_t> next{0};
-        const float rate = options.decayGames > 0
-                               ? LEARNING_RATE / (1.0f + static_cast<float>(first) /
-                                                             static_cast<float>(options.decayGames))
-                               : LEARNING_RATE;
+        const float full = options.selfPlay ? SELF_PLAY_LEARNING_RATE : LEARNING_RATE;
+        const float rate =
+            options.decayGames > 0
+                ? full / (1.0f + static_cast<float>(first) / static_cast<float>(options.decayGames))
+                : full;
         const auto work = [&](int32_t worker) {
             for (int32_t i = next++; i < count; i = next++) {
                 outcomes[static_cast<size_t>(i)] = playTrainingGame(
                     result.net, gameSeed(options.seed, first + i), rate,
-                    *greedy[static_cast<size_t>(worker)], deltas[static_cast<size_t>(i)],
-                    traces[static_cast<size_t>(worker)]);
+                    options.selfPlay ? nullptr : greedy[static_cast<size_t>(worker)].get(),
+                    deltas[static_cast<size_t>(i)], traces[static_cast<size_t>(worker)]);
             }
         };
-        std::vector<std::thread> pool;
-        for (int32_t t = 1; t < std::min(threads, count); ++t) {
-            pool.emplace_back(work, t);
-        }
-        work(0);
-        for (std::thread& thread : pool) {
-            thread.join();
-        }
+        runWorkers(std::min(threads, count), work);
         for (int32_t i = 0; i < count; ++i) {
             addScaled(result.net, deltas[static_cast<size_t>(i)], 1.0f);
             const GameOutcome& outcome = outcomes[static_cast<size_t>(i)];

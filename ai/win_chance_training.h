@@ -9,6 +9,12 @@
 // neither side will open a lane for the other and learns nothing from them; against the greedy
 // players the games end, and the positions are those Master will meet.
 //
+// Or the network plays both sides (selfPlay), as the strongest programs of dice games learn: its
+// positions are then its own. It learns at a third of the rate then: at the full rate the
+// network soon learns to hold the other side in standoffs that the games then rarely leave
+// (of 20,000 games from seed 1, 99 % reached the bound on a game's length); at a third almost
+// every game ends (one in 16,000 did not).
+//
 // Games are played in fixed batches against the network as it stood at the start of the batch;
 // each game's dice come from (seed, game number), and the corrections of a batch are added in
 // game order. So the same seed and game count give the same weights on any number of threads.
@@ -35,6 +41,8 @@ struct TrainingOptions {
     // 1 / (1 + g / decayGames) with the first game g of each batch, so that the late games refine
     // what the early ones learnt instead of pulling the weights about.
     int64_t decayGames = 0;
+    // The network plays both sides instead of one against the greedy player.
+    bool selfPlay = false;
     // Called after every batch with the totals so far. May be empty.
     std::function<void(const TrainingResult& sofar)> onBatch;
 };

@@ -3,6 +3,7 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QFile>
 #include <QFileInfo>
 #include <cstring>
 
@@ -168,7 +169,12 @@ CommandLineChoice parseCommandLine(const QStringList& arguments) {
     CommandLineChoice choice;
     if (!words.isEmpty()) {
         const QString& name = words.front();
-        if (!QFileInfo(name).isFile()) {
+        const FileKind kind = fileKindAt(QFile::encodeName(name).toStdString());
+        if (kind != FileKind::Missing && kind != FileKind::RegularFile) {
+            return refused(uiText(QT_TRANSLATE_NOOP("vexlo", "'%1' is %2, not a game file"))
+                               .arg(name, fileKindText(kind)));
+        }
+        if (kind == FileKind::Missing) {
             if (withGameSuffix(name) == name) {
                 return refused(
                     uiText(QT_TRANSLATE_NOOP("vexlo", "there is no game file '%1'")).arg(name));

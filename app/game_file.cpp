@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <system_error>
+#include <utility>
 
 #include "app/translations.h"
 #include "core/record.h"
@@ -18,7 +20,34 @@ QString withGameSuffix(const QString& path) {
     return path + QLatin1Char('.') + QLatin1String(GAME_FILE_SUFFIX);
 }
 
+QString fileKindText(FileKind kind) {
+    switch (kind) {
+    case FileKind::Folder:
+        return uiText(QT_TRANSLATE_NOOP("vexlo", "a folder"));
+    case FileKind::Fifo:
+        return uiText(QT_TRANSLATE_NOOP("vexlo", "a FIFO (a named pipe)"));
+    case FileKind::Device:
+        return uiText(QT_TRANSLATE_NOOP("vexlo", "a device"));
+    case FileKind::Socket:
+        return uiText(QT_TRANSLATE_NOOP("vexlo", "a socket"));
+    case FileKind::Loop:
+        return uiText(QT_TRANSLATE_NOOP("vexlo", "a loop of symbolic links"));
+    case FileKind::Missing:
+    case FileKind::RegularFile:
+    case FileKind::Other:
+        break;
+    }
+    return uiText(QT_TRANSLATE_NOOP("vexlo", "something other than a file"));
+}
+
 bool writeGameFile(const QString& path, const std::string& text, QString& reason) {
+    // Saving over a FIFO or a device would make it a file; the name is left to what it is.
+    const FileKind kind = fileKindAt(QFile::encodeName(path).toStdString());
+    if (kind != FileKind::Missing && kind != FileKind::RegularFile) {
+        reason = uiText(QT_TRANSLATE_NOOP("vexlo", "it is %1; only a regular file is replaced"))
+                     .arg(fileKindText(kind));
+        return false;
+    }
     // QSaveFile writes into a temporary file beside the target and renames it over the target
     // only when everything has been written. Unbuffered, so each write reports its own fault:
     // a buffer flushed at the end could lose the tail of a partly written file (a disk that
@@ -48,25 +77,24 @@ bool writeGameFile(const QString& path, const std::string& text, QString& reason
 }
 
 bool readGameFile(const QString& path, std::string& text, QString& reason) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        reason = file.errorString();
-        return false;
-    }
-    // One byte more than a record may have tells a file that is too large, without reading
-    // the rest of it (it may have no end: a device, a pipe).
-    const QByteArray bytes = file.read(qint64{MAX_RECORD_BYTES} + 1);
-    if (file.error() != QFileDevice::NoError) {
-        reason = file.errorString();
-        return false;
-    }
-    if (static_cast<size_t>(bytes.size()) > MAX_RECORD_BYTES) {
+    RecordFile file = readRecordFile(QFile::encodeName(path).toStdString());
+    switch (file.fault) {
+    case RecordFileFault::None:
+        text = std::move(file.bytes);
+        return true;
+    case RecordFileFault::TooLarge:
         reason = uiText(QT_TRANSLATE_NOOP("vexlo", "the file is larger than 1 MiB, too large to "
                                                    "be a Vexlo game"));
-        return false;
+        break;
+    case RecordFileFault::NotAFile:
+        reason = uiText(QT_TRANSLATE_NOOP("vexlo", "it is %1, not a game file"))
+                     .arg(fileKindText(file.kind));
+        break;
+    case RecordFileFault::Unreadable:
+        reason = QString::fromStdString(std::generic_category().message(file.error));
+        break;
     }
-    text.assign(bytes.constData(), static_cast<size_t>(bytes.size()));
-    return true;
+    return false;
 }
 
 } // namespace vexlo

@@ -66,12 +66,15 @@ Start: .BBBBBB./.JJJJJJ./......../......../......../......../......../......../.
 Keys (defaults): die=0..5 (face 1..6, 0)
   level={levels} (advanced)
   scoreA= scoreB= scoreC= scoreD= decimal numbers read as 32-bit floats (60)
-  lastContact= integer (0)  levelCycle=1..6 (1)  computerMoveCount= integer >= 0 (0)
+  lastContact= integer (0)  levelCycle=1..6 (1)  computerMoveCount=0..1000000 (0)
 The home counts follow from the runners on the board.
 
 Exit status: 0 done, 1 a self-play run broke a rule or a match player a rule of moving,
-2 refused input, train's --out naming anything but a regular file included (one line on
-stderr), 3 the output (standard output, or train's file) could not be written.
+2 refused input, a --out or --records file that must not be replaced included (one line on
+stderr), 3 the output (standard output, or a file) could not be written, 4 the system ran out
+of memory (one line on stderr). Train writes its file only once standard output has arrived:
+with status 3 for standard output the file is as it was. Threads the system cannot start are
+left out, the others doing their work with the same results.
 )";
 
 constexpr int32_t MAX_THREADS = 1024;
@@ -377,6 +380,9 @@ EngineOutput selfplayCommand(std::span<const std::string_view> words) {
             }
             options.player = value == "master" ? SelfPlayer::Master : SelfPlayer::Hint;
         } else if (option == "--records") {
+            if (value.empty()) {
+                return std::string("--records needs a folder name");
+            }
             recordsFolder = std::string(value);
         } else {
             return readThreads(value, options.threads);
@@ -616,7 +622,8 @@ EngineOutput trainCommand(std::span<const std::string_view> words) {
     std::string out;
     bool haveGames = false;
     bool haveSeed = false;
-    OptionWords parser("train", words, {"--games", "--seed", "--threads", "--out", "--decay"});
+    OptionWords parser("train", words,
+                       {"--games", "--seed", "--threads", "--out", "--decay", "--against"});
     const std::string error = parser.each([&](std::string_view option, std::string_view value) {
         if (option == "--games") {
             int32_t games = 0;
@@ -635,6 +642,11 @@ EngineOutput trainCommand(std::span<const std::string_view> words) {
                 return "--decay takes a whole number of games 1..2147483647, not " + quoted(value);
             }
             options.decayGames = *games;
+        } else if (option == "--against") {
+            if (value != "self" && value != "greedy") {
+                return "--against takes self or greedy, not " + quoted(value);
+            }
+            options.selfPlay = value == "self";
         } else {
             if (value.empty()) {
                 return std::string("--out needs a file name");
@@ -653,12 +665,13 @@ EngineOutput trainCommand(std::span<const std::string_view> words) {
     if (const OutputCheck check = checkOutputFile(out); !check.ok()) {
         return outputFault(check);
     }
-    // The weights depend on the games, the seed and the decay alone, so the file names only those.
+    // The weights depend on the games, the seed, the decay and the opponent alone, so the file
+    // names only those.
     const std::string command =
         "vexlo-engine train --games " + std::to_string(options.games) + " --seed " +
         std::to_string(options.seed) +
         (options.decayGames > 0 ? " --decay " + std::to_string(options.decayGames) : "") +
-        " --out ai/master_weights.cpp";
+        (options.selfPlay ? " --against self" : "") + " --out ai/master_weights.cpp";
     const auto start = std::chrono::steady_clock::now();
     options.onBatch = [&](const TrainingResult& sofar) {
         const int64_t done = sofar.games;
@@ -678,19 +691,20 @@ EngineOutput trainCommand(std::span<const std::string_view> words) {
     const TrainingResult result = trainWinNet(options);
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    if (const OutputCheck written = writeOutputFile(out, weightsSource(result.net, command));
-        !written.ok()) {
-        return outputFault(written);
-    }
-    return printed(JsonLine()
-                       .field("games", static_cast<int64_t>(result.games))
-                       .field("moves", result.moves)
-                       .field("bottomWins", result.humanWins)
-                       .field("unfinished", result.unfinished)
-                       .field("threads", options.threads)
-                       .field("seconds", static_cast<int64_t>(seconds + 0.5))
-                       .field("out", out)
-                       .line());
+    // The file is written once the summary has arrived (see main), so a lost summary leaves it
+    // as it was.
+    EngineOutput output = printed(JsonLine()
+                                      .field("games", static_cast<int64_t>(result.games))
+                                      .field("moves", result.moves)
+                                      .field("bottomWins", result.humanWins)
+                                      .field("unfinished", result.unfinished)
+                                      .field("threads", options.threads)
+                                      .field("seconds", static_cast<int64_t>(seconds + 0.5))
+                                      .field("out", out)
+                                      .line());
+    output.file = out;
+    output.fileText = weightsSource(result.net, command);
+    return output;
 }
 
 EngineOutput benchCommand(std::span<const std::string_view> words) {
@@ -819,7 +833,8 @@ constexpr auto COMMANDS = std::to_array<CommandEntry>({
       notation and the last events. A game not ended after {moveLimit} moves and passes (a
       standoff) breaks no rule: it counts as unfinished and the run goes on. With --records,
       each game's record is written to FOLDER/game-NNNNNN.vexlo (game numbers from 1), whole
-      or not at all; FOLDER is checked before any game is played. Prints one summary line: {"games":N,"level":L,
+      or not at all, as train writes its FILE; FOLDER is checked before any game is played.
+      Prints one summary line: {"games":N,"level":L,
       "player":P,"humanWins":..,"computerWins":..,"unfinished":..,"moves":..,"humanPasses":..,
       "computerPasses":..,"medianComputerMoveMicros":..,"maxComputerMoveMicros":..} (and
       medianPlayerMoveMicros, maxPlayerMoveMicros with --player master).
@@ -859,15 +874,20 @@ constexpr auto COMMANDS = std::to_array<CommandEntry>({
 )"},
     {"train", trainCommand,
      R"(  vexlo-engine train --games N --seed S --out FILE [--threads K] [--decay H]
+                     [--against self|greedy]
       Learns the Master level's win-chance network by temporal differences from N games of
-      its own against the Expert computer and the Hint adviser, and writes the weights as a
-      C++ source file. With --decay H the learning rate falls as 1 / (1 + g / H) over game g
+      its own against the Expert computer and the Hint adviser (--against greedy, the
+      default) or against itself (--against self, at a third of the learning rate), and
+      writes the weights as a C++ source file. With --decay H the learning rate falls as 1 / (1 + g / H) over game g
       (by batches of 32 games); without it the rate stays the same. FILE is written under a
       new name beside it and renamed over it once complete, so a failed write leaves an
       earlier FILE as it was; an existing FILE must be a regular file (a symbolic link,
       device, FIFO, socket or folder is refused with status 2), and its folder is checked
-      before any game is played. The same N, S and H give the same file on any number of
-      threads K (default: one per core). Progress goes to standard error; one summary line to
+      before any game is played. The new FILE keeps the earlier one's mode; a FILE with other
+      hard links, one you may not write, or one of another user is refused (status 2), not
+      replaced. An interrupted run (SIGINT, SIGTERM, SIGHUP) leaves no temporary file. The
+      same N, S, H and opponent give the same file on any number of threads K (default: one
+      per core). Progress goes to standard error; one summary line to
       standard output.
 )"},
     {"replay", replayCommand,

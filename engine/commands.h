@@ -14,6 +14,8 @@ constexpr int EXIT_OK = 0;
 constexpr int EXIT_VIOLATION = 1;
 constexpr int EXIT_REFUSED = 2;
 constexpr int EXIT_WRITE_FAILED = 3;
+// The system had not the memory the command needed.
+constexpr int EXIT_OUT_OF_MEMORY = 4;
 
 struct EngineOutput {
     int status = EXIT_OK;
@@ -21,6 +23,10 @@ struct EngineOutput {
     std::string out;
     // Empty, or one line naming the fault.
     std::string err;
+    // Empty, or a file to write once standard output has arrived whole (train's weights), so that
+    // a run whose summary is lost leaves the file as it was; with its text.
+    std::string file;
+    std::string fileText;
 };
 
 EngineOutput runEngine(std::span<const std::string_view> args);

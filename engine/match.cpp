@@ -10,8 +10,10 @@
 #include <thread>
 #include <vector>
 
+#include "ai/master_move.h"
 #include "ai/master_search.h"
 #include "ai/opponent.h"
+#include "ai/worker_threads.h"
 #include "core/dice.h"
 #include "core/game.h"
 #include "core/legal_moves.h"
@@ -118,18 +120,26 @@ class HintPlayer final : public GreedyPlayer {
 class LookAheadPlayer final : public Player {
   public:
     void newGame() override {}
-    Move choose(const Position& position) override {
-        return masterDeepMove(position, position.die, MASTER_WEIGHTS).move;
-    }
+    Move choose(const Position& position) override { return masterLevelMove(position).move; }
 };
 
 // Master as it was before it looked past the opponent's reply: one ply of expectimax over the
-// opponent's die. Kept to measure each later Master against.
+// opponent's die, with the network of those days. Kept to measure each later Master against.
 class OnePlyMasterPlayer final : public Player {
   public:
     void newGame() override {}
     Move choose(const Position& position) override {
-        return masterMove(position, position.die, MASTER_WEIGHTS).move;
+        return masterMove(position, position.die, MASTER_2_WEIGHTS).move;
+    }
+};
+
+// Master as it was before its network learnt from its own games: the look one turn further, with
+// the network learnt against the greedy players. Kept to measure each later Master against.
+class SecondMasterPlayer final : public Player {
+  public:
+    void newGame() override {}
+    Move choose(const Position& position) override {
+        return masterDeepMove(position, position.die, MASTER_2_WEIGHTS).move;
     }
 };
 
@@ -138,9 +148,10 @@ struct OtherPlayer {
     std::string_view name;
     std::unique_ptr<Player> (*make)();
 };
-constexpr std::array<OtherPlayer, 2> OTHER_PLAYERS{{
+constexpr std::array<OtherPlayer, 3> OTHER_PLAYERS{{
     {"hint", [] { return std::unique_ptr<Player>(std::make_unique<HintPlayer>()); }},
     {"master-1", [] { return std::unique_ptr<Player>(std::make_unique<OnePlyMasterPlayer>()); }},
+    {"master-2", [] { return std::unique_ptr<Player>(std::make_unique<SecondMasterPlayer>()); }},
 }};
 
 std::unique_ptr<Player> makePlayer(int32_t player) {
@@ -389,21 +400,14 @@ MatchResult runMatch(const MatchOptions& options, MatchWatcher* watcher) {
     std::vector<GameOutcome> records(static_cast<size_t>(games));
     const int32_t threads = std::max(1, std::min(selfPlayThreads(options.threads), games));
     std::atomic<int32_t> next{0};
-    const auto work = [&] {
+    const auto work = [&](int32_t) {
         const std::unique_ptr<Player> a = makePlayer(options.a);
         const std::unique_ptr<Player> b = makePlayer(options.b);
         for (int32_t g = next++; g < games; g = next++) {
             records[static_cast<size_t>(g)] = playGame(options, g, *a, *b, watcher);
         }
     };
-    std::vector<std::thread> pool;
-    for (int32_t t = 1; t < threads; ++t) {
-        pool.emplace_back(work);
-    }
-    work();
-    for (std::thread& thread : pool) {
-        thread.join();
-    }
+    runWorkers(threads, work);
     MatchResult result;
     for (const GameOutcome& record : records) {
         if (!record.fault.empty() && result.fault.empty()) {

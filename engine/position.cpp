@@ -86,6 +86,9 @@ std::string readValue(Key key, std::string_view name, std::string_view value,
     };
     constexpr int32_t INT_LOW = INT32_MIN;
     constexpr int32_t INT_HIGH = INT32_MAX;
+    // The searches count the computer's moves on from the position's: far beyond the longest
+    // game a record can hold, and far from the end of the counter's range.
+    constexpr int32_t MOVE_COUNT_HIGH = 1'000'000;
     switch (key) {
     case Key::Die:
         return intKey(position.die, 0, 5);
@@ -110,7 +113,7 @@ std::string readValue(Key key, std::string_view name, std::string_view value,
     case Key::LevelCycle:
         return intKey(position.levelCycle, 1, 6);
     case Key::MoveCount:
-        return intKey(position.computerMoveCount, 0, INT_HIGH);
+        return intKey(position.computerMoveCount, 0, MOVE_COUNT_HIGH);
     }
     return "";
 }

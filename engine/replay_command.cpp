@@ -3,14 +3,15 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "core/levels.h"
 #include "engine/json_line.h"
 #include "engine/position.h"
 #include "session/game_analysis.h"
+#include "session/record_file.h"
 #include "session/record_replay.h"
 
 namespace vexlo {
@@ -21,20 +22,18 @@ std::string_view nameOfLevel(int32_t id) {
     return levelNameOf(id);
 }
 
-// The file's bytes, at most one more than a record may hold, or false with `error` set.
-bool readRecordFile(std::string_view path, std::string& text, std::string& error) {
-    std::ifstream in{std::string(path), std::ios::binary};
-    if (!in) {
-        error = "cannot read " + quotedPath(path) + ": " + std::strerror(errno);
+// The file's bytes, or false with `error` set: only a regular file of a record's size is read.
+bool readRecordText(std::string_view path, std::string& text, std::string& error) {
+    RecordFile file = readRecordFile(std::string(path));
+    if (file.fault == RecordFileFault::Unreadable) {
+        error = "cannot read " + quotedPath(path) + ": " + std::strerror(file.error);
         return false;
     }
-    text.resize(MAX_RECORD_BYTES + 1);
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    text.resize(static_cast<size_t>(in.gcount()));
-    if (in.bad()) {
-        error = "cannot read " + quotedPath(path) + ": " + std::strerror(errno);
+    if (file.fault != RecordFileFault::None) {
+        error = quotedPath(path) + " " + recordFileFaultText(file);
         return false;
     }
+    text = std::move(file.bytes);
     return true;
 }
 
@@ -46,7 +45,7 @@ bool loadRecord(std::string_view command, std::span<const std::string_view> word
         return false;
     }
     std::string text;
-    if (!readRecordFile(words[0], text, error)) {
+    if (!readRecordText(words[0], text, error)) {
         return false;
     }
     if (!readGameRecord(text, record, error)) {

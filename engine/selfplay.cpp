@@ -13,6 +13,7 @@
 
 #include "ai/master_move.h"
 #include "ai/opponent.h"
+#include "ai/worker_threads.h"
 #include "core/clock.h"
 #include "core/game.h"
 #include "core/invariants.h"
@@ -24,7 +25,6 @@
 #include "engine/time_histogram.h"
 #include "session/session.h"
 #include "session/windowless_host.h"
-#include "ui/layout.h"
 
 namespace vexlo {
 
@@ -221,7 +221,7 @@ class Driver {
     }
 
     bool humanTurn() {
-        GameState& state = game_.state;
+        const GameState& state = game_.state;
         if (options_.onPosition) {
             options_.onPosition(positionText(game_, options_.level), false);
         }
@@ -272,17 +272,16 @@ class Driver {
 
     bool click(bool left, int32_t lane, int32_t square) {
         lastMessage_.clear();
-        const Point at = cellCentre(lane, square);
         if (left) {
-            session_.onLeftButtonUp(at.x, at.y);
+            session_.onLeftClick(cellIndex(lane, square));
         } else {
-            session_.onRightButtonUp(at.x, at.y);
+            session_.onRightClick(cellIndex(lane, square));
         }
         return check(std::string(left ? "left" : "right") + " click " + cellText(lane, square));
     }
 
     bool computerTurn() {
-        GameState& state = game_.state;
+        const GameState& state = game_.state;
         bool ok = true;
         const auto onTimer = [&](int32_t id) {
             if (!ok) {
@@ -377,7 +376,7 @@ class Driver {
     SimulatedClock clock_;
     WindowlessHost host_;
     Session session_;
-    Game& game_;
+    const Game& game_;
     std::optional<std::mt19937_64> random_;
     std::mt19937_64 pace_;
     SelfPlayResult result_;
@@ -424,15 +423,8 @@ SelfPlayResult runSelfPlay(const SelfPlayOptions& options) {
         queue->end = first + std::min(batch, queue->games - first);
         queue->next = first;
         std::fill(queue->records.begin(), queue->records.end(), GameTally{});
-        std::vector<std::thread> pool;
-        for (int32_t t = 1; t < std::min(threads, queue->end - first); ++t) {
-            pool.emplace_back(
-                [&queue, &driver = *drivers[static_cast<size_t>(t)]] { driver.run(*queue); });
-        }
-        drivers.front()->run(*queue);
-        for (std::thread& thread : pool) {
-            thread.join();
-        }
+        runWorkers(std::min(threads, queue->end - first),
+                   [&](int32_t worker) { drivers[static_cast<size_t>(worker)]->run(*queue); });
         // The games before the first that broke a rule count, in game order.
         const int32_t counted = std::min(queue->end, queue->firstFailure.load());
         for (int32_t g = first; g < counted; ++g) {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Measures the web edition for the README: the size of what a first visit downloads, compressed
-// with gzip, and the time from navigation to the first picture on the canvas in headless
+// Measures the web edition for docs/benchmarks.md: the size of what a first visit downloads,
+// compressed with gzip, and the time from navigation to the first picture on the canvas in headless
 // Chromium on 127.0.0.1 (each visit in a fresh profile, so nothing comes from a cache).
 //   node scripts/measure-web.js SITE_DIR [VISITS] [CHROMIUM]
 'use strict';

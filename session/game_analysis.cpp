@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "ai/master_search.h"
+#include "ai/master_value.h"
 #include "ai/win_chance.h"
 #include "session/record_replay.h"
 
@@ -24,7 +24,7 @@ const char* moveClassName(MoveClass moveClass) {
     return "";
 }
 
-MoveAnalysis judgeMove(const Position& from, const Move& played) {
+MoveAnalysis judgeMove(const Position& from, const Move& played, MasterChoice master) {
     MoveAnalysis move;
     move.from = from;
     move.side = sideToMove(from);
@@ -32,20 +32,27 @@ MoveAnalysis judgeMove(const Position& from, const Move& played) {
     move.played = played;
     // Every chance is the one the player is shown, so the loss and the luck are differences of
     // the numbers beside them.
-    move.before = shownWinChance(winChance(MASTER_WEIGHTS, from));
-    const MasterCandidate best = masterMove(from, from.die, MASTER_WEIGHTS);
-    move.best = best.move;
-    move.bestChance = shownWinChance(best.chance);
-    move.playedChance = played == best.move
-                            ? move.bestChance
-                            : shownWinChance(masterMoveChance(from, played, MASTER_WEIGHTS));
+    const ChanceBeforeDie before = chanceBeforeDie(from, MASTER_WEIGHTS);
+    move.before = shownWinChance(before.chance);
+    move.best = master(from).move;
+    move.playedChance = shownWinChance(chanceAfterMove(from, played, MASTER_WEIGHTS));
+    move.bestChance = move.best == played
+                          ? move.playedChance
+                          : shownWinChance(chanceAfterMove(from, move.best, MASTER_WEIGHTS));
+    // A move the estimator rates at least as high as Master's loses nothing.
     move.loss = std::max(0.0f, move.bestChance - move.playedChance);
     move.moveClass = classOfLoss(move.loss);
-    move.luck = move.bestChance - move.before;
+    float average = 0.0f;
+    for (const float chance : before.withFace) {
+        average += shownWinChance(chance);
+    }
+    average /= static_cast<float>(DIE_FACES);
+    move.luck = shownWinChance(before.withFace[static_cast<size_t>(from.die)]) - average;
     return move;
 }
 
-bool analyseRecord(const GameRecord& record, GameAnalysis& out, std::string& error) {
+bool analyseRecord(const GameRecord& record, GameAnalysis& out, std::string& error,
+                   MasterChoice master) {
     out = GameAnalysis{};
     // The position each side moves from, taken when its die is rolled (or Undo gives the player
     // the die back), and judged when its move or pass follows.
@@ -68,7 +75,8 @@ bool analyseRecord(const GameRecord& record, GameAnalysis& out, std::string& err
             return;
         }
         ready = false;
-        MoveAnalysis move = judgeMove(from, entry.kind == RecordKind::Move ? entry.move() : Move{});
+        MoveAnalysis move =
+            judgeMove(from, entry.kind == RecordKind::Move ? entry.move() : Move{}, master);
         move.entry = index;
         move.line = record.entries[static_cast<size_t>(index)].line;
         out.moves.push_back(move);

@@ -1,16 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A game judged move by move by the Master level: for every move the win chance of the mover
-// before its die, Master's best move for that die and its chance, the chance of the move made,
-// what the move lost against the best, its class, and the luck of the die (the best chance with
-// this die against the chance before it). The game comes from its record, replayed through the
-// real game, so the positions are the ones the players saw.
+// before its die, Master's move for that die and its chance, the chance of the move made, what
+// the move lost against Master's, its class, and the luck of the die. Every chance comes from
+// one estimator (ai/master_value.h): the chance a move leaves is the chance the opponent's next
+// line starts from, and the luck of a die is its best chance minus the average of the six
+// faces' best chances, so it comes to nothing on average. Master's move is the level's own
+// choice. The game comes from its record, replayed through the real game, so the positions are
+// the ones the players saw.
 
 #include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "ai/master_move.h"
 #include "core/board.h"
 #include "core/position.h"
 #include "core/record.h"
@@ -39,12 +43,14 @@ struct MoveAnalysis {
     Move played{};             // all zeros: a pass
     float before = 0.0f;       // the mover's chance before its die was rolled
     Move best{};               // Master's move for the die (all zeros: no move)
-    float bestChance = 0.0f;   // its expected chance
-    float playedChance = 0.0f; // the expected chance of the move made
+    float bestChance = 0.0f;   // the chance it leaves
+    float playedChance = 0.0f; // the chance the move made leaves
     float loss = 0.0f;         // bestChance - playedChance, never below 0
     MoveClass moveClass = MoveClass::Good;
-    float luck = 0.0f; // bestChance - before: what the die gave or took
-    Position from{};   // the position judged, its die rolled
+    // What the die gave or took: the best chance with this face minus the average of the six
+    // faces' best chances.
+    float luck = 0.0f;
+    Position from{}; // the position judged, its die rolled
 };
 
 struct SideSummary {
@@ -59,11 +65,17 @@ struct GameAnalysis {
     std::array<SideSummary, 2> sides{}; // by sideIndex
 };
 
+// Master's choice in a position with its die: the level's own search, or a quicker one where a
+// test judges thousands of moves for their chances alone.
+using MasterChoice = MasterCandidate (*)(const Position& position);
+
 // One move (all zeros: a pass) of the side to move in `from`, with its die in from.die; entry
 // and line are left 0. The chances are those shown to the player (shownWinChance).
-MoveAnalysis judgeMove(const Position& from, const Move& played);
+MoveAnalysis judgeMove(const Position& from, const Move& played,
+                       MasterChoice master = masterLevelMove);
 
 // Judges every move and pass of the record; false with `error` as the replay refuses it.
-bool analyseRecord(const GameRecord& record, GameAnalysis& out, std::string& error);
+bool analyseRecord(const GameRecord& record, GameAnalysis& out, std::string& error,
+                   MasterChoice master = masterLevelMove);
 
 } // namespace vexlo

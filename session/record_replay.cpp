@@ -7,7 +7,6 @@
 #include "core/levels.h"
 #include "core/menu.h"
 #include "session/windowless_host.h"
-#include "ui/layout.h"
 
 namespace vexlo {
 
@@ -68,12 +67,12 @@ ReplayedGame::ReplayedGame() : parts_(std::make_unique<Parts>()) {
     // A replay shows no box: the messages are closed and "play again?" is answered No, so a
     // finished game stays finished.
     parts_->host.answer = [](BoxKind, const std::string&, const std::string&) { return false; };
-    parts_->session.game().setDiceSource(&parts_->dice);
+    parts_->session.setDiceSource(&parts_->dice);
 }
 
 ReplayedGame::~ReplayedGame() = default;
 
-Game& ReplayedGame::game() {
+const Game& ReplayedGame::game() const {
     return parts_->session.game();
 }
 
@@ -91,7 +90,7 @@ bool ReplayedGame::replayText(std::string_view text, std::string& error) {
 bool ReplayedGame::replay(const GameRecord& record, std::string& error,
                           const std::function<void(int32_t index, const Game&)>& onEntry) {
     Session& session = parts_->session;
-    Game& game = session.game();
+    const Game& game = session.game();
     RecordedDice& dice = parts_->dice;
     dice.dice.clear();
     dice.next = 0;
@@ -171,13 +170,12 @@ bool ReplayedGame::replay(const GameRecord& record, std::string& error,
                         "\" is not a legal move with the die " + std::to_string(game.state.die + 1);
                 return false;
             }
-            const Point from = cellCentre(next.fromLane, next.fromSquare);
+            const int32_t from = cellIndex(next.fromLane, next.fromSquare);
             if (next.jammer) {
-                const Point to = cellCentre(next.toLane, next.toSquare);
-                session.onLeftButtonUp(from.x, from.y);
-                session.onLeftButtonUp(to.x, to.y);
+                session.onLeftClick(from);
+                session.onLeftClick(cellIndex(next.toLane, next.toSquare));
             } else {
-                session.onRightButtonUp(from.x, from.y);
+                session.onRightClick(from);
             }
         } else if (next.kind == RecordKind::Undo) {
             if (!session.commandEnabled(ID_GAME_UNDO)) {
@@ -209,7 +207,7 @@ bool ReplayedGame::replay(const GameRecord& record, std::string& error,
          ++i) {
         tick();
     }
-    game.setDiceSource(nullptr);
+    session.setDiceSource(nullptr);
     return true;
 }
 

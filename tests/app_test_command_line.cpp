@@ -8,6 +8,8 @@
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -145,13 +147,18 @@ TEST(CommandLine, AWordThatNamesAFileIsTheGameToOpenAndAnyOtherIsRefused) {
     const QString missing = scratch.filePath(QStringLiteral("morning.vexlo"));
     const Refusal refused[] = {
         {{missing}, "there is no game file '" + missing + "'"},
-        {{scratch.path() + "/folder.VEXLO"}, "there is no game file '"},
-        {{scratch.path()},
-         "unexpected argument '" + scratch.path() + "'; the options are " + options},
+        {{scratch.path() + "/folder.VEXLO"}, "folder.VEXLO' is a folder, not a game file"},
+        {{scratch.path()}, "'" + scratch.path() + "' is a folder, not a game file"},
+        {{scratch.path() + "/pipe.vexlo"}, "pipe.vexlo' is a FIFO (a named pipe), not a game file"},
+        {{scratch.path() + "/loop.vexlo"}, "loop.vexlo' is a loop of symbolic links, not a game"},
+        {{"/dev/zero"}, "'/dev/zero' is a device, not a game file"},
         {{kept, kept}, "unexpected argument '" + kept + "'; the options are " + options},
         {{kept, "expert"}, "unexpected argument 'expert'; the options are " + options},
     };
     ASSERT_TRUE(QDir().mkpath(scratch.path() + "/folder.VEXLO"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(scratch.path() + "/pipe.vexlo").constData(), 0644), 0);
+    ASSERT_EQ(symlink("loop.vexlo", QFile::encodeName(scratch.path() + "/loop.vexlo").constData()),
+              0);
     for (const Refusal& refusal : refused) {
         SCOPED_TRACE(refusal.words.join(' ').toStdString());
         const CommandLineChoice choice = parse(refusal.words);

@@ -41,6 +41,7 @@
 #include "core/record.h"
 #include "opening_seconds.h"
 #include "qt_test_support.h"
+#include "tests/arranged_game.h"
 #include "ui/artwork.h"
 #include "ui/recording_presentation.h"
 
@@ -148,7 +149,8 @@ class FrameTest : public ::testing::Test {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
     }
 
-    Game& game() { return frame->game(); }
+    const Game& game() { return frame->game(); }
+    Game& arranged() { return testing::arrange(frame->game()); }
 
     // Chooses a menu item the way the player does: open its menu, then pick the item.
     void choose(int32_t id) {
@@ -192,7 +194,7 @@ class FrameTest : public ::testing::Test {
                 if (game().state.board[toLane][toSquare] != EMPTY) {
                     continue;
                 }
-                game().checkJammerMove(lane, square, toLane, toSquare, game().state.die);
+                arranged().checkJammerMove(lane, square, toLane, toSquare, game().state.die);
                 if (game().state.jammerMoveLegal == 1) {
                     return {toLane, toSquare};
                 }
@@ -226,8 +228,8 @@ class FrameTest : public ::testing::Test {
         frame->stopTimer(1);
         frame->stopTimer(2);
         for (int period = 0; period < 5; ++period) {
-            game().onTimer(1);
-            game().onTimer(2);
+            arranged().onTimer(1);
+            arranged().onTimer(2);
         }
         ASSERT_EQ(game().state.turn, HUMAN_TURN);
     }
@@ -504,9 +506,9 @@ TEST_F(FrameTest, HintAndUndoFollowTheTurnThroughAGame) {
     check("after Undo", {true, false});
 
     // The human bears off the last runner and declines another game.
-    game().state.board = Board{};
-    game().state.board[1][10] = HUMAN_RUNNER;
-    game().state.humanHome = 5;
+    arranged().state.board = Board{};
+    arranged().state.board[1][10] = HUMAN_RUNNER;
+    arranged().state.humanHome = 5;
     boxes.answers.push_back(false);
     click(Qt::RightButton, 1, 10);
     ASSERT_EQ(boxes.shown.back().text, qs(HUMAN_WINS_TEXT));
@@ -677,9 +679,9 @@ TEST_F(GameFileFrameTest, SaveFollowsTheTurnAndOpenIsThereWhenNoBoxIsOpen) {
     check("the player's second turn", {true, true});
 
     // The player wins and declines another game: the finished game can be kept.
-    game().state.board = Board{};
-    game().state.board[1][10] = HUMAN_RUNNER;
-    game().state.humanHome = 5;
+    arranged().state.board = Board{};
+    arranged().state.board[1][10] = HUMAN_RUNNER;
+    arranged().state.humanHome = 5;
     boxes.answers.push_back(false);
     click(Qt::RightButton, 1, 10);
     ASSERT_EQ(boxes.shown.back().text, qs(HUMAN_WINS_TEXT));
@@ -1183,13 +1185,13 @@ TEST_F(FrameTest, AWholeGameCanBePlayedWithTheKeyboardAlone) {
             frame->stopTimer(1);
             frame->stopTimer(2);
             for (int period = 0; period < 5 && game().state.gameActive == 1; ++period) {
-                game().onTimer(1);
-                game().onTimer(2);
+                arranged().onTimer(1);
+                arranged().onTimer(2);
             }
             continue;
         }
         // The move the Hint adviser gives, as a player following the hints would make it.
-        const Move move = frame->opponent().adviseHumanMove(game().state, game().state);
+        const Move move = frame->opponent().adviseHumanMove(game().state, arranged().state);
         ASSERT_NE(move.fromLane, 0) << "the turn would have passed";
         const int32_t piece = game().state.board[move.fromLane][move.fromSquare];
         cursorTo(move.fromLane, move.fromSquare);

@@ -9,9 +9,10 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "app/about_dialog.h"
-#include "app/board_cursor.h"
 #include "app/game_file.h"
 #include "app/help_file.h"
 #include "app/message_boxes.h"
@@ -112,43 +113,6 @@ TEST(ScaledSurface, RectanglesReachingPastTheEdgeAreClipped) {
     scaled.update(source, Rect{-10, -10, 50, 50});
     scaled.update(source, Rect{3, 3, 3, 3});
     EXPECT_EQ(scaled.image(), copy);
-}
-
-// ---------------------------------------------------------------------------------------------
-// The keyboard's cell cursor
-
-TEST(BoardCursor, TheFirstArrowOnlyShowsItThenArrowsMoveItAndStopAtTheEdges) {
-    BoardCursor cursor;
-    EXPECT_FALSE(cursor.shown());
-    cursor.step(1, 0);
-    ASSERT_TRUE(cursor.shown());
-    EXPECT_EQ(cursor.lane(), 4);
-    EXPECT_EQ(cursor.square(), 1);
-    struct Case {
-        int32_t lanes;
-        int32_t squares;
-        int32_t times;
-        int32_t lane;
-        int32_t square;
-    };
-    // From (4, 1): across to each side, up the board and back down, each past its edge.
-    for (const Case c :
-         {Case{1, 0, 1, 5, 1}, Case{1, 0, 9, 8, 1}, Case{-1, 0, 20, 1, 1}, Case{0, 1, 3, 1, 4},
-          Case{0, 1, 15, 1, 10}, Case{1, -1, 2, 3, 8}, Case{0, -1, 12, 3, 1}}) {
-        for (int32_t i = 0; i < c.times; ++i) {
-            cursor.step(c.lanes, c.squares);
-        }
-        EXPECT_EQ(cursor.lane(), c.lane) << c.lanes << "," << c.squares << " x" << c.times;
-        EXPECT_EQ(cursor.square(), c.square) << c.lanes << "," << c.squares << " x" << c.times;
-        // Its centre is a point of its own cell, as the game's hit test sees it.
-        EXPECT_EQ(cellAt(cursor.centre().x, cursor.centre().y), cellIndex(c.lane, c.square));
-    }
-    // Hidden by a click, it keeps its cell, and the next arrow shows it there.
-    cursor.hide();
-    EXPECT_FALSE(cursor.shown());
-    cursor.step(0, 1);
-    EXPECT_TRUE(cursor.shown());
-    EXPECT_EQ(cursor.square(), 1);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -339,14 +303,61 @@ TEST(GameFile, WhatIsWrittenReadsBackAndAFileWithoutEndIsRefusedUnread) {
     EXPECT_EQ(QDir(scratch.path()).entryList(QDir::Files | QDir::Hidden),
               QStringList{QStringLiteral("game.vexlo")});
 
-    // A device that never ends is not read to its end.
     std::string read;
-    EXPECT_FALSE(readGameFile(QStringLiteral("/dev/zero"), read, reason));
-    EXPECT_TRUE(reason.contains(QStringLiteral("larger than 1 MiB"))) << reason.toStdString();
-    EXPECT_TRUE(read.empty());
     EXPECT_FALSE(readGameFile(scratch.filePath(QStringLiteral("none.vexlo")), read, reason));
     EXPECT_FALSE(reason.isEmpty());
-    EXPECT_FALSE(readGameFile(scratch.path(), read, reason)) << "a folder is no game";
+}
+
+// Only a regular file is read, and at once: a FIFO that nobody writes, a device that never
+// ends, a folder or a loop of links is refused unopened, saying what it is; a file larger than
+// a record is refused unread. Save leaves each of them what it was.
+TEST(GameFile, AnythingButARegularFileIsRefusedAtOnceNamingWhatItIs) {
+    QTemporaryDir scratch;
+    ASSERT_TRUE(scratch.isValid());
+    const QString fifo = scratch.filePath(QStringLiteral("pipe.vexlo"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+    const QString loop = scratch.filePath(QStringLiteral("loop.vexlo"));
+    ASSERT_EQ(symlink("loop.vexlo", QFile::encodeName(loop).constData()), 0);
+    const QString folder = scratch.filePath(QStringLiteral("folder.vexlo"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString sparse = scratch.filePath(QStringLiteral("sparse.vexlo"));
+    {
+        QFile file(sparse);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize(qint64{1} << 30)); // a gibibyte of nothing, on no disk
+    }
+    const struct {
+        QString path;
+        const char* reason;
+        bool saved; // whether Save may write there
+    } cases[] = {
+        {fifo, "it is a FIFO (a named pipe), not a game file", false},
+        {QStringLiteral("/dev/zero"), "it is a device, not a game file", false},
+        {folder, "it is a folder, not a game file", false},
+        {loop, "it is a loop of symbolic links, not a game file", false},
+        {sparse, "the file is larger than 1 MiB, too large to be a Vexlo game", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        std::string read = "left over";
+        QString reason;
+        EXPECT_FALSE(readGameFile(c.path, read, reason));
+        EXPECT_EQ(reason.toStdString(), c.reason);
+        if (c.path.startsWith(QLatin1Char('/')) && !c.path.startsWith(scratch.path())) {
+            continue; // a device of the system's is not tried as a target
+        }
+        const bool saved = writeGameFile(c.path, "vexlo-record 1\nend\n", reason);
+        EXPECT_EQ(saved, c.saved) << reason.toStdString();
+        if (!saved) {
+            EXPECT_TRUE(reason.endsWith(QStringLiteral("; only a regular file is replaced")))
+                << reason.toStdString();
+        }
+    }
+    struct stat status {};
+    ASSERT_EQ(stat(QFile::encodeName(fifo).constData(), &status), 0);
+    EXPECT_TRUE(S_ISFIFO(status.st_mode)) << "the FIFO is still one";
+    ASSERT_EQ(lstat(QFile::encodeName(loop).constData(), &status), 0);
+    EXPECT_TRUE(S_ISLNK(status.st_mode));
 }
 
 } // namespace

@@ -65,19 +65,21 @@ TEST(EngineBench, EachSearchIsOneOfTheFourOriginalLevelsForEveryDie) {
     EXPECT_EQ(runBench().searches, sides * ORIGINAL_LEVELS * DICE);
 }
 
-// The README quotes the signature; a change of the engine's choices must update both together.
-TEST(EngineBench, TheSignatureIsTheOneTheReadmeQuotes) {
-    std::ifstream readme(VEXLO_SOURCE_DIR "/README.md");
-    ASSERT_TRUE(readme) << "cannot read " VEXLO_SOURCE_DIR "/README.md";
+// The benchmarks' page quotes the signature; a change of the engine's choices must update both
+// together.
+TEST(EngineBench, TheSignatureIsTheOneTheBenchmarksPageQuotes) {
+    std::ifstream page(VEXLO_SOURCE_DIR "/docs/benchmarks.md");
+    ASSERT_TRUE(page) << "cannot read " VEXLO_SOURCE_DIR "/docs/benchmarks.md";
     std::stringstream text;
-    text << readme.rdbuf();
+    text << page.rdbuf();
     const std::string content = text.str();
     std::smatch quoted;
     ASSERT_TRUE(std::regex_search(content, quoted, std::regex("signature ([0-9a-f]{16})")))
-        << "the README quotes no bench signature";
+        << "docs/benchmarks.md quotes no bench signature";
     const BenchResult result = runBench();
     EXPECT_EQ(signatureText(result.signature), quoted[1].str())
-        << "the engine's choices changed: update the README's bench signature in the same commit";
+        << "the engine's choices changed: update the signature in docs/benchmarks.md in the same "
+           "commit";
 }
 
 } // namespace

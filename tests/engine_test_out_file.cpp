@@ -197,7 +197,8 @@ TEST_F(TrainOut, AFailedWriteKeepsTheEarlierFileAndLeavesNoTemporaryOne) {
     args.insert(args.end(), {"--out", path("weights.cpp")});
     const ProgramRun run = testing::runProgram("/bin/sh", args);
     EXPECT_EQ(run.status, 3);
-    EXPECT_EQ(run.out, "");
+    // The summary arrived before the file was written.
+    EXPECT_EQ(run.out.rfind("{\"games\":1,", 0), 0u) << run.out;
     const std::string last = "vexlo-engine: cannot write \"" + path("weights.cpp") +
                              "\": File too large (nothing was replaced)\n";
     ASSERT_GE(run.err.size(), last.size());

@@ -154,7 +154,7 @@ TEST(EnginePosition, TheWrittenPositionReadsBackUnchanged) {
     game.state.scoreD = 3.4028235e38f;
     game.state.lastContact = INT32_MIN;
     game.state.levelCycle = 5;
-    game.state.computerMoveCount = INT32_MAX;
+    game.state.computerMoveCount = 1000000; // the largest a position may say
 
     const std::string text = positionText(game, ID_LEVEL_EXPERT);
     std::string error;
@@ -169,7 +169,7 @@ TEST(EnginePosition, TheWrittenPositionReadsBackUnchanged) {
     EXPECT_EQ(position->scoreD, 3.4028235e38f);
     EXPECT_EQ(position->lastContact, INT32_MIN);
     EXPECT_EQ(position->levelCycle, 5);
-    EXPECT_EQ(position->computerMoveCount, INT32_MAX);
+    EXPECT_EQ(position->computerMoveCount, 1000000);
 }
 
 TEST(EnginePosition, EchoedUserTextStaysOnOneShortLine) {

@@ -12,7 +12,9 @@ vexlo_test(engine_tests
 )
 target_compile_definitions(engine_tests PRIVATE VEXLO_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 # Runs the real program, so exit status and the split between the two streams are tested too.
-vexlo_test(engine_cli_tests engine_test_cli.cpp engine_test_out_file.cpp)
+vexlo_test(engine_cli_tests engine_test_cli.cpp engine_test_out_file.cpp engine_test_hostile.cpp)
 target_compile_definitions(engine_cli_tests PRIVATE VEXLO_ENGINE_PATH="$<TARGET_FILE:vexlo-engine>"
   VEXLO_VERSION="${PROJECT_VERSION}")
 add_dependencies(engine_cli_tests vexlo-engine)
+# Whole seeded games analysed: the chances against each other and against how the games end.
+vexlo_test(game_analysis_tests game_analysis_test.cpp)

@@ -336,6 +336,14 @@ TEST(MasterTraining, TheSameSeedGivesTheSameWeightsOnAnyNumberOfThreads) {
     options.seed = 8;
     EXPECT_FALSE(sameNet(one.net, trainWinNet(options).net));
 
+    // Self-play too, and it learns from other games than those against the greedy player.
+    options.seed = 7;
+    options.selfPlay = true;
+    const TrainingResult self = trainWinNet(options);
+    options.threads = 1;
+    EXPECT_TRUE(sameNet(self.net, trainWinNet(options).net));
+    EXPECT_FALSE(sameNet(self.net, one.net));
+
     // The generated source names the command and holds every weight.
     const std::string source = weightsSource(one.net, "vexlo-engine train --games 6");
     EXPECT_NE(source.find("vexlo-engine train --games 6"), std::string::npos);

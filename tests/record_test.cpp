@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "ai/master_search.h"
+#include "ai/master_value.h"
 #include "ai/win_chance.h"
 #include "core/legal_moves.h"
 #include "core/levels.h"
@@ -52,7 +53,7 @@ struct Table {
     WindowlessHost host{clock};
     Session session{host, clock, Drawing::None};
 
-    Game& game() { return session.game(); }
+    const Game& game() { return session.game(); }
     void click(bool left, int32_t lane, int32_t square) {
         const Point p = cellCentre(lane, square);
         left ? session.onLeftButtonUp(p.x, p.y) : session.onRightButtonUp(p.x, p.y);
@@ -392,10 +393,8 @@ TEST(GameAnalysis, EveryMoveIsJudgedAgainstMastersBestForItsDie) {
         SCOPED_TRACE(move.entry);
         const RecordEntry& entry = played.game().record.entries[static_cast<size_t>(move.entry)];
         EXPECT_EQ(move.side, entry.side);
-        EXPECT_GE(move.bestChance + 1e-6f, move.playedChance) << "nothing beats the best";
         EXPECT_GE(move.loss, 0.0f);
         EXPECT_EQ(move.moveClass, classOfLoss(move.loss));
-        EXPECT_FLOAT_EQ(move.luck, move.bestChance - move.before);
         if (move.played == move.best) {
             EXPECT_EQ(move.loss, 0.0f);
         }
@@ -407,7 +406,7 @@ TEST(GameAnalysis, EveryMoveIsJudgedAgainstMastersBestForItsDie) {
               player.moves);
 }
 
-TEST(GameAnalysis, EveryChanceIsTheShownOneAndTheLossAndLuckTheirDifferences) {
+TEST(GameAnalysis, EveryChanceIsTheShownOneOfOneEstimator) {
     for (const Side first : {Side::Human, Side::Computer}) {
         for (int32_t die = 0; die < DIE_FACES; ++die) {
             SCOPED_TRACE(die);
@@ -422,15 +421,21 @@ TEST(GameAnalysis, EveryChanceIsTheShownOneAndTheLossAndLuckTheirDifferences) {
                 return true;
             });
             const MoveAnalysis move = judgeMove(from, last);
-            const MasterCandidate best = masterMove(from, die, MASTER_WEIGHTS);
+            const ChanceBeforeDie before = chanceBeforeDie(from, MASTER_WEIGHTS);
             EXPECT_EQ(move.side, first);
-            EXPECT_EQ(move.best, best.move);
-            EXPECT_EQ(move.before, shownWinChance(winChance(MASTER_WEIGHTS, from)));
-            EXPECT_EQ(move.bestChance, shownWinChance(best.chance));
+            EXPECT_EQ(move.best, masterLevelMove(from).move) << "the level's own choice";
+            EXPECT_EQ(move.before, shownWinChance(before.chance));
+            EXPECT_EQ(move.bestChance,
+                      shownWinChance(chanceAfterMove(from, move.best, MASTER_WEIGHTS)));
             EXPECT_EQ(move.playedChance,
-                      shownWinChance(masterMoveChance(from, last, MASTER_WEIGHTS)));
+                      shownWinChance(chanceAfterMove(from, last, MASTER_WEIGHTS)));
             EXPECT_EQ(move.loss, std::max(0.0f, move.bestChance - move.playedChance));
-            EXPECT_EQ(move.luck, move.bestChance - move.before);
+            float average = 0.0f;
+            for (const float chance : before.withFace) {
+                average += shownWinChance(chance) / DIE_FACES;
+            }
+            EXPECT_NEAR(move.luck,
+                        shownWinChance(before.withFace[static_cast<size_t>(die)]) - average, 1e-6f);
         }
     }
 }

@@ -41,7 +41,7 @@ TEST(WinChanceCalibration, TheCommittedKnotsRiseInsideTheSquare) {
     EXPECT_LT(shown, 1.0f);
 }
 
-TEST(WinChanceCalibration, TheShownChanceKeepsTheOrderAndStaysAChance) {
+TEST(WinChanceCalibration, TheShownChanceKeepsTheOrderStaysAChanceAndIsTheSameFromBothSides) {
     EXPECT_GE(shownWinChance(0.0f), 0.0f);
     EXPECT_LE(shownWinChance(1.0f), 1.0f);
     EXPECT_EQ(shownWinChance(0.0f), 0.0f) << "a certain loss stays certain";
@@ -54,6 +54,8 @@ TEST(WinChanceCalibration, TheShownChanceKeepsTheOrderAndStaysAChance) {
         EXPECT_GE(shown, previous) << chance;
         EXPECT_GE(shown, 0.0f) << chance;
         EXPECT_LE(shown, 1.0f) << chance;
+        EXPECT_NEAR(shown + shownWinChance(1.0f - chance), 1.0f, 1e-6f)
+            << "the two sides of one position are shown chances that add up to one: " << chance;
         previous = shown;
     }
 }

@@ -10,7 +10,8 @@ set(LAYERS
   "core     core                                    -"
   "ai       core,ai                                 -"
   "ui       core,ui                                 -"
-  "session  core,ai,ui,session                      -"
+  # The reader of record files looks at what stands at a path before it opens it.
+  "session  core,ai,ui,session                      ^(unistd|fcntl|sys/stat)[.]h$"
   # The hosts of the session, and the windowless programs beside them.
   "app      core,ai,ui,session,app                  ^Q"
   "web      core,ai,ui,session,web                  ^emscripten/"

@@ -15,6 +15,7 @@
 #include "core/menu.h"
 #include "core/pointer.h"
 #include "core/record.h"
+#include "session/board_cursor.h"
 #include "session/spoken_game.h"
 #include "ui/about_text.h"
 #include "ui/artwork.h"
@@ -101,6 +102,48 @@ EMSCRIPTEN_KEEPALIVE void vexlo_right_button_up(int x, int y) {
     frame().onRightButtonUp(x, y);
 }
 
+// The board's keys: 0 left, 1 right, 2 up, 3 down, 4 Space, 5 Return, `repeated` 1 for a key
+// held down; any other key is none.
+EMSCRIPTEN_KEEPALIVE void vexlo_key(int key, int repeated) {
+    if (key >= 0 && key < vexlo::BOARD_KEYS) {
+        frame().onKey(static_cast<vexlo::BoardKey>(key), repeated != 0);
+    }
+}
+
+// A button or a finger pressed on the board: the keyboard's cursor hides.
+EMSCRIPTEN_KEEPALIVE void vexlo_button_down() {
+    frame().onButtonDown();
+}
+
+// A screen reader activated the cell of the page's grid at (lane, square).
+EMSCRIPTEN_KEEPALIVE void vexlo_activate_cell(int lane, int square) {
+    frame().activateCell(lane, square);
+}
+
+// The keyboard's cursor: whether it is shown, its lane and square, then the bands of its frame,
+// each left, top, right, bottom (both exclusive) and colour (0xRRGGBB), filled in order over the
+// picture, then the inside of the last (left, top, right, bottom), where the picture shows
+// again. Valid until the next call.
+EMSCRIPTEN_KEEPALIVE const int32_t* vexlo_cursor() {
+    static std::array<int32_t, 3 + 5 * 3 + 4> cursor;
+    const vexlo::BoardCursor& c = frame().cursor();
+    cursor[0] = c.shown() ? 1 : 0;
+    cursor[1] = c.lane();
+    cursor[2] = c.square();
+    size_t at = 3;
+    for (const vexlo::CursorBand& band : c.frame()) {
+        for (const int32_t v : {band.rect.left, band.rect.top, band.rect.right, band.rect.bottom,
+                                static_cast<int32_t>(band.colour)}) {
+            cursor[at++] = v;
+        }
+    }
+    const vexlo::Rect inside = c.inside();
+    for (const int32_t v : {inside.left, inside.top, inside.right, inside.bottom}) {
+        cursor[at++] = v;
+    }
+    return cursor.data();
+}
+
 EMSCRIPTEN_KEEPALIVE void vexlo_command(int id) {
     frame().onCommand(id);
 }
@@ -181,8 +224,8 @@ EMSCRIPTEN_KEEPALIVE int vexlo_surface_height() {
     return vexlo::CLIENT_HEIGHT;
 }
 
-// The board's cells, for the page's keyboard cursor: lanes 1..vexlo_lanes() across and squares
-// 1..vexlo_squares() up the board.
+// The board's cells, for the grid a screen reader reads: lanes 1..vexlo_lanes() across and
+// squares 1..vexlo_squares() up the board.
 EMSCRIPTEN_KEEPALIVE int vexlo_lanes() {
     return vexlo::LANES;
 }
@@ -192,8 +235,8 @@ EMSCRIPTEN_KEEPALIVE int vexlo_squares() {
 }
 
 // One cell in surface pixels: left, top, right and bottom (both exclusive), then the point a
-// click on it lands at, so a key on the cursor's cell is the game's own click there. Valid until
-// the next call; a lane or square off the board is taken as the nearest on it.
+// click on it lands at. Valid until the next call; a lane or square off the board is taken as
+// the nearest on it.
 EMSCRIPTEN_KEEPALIVE const int32_t* vexlo_cell(int lane, int square) {
     static std::array<int32_t, 6> cell;
     lane = std::clamp(lane, 1, vexlo::LANES);

@@ -34,6 +34,21 @@ void WebFrame::onRightButtonUp(int32_t x, int32_t y) {
     showChanges();
 }
 
+void WebFrame::onKey(BoardKey key, bool repeated) {
+    session_.onKey(key, repeated);
+    showChanges();
+}
+
+void WebFrame::onButtonDown() {
+    session_.onButtonDown();
+    showChanges();
+}
+
+void WebFrame::activateCell(int32_t lane, int32_t square) {
+    session_.activateCell(lane, square);
+    showChanges();
+}
+
 void WebFrame::onCommand(int32_t id) {
     session_.onCommand(id);
     showChanges();

@@ -298,6 +298,42 @@ Optionen:
 </translation>
     </message>
     <message>
+        <source>a folder</source>
+        <translation>ein Ordner</translation>
+    </message>
+    <message>
+        <source>a FIFO (a named pipe)</source>
+        <translation>ein FIFO (eine benannte Pipe)</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>ein Gerät</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>ein Socket</translation>
+    </message>
+    <message>
+        <source>a loop of symbolic links</source>
+        <translation>eine Schleife symbolischer Verknüpfungen</translation>
+    </message>
+    <message>
+        <source>something other than a file</source>
+        <translation>etwas anderes als eine Datei</translation>
+    </message>
+    <message>
+        <source>it is %1; only a regular file is replaced</source>
+        <translation>es ist %1; ersetzt wird nur eine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>it is %1, not a game file</source>
+        <translation>es ist %1, keine Spieldatei</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is %2, not a game file</source>
+        <translation>&apos;%1&apos; ist %2, keine Spieldatei</translation>
+    </message>
+    <message>
         <source>there is no game file &apos;%1&apos;</source>
         <translation>es gibt keine Spieldatei &apos;%1&apos;</translation>
     </message>

@@ -298,6 +298,42 @@ Options&#xa0;:
 </translation>
     </message>
     <message>
+        <source>a folder</source>
+        <translation>un dossier</translation>
+    </message>
+    <message>
+        <source>a FIFO (a named pipe)</source>
+        <translation>une FIFO (un tube nommé)</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>un périphérique</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <source>a loop of symbolic links</source>
+        <translation>une boucle de liens symboliques</translation>
+    </message>
+    <message>
+        <source>something other than a file</source>
+        <translation>autre chose qu&apos;un fichier</translation>
+    </message>
+    <message>
+        <source>it is %1; only a regular file is replaced</source>
+        <translation>c&apos;est %1 ; seul un fichier ordinaire est remplacé</translation>
+    </message>
+    <message>
+        <source>it is %1, not a game file</source>
+        <translation>c&apos;est %1, pas un fichier de partie</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is %2, not a game file</source>
+        <translation>&apos;%1&apos; est %2, pas un fichier de partie</translation>
+    </message>
+    <message>
         <source>there is no game file &apos;%1&apos;</source>
         <translation>aucun fichier de partie &apos;%1&apos;</translation>
     </message>

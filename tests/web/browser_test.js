@@ -341,28 +341,51 @@ const cellOf = (x, y) => page.evaluate((px, py) => {
   return null;
 }, x, y);
 
-// The cell the page's cursor frames, read from where its mark lies over the picture: null while
-// it is hidden, and a failure if the mark does not sit one surface pixel inside a cell.
+// The cell the page's cursor frames, read from the pixels drawn over the picture: null while
+// nothing is drawn there, and a failure unless the drawing is one frame that fills a cell's
+// edge, black outside, with the picture clear inside it.
 async function cursorCell() {
   const mark = await page.evaluate(() => {
-    const cursor = document.getElementById('cursor');
-    if (cursor.hidden) {
+    const overlay = document.getElementById('cursor');
+    const board = document.getElementById('board').getBoundingClientRect();
+    const over = overlay.getBoundingClientRect();
+    if (over.left !== board.left || over.top !== board.top || over.width !== board.width ||
+        over.height !== board.height) {
+      return { misplaced: true };
+    }
+    const { width, height } = overlay;
+    const pixels = overlay.getContext('2d').getImageData(0, 0, width, height).data;
+    let left = width;
+    let top = height;
+    let right = 0;
+    let bottom = 0;
+    for (let y = 0; y < height; y++) {
+      for (let x = 0; x < width; x++) {
+        if (pixels[(y * width + x) * 4 + 3] !== 0) {
+          left = Math.min(left, x);
+          top = Math.min(top, y);
+          right = Math.max(right, x + 1);
+          bottom = Math.max(bottom, y + 1);
+        }
+      }
+    }
+    if (right === 0) {
       return null;
     }
-    const c = cursor.getBoundingClientRect();
-    const b = document.getElementById('board').getBoundingClientRect();
-    const across = 630 / b.width;
-    const down = 423 / b.height;
-    return { left: (c.left - b.left) * across, top: (c.top - b.top) * down,
-             right: (c.right - b.left) * across, bottom: (c.bottom - b.top) * down };
+    const at = (x, y) => Array.from(pixels.slice((y * width + x) * 4, (y * width + x) * 4 + 4));
+    return { left, top, right, bottom, corner: at(left, top), band: at(left + 1, top + 1),
+             middle: at((left + right) >> 1, (top + bottom) >> 1) };
   });
   if (!mark) {
     return null;
   }
-  const cell = await cellOf(Math.floor(mark.left), Math.floor(mark.top));
-  const near = (a, b) => Math.abs(a - b) < 0.05;
-  if (!cell || !near(mark.left, cell.left + 1) || !near(mark.top, cell.top + 1) ||
-      !near(mark.right, cell.right - 1) || !near(mark.bottom, cell.bottom - 1)) {
+  if (mark.misplaced) {
+    fail('the cursor is not drawn over the picture');
+  }
+  const cell = await cellOf(mark.left, mark.top);
+  if (!cell || mark.left !== cell.left || mark.top !== cell.top || mark.right !== cell.right ||
+      mark.bottom !== cell.bottom || mark.corner.join() !== '0,0,0,255' ||
+      mark.band.join() !== '255,214,0,255' || mark.middle[3] !== 0) {
     fail(`the cursor's mark ${JSON.stringify(mark)} does not frame a cell (${JSON.stringify(cell)})`);
   }
   return cell;

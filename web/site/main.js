@@ -9,11 +9,11 @@
 // program looks for it.
 
 import { followHint, saySentences } from './announce.js';
-import { focusBoard, refreshGrid } from './board_grid.js';
+import { focusBoard, followCursor, refreshGrid } from './board_grid.js';
 import {
   anyBoxOpen, dropGameBox, element, openAboutBox, openGameBox, openNotice, openQuestion,
 } from './boxes.js';
-import { drawPicture, fitCanvas, takeSurfaceSize } from './canvas.js';
+import { drawCursor, drawPicture, fitCanvas, takeSurfaceSize } from './canvas.js';
 import { boardStarted, listen } from './input.js';
 import { buildMenus, closeMenus } from './menu.js';
 import { listenToReview, showReview } from './review.js';
@@ -41,6 +41,14 @@ function send(line, call) {
   saySentences(cString(program._vexlo_new_sentences()));
   followHint(cString(program._vexlo_hint_words()));
   refreshGrid();
+}
+
+// The game's keyboard cursor (vexlo_cursor): whether it is shown, its cell and its frame.
+function readCursor() {
+  const v = new Int32Array(program.HEAPU8.buffer, program._vexlo_cursor(), 22);
+  const rect = (at) => ({ left: v[at], top: v[at + 1], right: v[at + 2], bottom: v[at + 3] });
+  const bands = [3, 8, 13].map((at) => ({ ...rect(at), colour: v[at + 4] }));
+  return { shown: v[0] === 1, lane: v[1], square: v[2], bands, inside: rect(18) };
 }
 
 function cString(pointer) {
@@ -104,6 +112,11 @@ const page = {
   showPicture(x, y, w, h) {
     drawPicture(x, y, w, h, (length) =>
       new Uint8ClampedArray(program.HEAPU8.buffer, program._vexlo_picture(), length));
+  },
+  showCursor() {
+    const cursor = readCursor();
+    drawCursor(cursor);
+    followCursor(cursor.lane, cursor.square);
   },
   showReview() {
     showReview(program._vexlo_review_width(), program._vexlo_review_height(), (length) =>
@@ -269,6 +282,18 @@ export function openGame() {
 window.vexlo = { saveGame, openGame };
 
 listen({
+  buttonDown() {
+    // Only a press that hides the cursor changes anything for the game.
+    if (started && readCursor().shown) {
+      send('down 0', () => program._vexlo_button_down());
+    }
+  },
+  key(key, repeated) {
+    send('key ' + key + (repeated ? ' 1' : ''), () => program._vexlo_key(key, repeated ? 1 : 0));
+  },
+  activateCell(lane, square) {
+    send('cell ' + lane + ' ' + square, () => program._vexlo_activate_cell(lane, square));
+  },
   leftButtonUp(p, by) {
     // The game words its advice for the pointer used: a tap or a key is not the mouse.
     const pointer = by === 'touch' ? 1 : by === 'keyboard' ? 2 : 0;
@@ -322,6 +347,7 @@ Object.assign(program, {
       words: (lane, square) => cString(program._vexlo_cell_words(lane, square)),
       score: () => cString(program._vexlo_score_words()),
     });
+    page.showCursor(); // the grid's Tab stop is the cursor's cell from the start
     offerKeptGame();
     // The keys reach the board from the start, as on the desktop; a box just opened keeps them.
     if (!anyBoxOpen()) {
