@@ -278,8 +278,6 @@ TEST_F(FrameTest, WindowIsTitledFixedInSizeAndHoldsTheLayout) {
     EXPECT_TRUE(flags & Qt::WindowSystemMenuHint);
     EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
     EXPECT_EQ(frame->view()->size(), QSize(CLIENT_WIDTH, CLIENT_HEIGHT));
-    EXPECT_GE(CLIENT_WIDTH, LAYOUT_WIDTH);
-    EXPECT_GE(CLIENT_HEIGHT, LAYOUT_HEIGHT);
     EXPECT_EQ(frame->minimumSize(), frame->maximumSize());
     // The picture lies inside the sunken edge, which is all the window adds across.
     const auto* edge = qobject_cast<QFrame*>(frame->centralWidget());

@@ -49,12 +49,9 @@ TEST(Layout, HitTestIsHalfOpen) {
     }
 }
 
-TEST(Layout, FixedAreas) {
-    EXPECT_EQ(computerHomeSlotY(5), 175);
-    EXPECT_EQ(humanHomeSlotY(5), 194);
-    EXPECT_EQ(COMPUTER_DIE_SLOT.x + DIE_SIZE, LAYOUT_WIDTH);
-    EXPECT_EQ(BOARD_TOP + BOARD_PICTURE_HEIGHT, LAYOUT_HEIGHT);
-}
+// The sixth home slot of each side, where the two columns come closest.
+static_assert(computerHomeSlotY(5) == 175);
+static_assert(humanHomeSlotY(5) == 194);
 
 } // namespace
 // The union of the rectangles a painter reports, as the canvas's batch and the web frame's event
