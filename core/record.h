@@ -83,6 +83,8 @@ inline constexpr std::string_view RECORD_MAGIC = "vexlo-record 1";
 constexpr size_t MAX_RECORD_LINE = 120;
 // The largest record file read, in bytes.
 constexpr size_t MAX_RECORD_BYTES = 1u << 20;
+// Skipped where a record begins with it.
+inline constexpr std::string_view UTF8_BYTE_ORDER_MARK = "\xEF\xBB\xBF";
 
 // The record as text. `levelName` gives the name a level id is written with.
 std::string recordText(const GameRecord& record, std::string_view (*levelName)(int32_t));

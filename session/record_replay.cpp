@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "session/record_replay.h"
 
+#include <optional>
 #include <vector>
 
 #include "core/legal_moves.h"
@@ -43,6 +44,52 @@ class RecordedDice final : public DiceSource {
 bool isLevel(int32_t id) {
     return levelInfo(id) != nullptr;
 }
+
+// The computer of a replay. At a level that looks ahead, whose choice follows from the position
+// alone and leaves nothing that a later search reads, the recorded move is taken once it is
+// legal where it stands, rather than searched for again: that search costs milliseconds a move,
+// and a long game took seconds to open. Every other level searches as in play, for its choice
+// and for the bookkeeping its next searches need; so does a look-ahead level past the record or
+// where the recorded move is not legal (the search then shows where the record differs).
+class ReplayComputer final : public ComputerPlayer {
+  public:
+    explicit ReplayComputer(ComputerPlayer& searching) : searching_(searching) {}
+
+    // The record's entry the game is to make next, or null.
+    const RecordEntry* expected = nullptr;
+
+    Move chooseComputerMove(const Position& position, int32_t level, SearchState& search) override {
+        if (isLookAheadLevel(level) && expected != nullptr && expected->side == Side::Computer &&
+            (expected->kind == RecordKind::Move || expected->kind == RecordKind::Pass)) {
+            std::optional<Move> recorded;
+            bool any = false;
+            forEachLegalMove(position.board, Side::Computer, position.die, [&](const Move& m) {
+                any = true;
+                const bool jammer = position.board[m.fromLane][m.fromSquare] == JAMMER;
+                if (expected->kind == RecordKind::Move && jammer == expected->jammer &&
+                    m.fromLane == expected->fromLane && m.fromSquare == expected->fromSquare &&
+                    (!jammer ||
+                     (m.toLane == expected->toLane && m.toSquare == expected->toSquare))) {
+                    recorded = m;
+                    return false;
+                }
+                return true;
+            });
+            if (recorded || (expected->kind == RecordKind::Pass && !any)) {
+                search.weakMove = 0;
+                search.bestMove = recorded.value_or(Move{});
+                return search.bestMove;
+            }
+        }
+        return searching_.chooseComputerMove(position, level, search);
+    }
+    Move adviseHumanMove(const Position& position, SearchState& search) override {
+        return searching_.adviseHumanMove(position, search);
+    }
+
+  private:
+    ComputerPlayer& searching_;
+};
 
 } // namespace
 
@@ -113,6 +160,12 @@ bool ReplayedGame::replay(const GameRecord& record, std::string& error,
     session.onCommand(record.entries[0].level);
     parts_->clock.set(static_cast<int32_t>(record.started));
     session.onCommand(ID_GAME_NEW);
+    ReplayComputer computer(session.opponent());
+    session.setComputerPlayer(&computer);
+    struct Restore {
+        Session& session;
+        ~Restore() { session.setComputerPlayer(nullptr); }
+    } restore{session};
 
     // Each entry the game has recorded must be the record's; the player's moves, Undo and the
     // level changes are made here, everything else the game does itself when its timers tick.
@@ -151,6 +204,7 @@ bool ReplayedGame::replay(const GameRecord& record, std::string& error,
             break;
         }
         const RecordEntry& next = record.entries[static_cast<size_t>(matched)];
+        computer.expected = &next;
         const int32_t before = game.record.count;
         if (next.kind == RecordKind::Move && next.side == Side::Human) {
             if (game.state.gameActive != 1 || game.state.turn != HUMAN_TURN) {
@@ -200,6 +254,7 @@ bool ReplayedGame::replay(const GameRecord& record, std::string& error,
     if (!match()) {
         return false;
     }
+    computer.expected = nullptr;
     // After the record, the computer's turn runs to its end, so the game is taken over at the
     // player's turn or at its end.
     for (int32_t i = 0;

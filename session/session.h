@@ -79,6 +79,11 @@ class Session final : public WindowServices {
     void windowClosing();
     // Where the game's dice come from: a replay feeds the recorded ones; nullptr is the clock's.
     void setDiceSource(DiceSource* source) { match_->game.setDiceSource(source); }
+    // Who chooses the computer's moves: a replay takes recorded ones; nullptr is the session's
+    // own opponent.
+    void setComputerPlayer(ComputerPlayer* player) {
+        match_->game.setComputerPlayer(player != nullptr ? player : &match_->opponent);
+    }
 
     // The game as a record: it may be kept on the player's turn and once the game is over.
     bool canSave() const;

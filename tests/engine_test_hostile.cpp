@@ -244,6 +244,32 @@ TEST_F(EngineReads, OnlyARegularFileIsReadAndAtOnce) {
     }
 }
 
+// The largest move count a position may give is searched on without overflow (the sanitizer
+// build runs these), and one more is refused in one line.
+TEST(EngineLimits, TheLargestMoveCountIsSearchedAndALargerOneRefused) {
+    const std::string start =
+        ".BBBBBB./.JJJJJJ./......../......../......../......../......../......../.JJJJJJ./.RRRRRR.";
+    for (const std::string count : {"1000000", "2147483647"}) {
+        for (const std::vector<std::string>& command :
+             {std::vector<std::string>{"computer", start, "level=master", "die=3"},
+              std::vector<std::string>{"candidates", "master", start, "die=3"},
+              std::vector<std::string>{"computer", start, "level=expert", "die=3"}}) {
+            std::vector<std::string> args = command;
+            args.push_back("computerMoveCount=" + count);
+            SCOPED_TRACE(args[0] + " " + args.back());
+            const ProgramRun run = engine(args);
+            if (count == "1000000") {
+                EXPECT_EQ(run.status, 0) << run.err;
+                EXPECT_EQ(run.err, "");
+            } else {
+                EXPECT_EQ(run.status, 2);
+                EXPECT_EQ(run.err, "vexlo-engine: computerMoveCount must lie in 0..1000000, not "
+                                   "2147483647\n");
+            }
+        }
+    }
+}
+
 // Under a small limit of memory or processes, each command runs on the threads that start,
 // or says in one line that memory ran out; it never aborts.
 TEST(EngineLimits, OutOfMemoryOrThreadsEndsInOneLineNeverAnAbort) {

@@ -323,15 +323,40 @@ TEST_F(WebFrameTest, TheMenuFollowsTheGameAndTheLevelTable) {
     EXPECT_TRUE(frame.commandEnabled(ID_GAME_UNDO));
 }
 
-TEST_F(WebFrameTest, OnlyAGameUnderWayIsKeptAndOnlyAtThePlayersTurn) {
+TEST_F(WebFrameTest, AGameUnderWayIsKeptAfterEveryStepFromItsFirstTurn) {
     using Keeping = WebFrame::Keeping;
     frame.start();
     EXPECT_EQ(frame.keeping(), Keeping::Nothing) << "the title picture";
     playerToMove();
-    EXPECT_EQ(frame.keeping(), Keeping::Nothing) << "a game with no move yet";
+    EXPECT_EQ(frame.keeping(), Keeping::Record) << "the first turn, no move yet";
     playerMovesAJammer();
-    EXPECT_EQ(frame.keeping(), Keeping::AsItIs) << "the computer's turn";
-    computerTurnPlays();
+    // Each step of the computer's turn is kept, and a later visit goes on from it: the
+    // player's move is never lost, and the computer's die, once rolled, is the one kept.
+    for (int32_t step = 0; frame.game().state.turn == COMPUTER_TURN && step < 20; ++step) {
+        SCOPED_TRACE(step);
+        ASSERT_EQ(frame.keeping(), Keeping::Record);
+        RecordingPage otherPage;
+        SimulatedClock otherClock{openingSecond(true, 5000000)};
+        WebFrame later{otherPage, otherClock, [&] { otherClock.waitForNextSecond(); }};
+        later.start();
+        std::string error;
+        ASSERT_TRUE(later.openRecord(frame.recordText(), error)) << error;
+        if (later.game().state.turn == frame.game().state.turn) {
+            EXPECT_EQ(notationOf(later.game().state.board), notationOf(frame.game().state.board));
+            EXPECT_EQ(later.game().state.die, frame.game().state.die);
+        }
+        // The kept game goes on as it was: its items come first, then the later visit's.
+        const std::string kept = frame.recordText();
+        ASSERT_TRUE(kept.ends_with("\nend\n"));
+        EXPECT_TRUE(later.recordText().starts_with(kept.substr(0, kept.size() - 4)))
+            << later.recordText();
+        for (const int32_t id : {COMPUTER_TIMER, HAND_BACK_TIMER}) {
+            if (page.timers.contains(id) && frame.game().state.turn == COMPUTER_TURN) {
+                tick(id);
+            }
+        }
+    }
+    ASSERT_EQ(frame.game().state.turn, HUMAN_TURN);
     ASSERT_EQ(frame.keeping(), Keeping::Record);
     EXPECT_TRUE(frame.recordText().starts_with("vexlo-record 1\n"));
     frame.onCommand(ID_GAME_NEW);

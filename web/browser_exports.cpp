@@ -16,6 +16,7 @@
 #include "core/pointer.h"
 #include "core/record.h"
 #include "session/board_cursor.h"
+#include "session/record_replay.h"
 #include "session/spoken_game.h"
 #include "ui/about_text.h"
 #include "ui/artwork.h"
@@ -369,6 +370,20 @@ EMSCRIPTEN_KEEPALIVE int vexlo_open_record(const uint8_t* text, int length) {
     }
     const std::string_view record(reinterpret_cast<const char*>(text), static_cast<size_t>(length));
     return frame().openRecord(record, p.recordError) ? 1 : 0;
+}
+
+// Whether the record of `length` bytes at `text` would open (1) or not (0, vexlo_record_error
+// saying why), by replaying it on a game of its own: the page asks before it offers a kept game.
+EMSCRIPTEN_KEEPALIVE int vexlo_check_record(const uint8_t* text, int length) {
+    Program& p = program();
+    p.recordError.clear();
+    if (text == nullptr || length < 0) {
+        p.recordError = "no record";
+        return 0;
+    }
+    const std::string_view record(reinterpret_cast<const char*>(text), static_cast<size_t>(length));
+    const auto replayed = std::make_unique<vexlo::ReplayedGame>();
+    return replayed->replayText(record, p.recordError) ? 1 : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE const char* vexlo_record_error() {

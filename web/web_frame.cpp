@@ -90,10 +90,10 @@ void WebFrame::showReview() {
 
 WebFrame::Keeping WebFrame::keeping() const {
     const Game& game = session_.game();
-    if (game.state.gameActive != 1 || game.record.moves() == 0) {
+    if (game.state.gameActive != 1 || game.record.count == 0 || game.record.overflowed) {
         return Keeping::Nothing;
     }
-    return session_.canSave() ? Keeping::Record : Keeping::AsItIs;
+    return session_.boxOpen() ? Keeping::AsItIs : Keeping::Record;
 }
 
 void WebFrame::secondPassed() {

@@ -52,10 +52,11 @@ class WebFrame final : public Host {
     void closeReview() { session_.closeReview(); }
 
     // What the page keeps of the game after each event, so that a later visit can go on with
-    // it. Only the player's turn is kept (the dice of the computer's turn come from the clock
-    // when a record is opened, so a record that ends inside it would roll them afresh); during
-    // the computer's turn or behind a box what was kept stays. A game that has ended, or was
-    // quit, or has no move yet is nothing to go on with.
+    // it: the record after every step of either side, from the first turn on, so that a visit
+    // goes on where the last one stopped with the dice the record holds (a die not yet rolled
+    // when the page went away is rolled by the game then, as it would have been). Behind a box
+    // what was kept stays. A game that has ended, or was quit, or cannot be kept whole is
+    // nothing to go on with.
     enum class Keeping : int32_t {
         AsItIs = 0,  // keep what was kept
         Record = 1,  // keep recordText()

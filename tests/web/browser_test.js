@@ -509,8 +509,8 @@ async function expectNotice(start, part) {
 async function keepingTheGame(browser, address) {
   await menuCommand(0, 'New Game');
   await untilPlayersTurn('the player\'s turn in a game to keep');
-  if ((await keptRecord()) !== null) {
-    fail('a game with no move yet was kept');
+  if ((await keptRecord()) !== (await recordText())) {
+    fail('the game was not kept from its first turn');
   }
   await playAMove('the computer replies in the game to keep');
   const kept = await recordText();
@@ -614,20 +614,93 @@ async function keepingTheGame(browser, address) {
   }
   await comparePicture('No leaves the title picture');
 
-  // A kept record the game refuses (kept by another version, say) is told once and dropped.
-  await page.evaluate(() => localStorage.setItem('vexlo.game', 'vexlo-record 1\nnonsense\n'));
+  // A kept record the game refuses (kept by another version, say, or damaged) is checked before
+  // it is offered: told once, never offered, and dropped. One larger than a record may be is
+  // refused as the file picker refuses it, before it reaches the module's memory.
+  const computerMove = later.indexOf('\nmove computer ') + 1;
+  const edited = later.slice(0, computerMove) + 'move computer runner 7,10' +
+    later.slice(later.indexOf('\n', computerMove));
+  const damaged = [
+    ['another version', 'vexlo-record 1\nnonsense\n', 'line 2'],
+    ['an empty value', '', 'the record is empty'],
+    ['a cut record', later.slice(0, later.length - 5), 'cut off'],
+    ['an edited record', edited, 'line '],
+    ['a value over 1 MiB', 'vexlo-record 1\n' + '#'.repeat(1048576), 'larger than 1 MiB'],
+  ];
+  for (const [what, value, part] of damaged) {
+    await page.evaluate((text) => localStorage.setItem('vexlo.game', text), value);
+    await page.reload();
+    await waitFor(`the module to start with ${what} kept`,
+      () => document.documentElement.dataset.ready === 'true');
+    await expectNotice('The game in progress cannot go on:\n', part);
+    if ((await keptRecord()) !== null || (await turn()) !== 0) {
+      fail(`${what} kept was not dropped, or changed the title picture`);
+    }
+    await comparePicture(`${what} kept leaves the title picture`);
+    await clickButton('OK');
+  }
+  fs.rmSync(downloads, { recursive: true, force: true });
+
+  // A reload in the computer's turn goes on after the player's move: the move is kept at once.
+  await menuCommand(0, 'New Game');
+  await untilPlayersTurn('the player\'s turn before a reload');
+  const moves = await legalMoves();
+  const [fx, fy, tx, ty] = moves.jammer || fail('no jammer move before a reload');
+  for (const [x, y] of [[fx, fy], [tx, ty]]) {
+    const p = await clientPoint(x, y);
+    await page.mouse.click(p.x, p.y);
+  }
+  const moved = await recordText();
+  if ((await turn()) !== COMPUTER_TURN || (await keptRecord()) !== moved ||
+      !moved.includes('\nmove human ')) {
+    fail('the player\'s move was not kept at once in the computer\'s turn');
+  }
   await page.reload();
-  await waitFor('the module to start with a damaged kept game',
+  await waitFor('the module to start in the computer\'s turn',
     () => document.documentElement.dataset.ready === 'true');
+  const keptThen = await keptRecord();
+  if (!keptThen.startsWith(moved.slice(0, moved.length - 'end\n'.length))) {
+    fail(`the kept game lost the player's move: ${JSON.stringify(keptThen)}`);
+  }
   await expectBox('Vexlo', 'Continue the game in progress?', ['Yes', 'No'], false);
   await clickButton('Yes');
-  await expectNotice('The game in progress cannot go on:\n', 'line 2');
-  if ((await keptRecord()) !== null || (await turn()) !== 0) {
-    fail('the refused kept game was not dropped, or changed the title picture');
+  await waitForTurn(HUMAN_TURN, 'the computer to move after the reload');
+  if (!(await recordText()).startsWith(keptThen.slice(0, keptThen.length - 'end\n'.length))) {
+    fail('the game after the reload is not the kept one going on');
   }
-  await comparePicture('a refused kept game leaves the title picture');
-  await clickButton('OK');
-  fs.rmSync(downloads, { recursive: true, force: true });
+
+  // A second tab of the site keeps nothing, and says so, so it never overwrites this one's game.
+  const keptByFirst = await keptRecord();
+  const mainPage = page;
+  const second = await browser.newPage();
+  try {
+    page = second;
+    page.on('pageerror', (error) => problems.push(`page error in a second tab: ${error.message}`));
+    await page.goto(`${address}?clock=${CLOCK}`);
+    await waitFor('the module to start in a second tab',
+      () => document.documentElement.dataset.ready === 'true');
+    await expectNotice('Vexlo is open in another tab', 'not kept');
+    await clickButton('OK');
+    await menuCommand(0, 'New Game');
+    await untilPlayersTurn('the player\'s turn in a second tab');
+    await playAMove('a move in a second tab');
+    if ((await keptRecord()) !== keptByFirst) {
+      fail('a second tab overwrote the game the first one keeps');
+    }
+  } finally {
+    page = mainPage;
+    await second.close();
+  }
+  await playAMove('the first tab goes on keeping');
+  if ((await keptRecord()) !== (await recordText())) {
+    fail('the first tab stopped keeping its game');
+  }
+  // Nothing left for a later visit of the tests.
+  await menuCommand(0, 'Exit');
+  await clickButton('Yes');
+  if ((await keptRecord()) !== null) {
+    fail('Exit did not drop the kept game');
+  }
 }
 
 // Storage that refuses costs only the keeping: one notice, the first time, and the game plays on.
@@ -647,15 +720,9 @@ async function storageRefused(browser, address) {
     await waitFor('the module to start with refused storage',
       () => document.documentElement.dataset.ready === 'true');
     await menuCommand(0, 'New Game');
-    await untilPlayersTurn('the player\'s turn with refused storage');
-    const moves = await legalMoves();
-    const [fx, fy, tx, ty] = moves.jammer || fail('no jammer move with refused storage');
-    for (const [x, y] of [[fx, fy], [tx, ty]]) {
-      const p = await clientPoint(x, y);
-      await page.mouse.click(p.x, p.y);
-    }
-    await waitForTurn(HUMAN_TURN, 'the computer\'s reply with refused storage');
-    // The notice opens as the player's turn comes back, the first time there is a game to keep.
+    await expectBox('Vexlo', 'You win the opening roll.\n         Your move!', ['OK'], true);
+    await clickButton('OK');
+    // The notice opens the first time there is a game to keep: at its first turn.
     await expectNotice('This browser does not let the page keep the game', 'later visit');
     await comparePicture('refused storage: one notice over the game');
     await clickButton('OK');

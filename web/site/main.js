@@ -133,10 +133,11 @@ listenToReview({
 
 // --- The game in progress and the record files ------------------------------------------------
 
-// After every event the game says what to keep (vexlo_keeping): the record at the player's turn
-// of a game under way, nothing once no game is under way, else what was kept. Keeping begins
-// once the question whether to go on with the game kept before is answered, so the title picture
-// shown meanwhile does not drop it.
+// After every event the game says what to keep (vexlo_keeping): the record of a game under way
+// after each step of either side, nothing once no game is under way, else what was kept. Keeping
+// begins once the question whether to go on with the game kept before is answered, so the title
+// picture shown meanwhile does not drop it; and only in the one tab of the site that holds the
+// game in progress, so two tabs never overwrite each other's game unseen.
 const KEEP_RECORD = 1;
 const KEEP_NOTHING = 2;
 let keeping = false;
@@ -166,22 +167,55 @@ function keepGameInProgress() {
   }
 }
 
+// Every record reaches the game by way of these checks, whatever it came from (the storage, the
+// file picker, a dropped file): one larger than the game reads never reaches the module's memory.
+function tooLarge(bytes) {
+  const most = program._vexlo_max_record_bytes();
+  return bytes > most ? `larger than ${most / 1048576} MiB` : '';
+}
+
+// The record's bytes in the module's memory, to hand to `use` with their address; returns
+// what `use` returns.
+function withRecord(bytes, use) {
+  const at = program._vexlo_record_buffer(bytes.length);
+  if (!at) {
+    return 0; // more than the module has room for, refused before
+  }
+  program.HEAPU8.set(bytes, at);
+  return use(at);
+}
+
 // Opens a record's bytes in the game, as one event of the journal; returns '' or why the game
 // refused it (then it is as it was).
 function openRecord(bytes) {
+  const large = tooLarge(bytes.length);
+  if (large) {
+    return 'the record is ' + large;
+  }
   let error = '';
   send(journalling ? 'open ' + journalText(bytes) : 'open', () => {
-    const at = program._vexlo_record_buffer(bytes.length);
-    program.HEAPU8.set(bytes, at);
-    if (program._vexlo_open_record(at, bytes.length) === 0) {
+    if (withRecord(bytes, (at) => program._vexlo_open_record(at, bytes.length)) === 0) {
       error = cString(program._vexlo_record_error());
     }
   });
   return error;
 }
 
-// On a visit after a game was left under way: asks whether to go on with it. No, or a record the
-// game refuses (say, kept by another version), drops it.
+// '' when the record would open, else why not; the game is not changed.
+function checkRecord(bytes) {
+  const large = tooLarge(bytes.length);
+  if (large) {
+    return 'the record is ' + large;
+  }
+  if (withRecord(bytes, (at) => program._vexlo_check_record(at, bytes.length)) === 0) {
+    return cString(program._vexlo_record_error());
+  }
+  return '';
+}
+
+// On a visit after a game was left under way: asks whether to go on with it, once the game has
+// found that it can (a record it refuses, say one kept by another version, a cut or an edited
+// one, is dropped with one notice and never offered). No drops it.
 function offerKeptGame() {
   const text = keptGame();
   if (text === null) {
@@ -189,6 +223,14 @@ function offerKeptGame() {
     return;
   }
   closeMenus();
+  const bytes = new TextEncoder().encode(text);
+  const error = checkRecord(bytes);
+  if (error) {
+    keeping = true;
+    dropKeptGame();
+    openNotice('Vexlo', 'The game in progress cannot go on:\n' + error);
+    return;
+  }
   openQuestion('Vexlo', 'Continue the game in progress?', (yes) => {
     keeping = true;
     if (!yes) {
@@ -196,12 +238,47 @@ function offerKeptGame() {
       return;
     }
     kept = text;
-    const error = openRecord(new TextEncoder().encode(text));
-    if (error) {
+    const refused = openRecord(bytes);
+    if (refused) {
       kept = null;
       dropKeptGame();
-      openNotice('Vexlo', 'The game in progress cannot go on:\n' + error);
+      openNotice('Vexlo', 'The game in progress cannot go on:\n' + refused);
     }
+  });
+}
+
+// Whether this tab holds the game in progress: the first tab of the site to ask holds it for as
+// long as it is open (the browser's lock ends with the tab). A later tab neither offers nor
+// keeps a game, and says so once. Where the browser has no locks, every tab keeps as one.
+function holdGameInProgress() {
+  if (!navigator.locks) {
+    return Promise.resolve(true);
+  }
+  // A while's wait, not none: the page this one replaces (a reload) may not have let go yet.
+  const options = typeof AbortSignal.timeout === 'function'
+    ? { signal: AbortSignal.timeout(1500) } : { ifAvailable: true };
+  return new Promise((resolve) => {
+    navigator.locks.request('vexlo.game', options, (lock) => {
+      resolve(lock !== null);
+      return lock ? new Promise(() => {}) : undefined; // held until the tab goes
+    }).catch((error) => {
+      // The wait ran out (TimeoutError), so another tab holds the game; any other failure of
+      // the locks keeps the game as if this were the only tab.
+      resolve(!error || (error.name !== 'TimeoutError' && error.name !== 'AbortError'));
+    });
+  });
+}
+
+function keepInOneTab(ready) {
+  holdGameInProgress().then((held) => {
+    if (held) {
+      offerKeptGame();
+    } else {
+      closeMenus();
+      openNotice('Vexlo', 'Vexlo is open in another tab, which keeps its game in progress.\n' +
+                          'The game in this tab is not kept for a later visit.');
+    }
+    ready();
   });
 }
 
@@ -240,9 +317,9 @@ function refuseFile(name, error) {
 // A record file picked or dropped: one larger than the game reads is refused unread; a refused
 // record shows the file's name and why, and the game goes on as it was.
 function openFile(file) {
-  const most = program._vexlo_max_record_bytes();
-  if (file.size > most) {
-    refuseFile(file.name, `the file is larger than ${most / 1048576} MiB`);
+  const large = tooLarge(file.size);
+  if (large) {
+    refuseFile(file.name, 'the file is ' + large);
     return;
   }
   file.arrayBuffer().then((buffer) => {
@@ -348,12 +425,14 @@ Object.assign(program, {
       score: () => cString(program._vexlo_score_words()),
     });
     page.showCursor(); // the grid's Tab stop is the cursor's cell from the start
-    offerKeptGame();
-    // The keys reach the board from the start, as on the desktop; a box just opened keeps them.
-    if (!anyBoxOpen()) {
-      focusBoard();
-    }
-    document.documentElement.dataset.ready = 'true';
+    keepInOneTab(() => {
+      // The keys reach the board from the start, as on the desktop; a box just opened keeps
+      // them.
+      if (!anyBoxOpen()) {
+        focusBoard();
+      }
+      document.documentElement.dataset.ready = 'true';
+    });
   },
 });
 window.Module = program;
