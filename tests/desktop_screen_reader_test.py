@@ -246,7 +246,7 @@ def play(registry):
     if "your runner" in name(*origin):
         key("Return")
         wait_for("the player's move", lambda: said_since(
-            before, r"You moved the runner from lane %d, square %d\." % origin))
+            before, r"You moved the runner from lane %d, square %d (to square \d+|home)\." % origin))
     else:
         target = next(m for m in marked if m != origin)
         key("space")
@@ -266,7 +266,7 @@ def play(registry):
         before, r"The computer rolled (\d)\."))
     at, moved = wait_for("the computer's move", lambda: said_since(
         before, r"The computer (moved a jammer from lane \d, square \d+ to lane (\d), "
-                r"square (\d+)|moved the runner from lane \d, square \d+|cannot move)\."))
+                r"square (\d+)|moved the runner from lane \d, square \d+[^.]*|cannot move)\."))
     if moved.group(2):
         lane, square = int(moved.group(2)), int(moved.group(3))
         moved_to = "lane %d, square %d: a jammer the computer just moved" % (lane, square)
