@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "web/web_frame.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "web/rgba.h"
@@ -104,13 +103,7 @@ void WebFrame::secondPassed() {
 }
 
 void WebFrame::showPicture(const Rect& changed) {
-    if (changed_.empty()) {
-        changed_ = changed;
-        return;
-    }
-    changed_ =
-        Rect{std::min(changed_.left, changed.left), std::min(changed_.top, changed.top),
-             std::max(changed_.right, changed.right), std::max(changed_.bottom, changed.bottom)};
+    changed_ = united(changed_, changed);
 }
 
 void WebFrame::showChanges() {
