@@ -492,6 +492,10 @@ bool parseRecord(std::string_view text, int32_t (*levelId)(std::string_view), Ga
     // Editors of some systems begin UTF-8 text with a byte-order mark, and end lines with a
     // carriage return and a line feed, or with a carriage return alone: all are read as text.
     size_t at = text.starts_with(UTF8_BYTE_ORDER_MARK) ? UTF8_BYTE_ORDER_MARK.size() : 0;
+    // Saved as UTF-16 by an editor: named as such, not as bytes that are no text.
+    if (text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF")) {
+        return refuse(1, "the record is UTF-16 text; a record is UTF-8");
+    }
     while (at < text.size()) {
         ++lineNumber;
         const size_t lineEnd = text.find_first_of("\r\n", at);

@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -843,11 +844,17 @@ TEST_F(GameFileFrameTest, AFileThatIsRefusedShowsABoxAndTheGameStaysAsItWas) {
         {"too large.vexlo", QByteArray("abcdefg\n").repeated(MAX_RECORD_BYTES / 8) + "\n",
          "larger than 1 MiB"},
         {"missing.vexlo", QByteArray(), ""},
+        // A FIFO nobody writes: refused at once, where opening it would wait for ever.
+        {"pipe.vexlo", QByteArray(), "it is a FIFO (a named pipe), not a game file"},
+        // Another system's editor: read as text, refused only for what it says.
+        {"bom.vexlo", "\xEF\xBB\xBFvexlo-record 1\r\nnonsense\r\n", "line 2: expected \"started\""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const QString path = inScratch(QString::fromUtf8(c.name));
-        if (QString::fromUtf8(c.name) != QStringLiteral("missing.vexlo")) {
+        if (QString::fromUtf8(c.name) == QStringLiteral("pipe.vexlo")) {
+            ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0644), 0);
+        } else if (QString::fromUtf8(c.name) != QStringLiteral("missing.vexlo")) {
             writeAll(path, c.bytes);
         }
         const size_t shown = boxes.shown.size();

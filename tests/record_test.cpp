@@ -339,6 +339,8 @@ TEST(GameRecord, TheReaderHoldsItsLimitsToTheEntryTheCharacterAndTheByte) {
          "vexlo-record 1\r\nstarted 2026-12-25T20:25:00Z\r\nend\r\n", ""},
         {"carriage returns alone",
          "vexlo-record 1\rstarted 2026-12-25T20:25:00Z\rlevel expert\rend\r", ""},
+        {"UTF-16 text", std::string("\xFF\xFEv\0e\0", 6),
+         "line 1: the record is UTF-16 text; a record is UTF-8"},
         {"a mark inside", head + "\xEF\xBB\xBFlevel advanced\nend\n",
          "line 3: unknown item \"???level\""},
         {"a last line without its end", head + "end",

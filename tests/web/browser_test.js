@@ -1410,8 +1410,9 @@ async function main() {
     await comparePicture('a second tap drops the pick');
     const before = await journalLength();
     await touch(moves.runner[0], moves.runner[1], { slide: 40 });
-    if ((await journalLength()) !== before) {
-      fail('a touch that slid away clicked the board');
+    const sent = await page.evaluate((from) => window.vexloJournal.slice(from), before);
+    if (sent.join() !== 'down 0') {
+      fail(`a touch that slid away sent ${JSON.stringify(sent)}, not only its press`);
     }
     await touch(moves.runner[0], moves.runner[1], { hold: true });
     if ((await turn()) !== COMPUTER_TURN) {

@@ -359,10 +359,7 @@ window.vexlo = { saveGame, openGame };
 
 listen({
   buttonDown() {
-    // Only a press that hides the cursor changes anything for the game.
-    if (started && readCursor().shown) {
-      send('down 0', () => program._vexlo_button_down());
-    }
+    send('down 0', () => program._vexlo_button_down());
   },
   key(key, repeated) {
     send('key ' + key + (repeated ? ' 1' : ''), () => program._vexlo_key(key, repeated ? 1 : 0));
