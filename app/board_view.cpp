@@ -15,23 +15,14 @@ namespace vexlo {
 
 namespace {
 
-// The cursor's frame: a yellow band with a black line on each side, so it shows on the white and
-// grey squares and on every ball. It lies in the cell's outermost pixels, clear of the corner
-// where Hint's dot is drawn, so a hinted cell under the cursor still shows its mark whole.
-constexpr QRgb CURSOR_BAND = qRgb(255, 214, 0);
-constexpr int32_t CURSOR_INSET = 0;
-constexpr int32_t CURSOR_BAND_WIDTH = 1;
-static_assert(CURSOR_INSET + CURSOR_BAND_WIDTH + 2 <= HINT_OFFSET.x &&
-                  CURSOR_INSET + CURSOR_BAND_WIDTH + 2 <= HINT_OFFSET.y,
-              "the cursor's frame would cover Hint's mark");
-
 QRect toQRect(const Rect& r) {
     return QRect(r.left, r.top, r.width(), r.height());
 }
 
 } // namespace
 
-BoardView::BoardView(const Bitmap& surface, QWidget* parent) : QWidget(parent), surface_(surface) {
+BoardView::BoardView(const Bitmap& surface, const BoardCursor& cursor, QWidget* parent)
+    : QWidget(parent), surface_(surface), cursor_(cursor) {
     setFixedSize(surface.width(), surface.height());
     setAttribute(Qt::WA_OpaquePaintEvent);
     setCursor(Qt::ArrowCursor);
@@ -57,38 +48,32 @@ void BoardView::paintEvent(QPaintEvent* event) {
     painter.setClipRegion(event->region());
     painter.drawImage(QPointF(0, 0), picture_.image());
     if (cursor_.shown()) {
-        const QRect cell = toQRect(cursor_.cell());
-        const QRect outer = cell.adjusted(CURSOR_INSET, CURSOR_INSET, -CURSOR_INSET, -CURSOR_INSET);
-        const int32_t band = CURSOR_BAND_WIDTH;
-        const auto shrunk = [&outer](int32_t by) { return outer.adjusted(by, by, -by, -by); };
-        const QRect inner = shrunk(band + 2);
-        painter.fillRect(outer, Qt::black);
-        painter.fillRect(shrunk(1), QColor(CURSOR_BAND));
-        painter.fillRect(shrunk(band + 1), Qt::black);
+        for (const CursorBand& band : cursor_.frame()) {
+            painter.fillRect(toQRect(band.rect), QColor(QRgb(band.colour)));
+        }
         // The inside of the cell shows the picture again.
-        painter.setClipRegion(event->region().intersected(inner));
+        painter.setClipRegion(event->region().intersected(toQRect(cursor_.inside())));
         painter.drawImage(QPointF(0, 0), picture_.image());
     }
 }
 
-void BoardView::updateCursorCell() {
-    update(toQRect(cursor_.cell()));
-}
-
-void BoardView::hideCursor() {
+void BoardView::cursorChanged() {
+    update(toQRect(drawnCursor_));
+    drawnCursor_ = cursor_.shown() ? cursor_.cell() : Rect{};
+    update(toQRect(drawnCursor_));
     if (cursor_.shown()) {
-        cursor_.hide();
-        updateCursorCell();
+        tellCursorMoved(this);
     }
 }
 
 void BoardView::mousePressEvent(QMouseEvent* event) {
-    hideCursor();
+    if (onButtonDown) {
+        onButtonDown();
+    }
     event->accept();
 }
 
 void BoardView::mouseReleaseEvent(QMouseEvent* event) {
-    hideCursor();
     const Qt::MouseButton button = event->button();
     if ((button == Qt::LeftButton || button == Qt::RightButton) && onButtonUp) {
         const QPointF at = event->position();
@@ -120,40 +105,34 @@ void BoardView::keyPressEvent(QKeyEvent* event) {
         QWidget::keyPressEvent(event);
         return;
     }
-    int32_t lanes = 0;
-    int32_t squares = 0;
+    BoardKey key{};
     switch (event->key()) {
     case Qt::Key_Left:
-        lanes = -1;
+        key = BoardKey::Left;
         break;
     case Qt::Key_Right:
-        lanes = 1;
+        key = BoardKey::Right;
         break;
     case Qt::Key_Up:
-        squares = 1;
+        key = BoardKey::Up;
         break;
     case Qt::Key_Down:
-        squares = -1;
+        key = BoardKey::Down;
         break;
     case Qt::Key_Space:
+        key = BoardKey::Space;
+        break;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        // A held key is one press: a repeat would click again behind the box the first one opened.
-        if (cursor_.shown() && !event->isAutoRepeat() && onButtonUp) {
-            const Qt::MouseButton button =
-                event->key() == Qt::Key_Space ? Qt::LeftButton : Qt::RightButton;
-            onButtonUp(button, cursor_.centre(), Pointer::Keyboard);
-        }
-        event->accept();
-        return;
+        key = BoardKey::Return;
+        break;
     default:
         QWidget::keyPressEvent(event);
         return;
     }
-    updateCursorCell();
-    cursor_.step(lanes, squares);
-    updateCursorCell();
-    tellCursorMoved(this);
+    if (onKey) {
+        onKey(key, event->isAutoRepeat());
+    }
     event->accept();
 }
 

@@ -32,6 +32,7 @@
 #include "app/review_placement.h"
 #include "app/review_window.h"
 #include "app/spoken_board.h"
+#include "app/spoken_news.h"
 #include "app/sunken_edge.h"
 #include "app/translations.h"
 #include "app/window_placement.h"
@@ -54,13 +55,15 @@ CGameFrame::CGameFrame(Clock& clock, MessageBoxes& boxes)
                    Qt::WindowCloseButtonHint);
 
     installBoardAccessibility();
-    view_ = new BoardView(session_.surface(), nullptr);
+    installNewsAccessibility();
+    view_ = new BoardView(session_.surface(), session_.cursor(), nullptr);
     spoken_ = std::make_unique<SpokenBoard>(session_, *view_);
     view_->setWords(spoken_.get());
+    view_->onButtonDown = [this] { session_.onButtonDown(); };
     view_->onButtonUp = [this](Qt::MouseButton button, Point at, Pointer by) {
         onButtonUp(button, at, by);
-        refreshCommands();
     };
+    view_->onKey = [this](BoardKey key, bool repeated) { session_.onKey(key, repeated); };
     setCentralWidget(surroundWithSunkenEdge(view_));
     // The arrow keys, Space and Return reach the board from the start.
     view_->setFocus();
@@ -68,10 +71,7 @@ CGameFrame::CGameFrame(Clock& clock, MessageBoxes& boxes)
     for (size_t i = 0; i < timers_.size(); ++i) {
         timers_[i].setTimerType(Qt::PreciseTimer);
         const auto id = static_cast<int32_t>(i + 1);
-        connect(&timers_[i], &QTimer::timeout, this, [this, id] {
-            session_.onTimer(id);
-            refreshCommands();
-        });
+        connect(&timers_[i], &QTimer::timeout, this, [this, id] { session_.onTimer(id); });
     }
 
     // The review is painted with its words in the player's language.
@@ -176,7 +176,6 @@ void CGameFrame::updateLevelMenu() {
 
 void CGameFrame::onCommand(int32_t id) {
     session_.onCommand(id);
-    refreshCommands();
 }
 
 void CGameFrame::openAbout() {
@@ -282,7 +281,7 @@ void CGameFrame::openBox(int32_t box, BoxKind kind, const std::string& text,
     // What led to the box is said before it, and a message (a refusal, a pass) with it.
     spoken_->update();
     if (kind == BoxKind::Message) {
-        spoken_->say(uiText(text));
+        spoken_->say(uiText(text), false);
         boxes_.showMessage(this, uiText(text));
         session_.answerBox(box, true);
     } else {
@@ -291,14 +290,19 @@ void CGameFrame::openBox(int32_t box, BoxKind kind, const std::string& text,
 }
 
 void CGameFrame::startWait(int32_t wait, int32_t ms) {
-    QTimer::singleShot(ms, this, [this, wait] {
-        session_.waitOver(wait);
-        refreshCommands();
-    });
+    QTimer::singleShot(ms, this, [this, wait] { session_.waitOver(wait); });
 }
 
 void CGameFrame::showPicture(const Rect& changed) {
     view_->surfaceChanged(changed);
+}
+
+void CGameFrame::showCursor() {
+    view_->cursorChanged();
+}
+
+void CGameFrame::stateChanged() {
+    refreshCommands();
 }
 
 void CGameFrame::showReview() {

@@ -2,8 +2,8 @@
 #pragma once
 // The main window: the session's host on the desktop. It keeps the menu bar, the board view,
 // the two timers, the modal boxes and the file dialogs of Save Game and Open Game; what the
-// player does is forwarded to the session, and after every event the menu's enabled states and
-// check marks are read back from it.
+// player does is forwarded to the session, and after every event the session has taken the
+// menu's enabled states and check marks are read back from it.
 
 #include <QMainWindow>
 #include <QTimer>
@@ -47,6 +47,10 @@ class CGameFrame final : public QMainWindow, public Host {
     void dropBox(int32_t) override {}
     void startWait(int32_t wait, int32_t ms) override;
     void showPicture(const Rect& changed) override;
+    void showCursor() override;
+    // After every event the session took: the menu's enabled states and check marks, and the
+    // board's words for a screen reader, are read again.
+    void stateChanged() override;
     void openAbout() override;
     void openHelpTopics() override;
     // Asks for a file with the file dialogs, then writes the game into it or opens the game it
@@ -76,7 +80,7 @@ class CGameFrame final : public QMainWindow, public Host {
     // The period a game timer was last started at, in milliseconds.
     int32_t timerPeriod(int32_t id) const;
     Session& session() { return session_; }
-    Game& game() { return session_.game(); }
+    const Game& game() const { return session_.game(); }
     Opponent& opponent() { return session_.opponent(); }
     SurfacePresentation& presentation() { return session_.presentation(); }
     const Bitmap& surface() const { return session_.surface(); }

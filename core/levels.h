@@ -35,13 +35,13 @@ struct LevelInfo {
     bool looksAhead = false;
 };
 
-inline constexpr std::array<LevelInfo, 5> LEVELS{{
+inline constexpr auto LEVELS = std::to_array<LevelInfo>({
     {ID_LEVEL_BEGINNER, "&Beginner", "beginner", 0},
     {ID_LEVEL_INTERMEDIATE, "&Intermediate", "intermediate", 2},
     {ID_LEVEL_ADVANCED, "&Advanced", "advanced", 4},
     {ID_LEVEL_EXPERT, "&Expert", "expert", 6},
     {ID_LEVEL_MASTER, "&Master", "master", LEVEL_CYCLE_LENGTH, true, true},
-}};
+});
 
 // The table entry of a level id, or nullptr for an id that names no level.
 constexpr const LevelInfo* levelInfo(int32_t id) {

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The only way the game logic reaches the screen and the window: the drawing operations (which
-// draw at once and return nothing) and the window services (timers, message boxes, the level).
-// It depends on nothing, so the rules and the opponent build and run without a window.
+// draw at once and return nothing) and the window services (timers, message boxes, the level),
+// with a null window and a null presentation that do nothing for each. It depends on nothing, so
+// the rules and the opponent build and run without a window.
 
 #include <cstdint>
 #include <functional>
@@ -55,9 +56,9 @@ class WindowServices {
 };
 
 // Window services that do nothing: no timer runs, no box is shown or answered, no wait ends, the
-// level is Advanced. The null frontend of tools and tests; a double that watches some services
-// derives from it and overrides just those, so a new service is written here once.
-class NullWindow : public WindowServices {
+// level is Advanced. `Base` is WindowServices (NullWindow below) or Presentation (the window of
+// NullPresentation).
+template <class Base> class NullWindowServices : public Base {
   public:
     void startTimer(int32_t, int32_t) override {}
     void stopTimer(int32_t) override {}
@@ -68,6 +69,15 @@ class NullWindow : public WindowServices {
     void closeWindow() override {}
 };
 
+// The null frontend of tools and tests; a double that watches some services derives from it and
+// overrides just those, so a new service is written once, above.
+using NullWindow = NullWindowServices<WindowServices>;
+
+// The drawing operations, each called right after the change of the state it shows, and the
+// window services. Three classes implement every operation: SurfacePresentation (ui/) paints
+// it, RecordingPresentation (ui/) records it, and NullPresentation below does nothing; anything
+// else that takes the game's drawing (the quiet presentation, a test's listener) derives from
+// NullPresentation and overrides only the calls it wants.
 class Presentation : public WindowServices {
   public:
     // Board and cells.
@@ -104,6 +114,40 @@ class Presentation : public WindowServices {
     virtual void traceComputerRunnerMove(int32_t lane, int32_t fromSquare, int32_t toSquare) = 0;
     virtual void eraseRunnerTrail() = 0;
     virtual void eraseJammerTrail(int32_t die) = 0;
+};
+
+// A presentation that draws nothing and whose window does nothing. A new drawing operation gets
+// its empty body here, beside its declaration.
+class NullPresentation : public NullWindowServices<Presentation> {
+  public:
+    void paintBoard() override {}
+    void paintJammer(int32_t, int32_t) override {}
+    void paintHumanRunner(int32_t, int32_t) override {}
+    void paintComputerRunner(int32_t, int32_t) override {}
+    void paintHumanMovedJammer(int32_t, int32_t) override {}
+    void paintComputerMovedJammer(int32_t, int32_t) override {}
+    void paintClosedToComputer(int32_t, int32_t) override {}
+    void paintClosedToHuman(int32_t, int32_t) override {}
+    void paintClosedToComputerOrigin(int32_t, int32_t) override {}
+    void paintClosedToHumanOrigin(int32_t, int32_t) override {}
+    void eraseCell(int32_t, int32_t) override {}
+    void paintHintMark(int32_t, int32_t) override {}
+    void eraseHintMark(int32_t, int32_t) override {}
+    void clearTitleArea() override {}
+    void paintHumanDie(int32_t) override {}
+    void paintComputerDie(int32_t) override {}
+    void paintOpeningDice(int32_t, int32_t) override {}
+    void clearDiceSlots() override {}
+    void paintHumanHome() override {}
+    void paintComputerHome() override {}
+    void computeRaceCounts() override {}
+    void paintRaceCounts() override {}
+    void traceHumanJammerMove(int32_t) override {}
+    void traceComputerJammerMove(int32_t) override {}
+    void traceHumanRunnerMove(int32_t, int32_t, int32_t) override {}
+    void traceComputerRunnerMove(int32_t, int32_t, int32_t) override {}
+    void eraseRunnerTrail() override {}
+    void eraseJammerTrail(int32_t) override {}
 };
 
 } // namespace vexlo

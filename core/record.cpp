@@ -489,18 +489,21 @@ bool parseRecord(std::string_view text, int32_t (*levelId)(std::string_view), Ga
     out.clear(0);
     ReadSoFar so;
     int32_t lineNumber = 0;
-    size_t at = 0;
+    // Editors of some systems begin UTF-8 text with a byte-order mark, and end lines with a
+    // carriage return and a line feed, or with a carriage return alone: all are read as text.
+    size_t at = text.starts_with(UTF8_BYTE_ORDER_MARK) ? UTF8_BYTE_ORDER_MARK.size() : 0;
+    // Saved as UTF-16 by an editor: named as such, not as bytes that are no text.
+    if (text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF")) {
+        return refuse(1, "the record is UTF-16 text; a record is UTF-8");
+    }
     while (at < text.size()) {
         ++lineNumber;
-        const size_t newline = text.find('\n', at);
-        if (newline == std::string_view::npos) {
+        const size_t lineEnd = text.find_first_of("\r\n", at);
+        if (lineEnd == std::string_view::npos) {
             return refuse(lineNumber, "the record is cut off (its last line has no end)");
         }
-        std::string_view line = text.substr(at, newline - at);
-        at = newline + 1;
-        if (!line.empty() && line.back() == '\r') {
-            line.remove_suffix(1);
-        }
+        const std::string_view line = text.substr(at, lineEnd - at);
+        at = lineEnd + (text.substr(lineEnd, 2) == "\r\n" ? 2 : 1);
         std::string fault = lineFault(line);
         if (fault.empty() && lineNumber == 1) {
             fault = readMagic(line);

@@ -100,12 +100,14 @@ constexpr void handOver(Position& p, Side mover, int32_t nextDie, Report& report
     Board& board = p.board;
     p.turn = turnOf(opponent);
     forEachPlayableCell([&](int32_t lane, int32_t square) {
+        // Every cell is written, so that with a report that listens to nothing the loop has no
+        // branch left (the evaluator runs it for every candidate).
         CellCode& cell = board[lane][square];
-        if (cell == liftedClosed) {
-            cell = EMPTY;
+        const CellCode was = cell;
+        cell = was == liftedClosed ? EMPTY : was == liftedMoved ? JAMMER : was;
+        if (was == liftedClosed) {
             report.markerLifted(lane, square);
-        } else if (cell == liftedMoved) {
-            cell = JAMMER;
+        } else if (was == liftedMoved) {
             report.jammerReleased(lane, square);
         }
     });

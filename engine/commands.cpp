@@ -894,10 +894,13 @@ constexpr auto COMMANDS = std::to_array<CommandEntry>({
      R"(  vexlo-engine replay FILE
       Checks a game record (see the handbook) by replaying it through the real game with its
       dice: the player's moves and Undo as recorded, the computer choosing its own moves, which
-      must be the recorded ones. One line per item: {"line":N,"item":"move human runner 3,1",
-      "position":"BOARD KEY=VALUE..."}, the position once the game has made the item; then
-      {"items":N,"moves":M,"result":"human"|"computer"|"none","position":".."}. A record that
-      cannot be read, is malformed, or differs from the game is refused naming its line.
+      must be the recorded ones (at master, whose choice follows from the position alone, a
+      recorded move that is legal there is taken without searching again). One line per item:
+      {"line":N,"item":"move human runner 3,1","position":"BOARD KEY=VALUE..."}, the position
+      once the game has made the item; then {"items":N,"moves":M,"result":"human"|"computer"|
+      "none","position":".."}. Only a regular file of at most 1 MiB is read (a FIFO, device,
+      folder or loop of links is refused at once, saying what it is). A record that cannot be
+      read, is malformed, or differs from the game is refused naming its line.
 )"},
     {"analyse", analyseCommand,
      R"(  vexlo-engine analyse FILE

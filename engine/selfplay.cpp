@@ -25,7 +25,6 @@
 #include "engine/time_histogram.h"
 #include "session/session.h"
 #include "session/windowless_host.h"
-#include "ui/layout.h"
 
 namespace vexlo {
 
@@ -222,7 +221,7 @@ class Driver {
     }
 
     bool humanTurn() {
-        GameState& state = game_.state;
+        const GameState& state = game_.state;
         if (options_.onPosition) {
             options_.onPosition(positionText(game_, options_.level), false);
         }
@@ -273,17 +272,16 @@ class Driver {
 
     bool click(bool left, int32_t lane, int32_t square) {
         lastMessage_.clear();
-        const Point at = cellCentre(lane, square);
         if (left) {
-            session_.onLeftButtonUp(at.x, at.y);
+            session_.onLeftClick(cellIndex(lane, square));
         } else {
-            session_.onRightButtonUp(at.x, at.y);
+            session_.onRightClick(cellIndex(lane, square));
         }
         return check(std::string(left ? "left" : "right") + " click " + cellText(lane, square));
     }
 
     bool computerTurn() {
-        GameState& state = game_.state;
+        const GameState& state = game_.state;
         bool ok = true;
         const auto onTimer = [&](int32_t id) {
             if (!ok) {
@@ -378,7 +376,7 @@ class Driver {
     SimulatedClock clock_;
     WindowlessHost host_;
     Session session_;
-    Game& game_;
+    const Game& game_;
     std::optional<std::mt19937_64> random_;
     std::mt19937_64 pace_;
     SelfPlayResult result_;

@@ -44,6 +44,12 @@ start=$(date +%s)
 echo "built in $(($(date +%s) - start)) s: $(ls "$out"/*.deb)"
 grep -E '^[0-9]+% tests passed|tests passed, ' "$out/build.log" || true
 
-# Every tag lintian can show, the overridden ones too, and a failure on any but those.
-lintian -EvIL +pedantic --show-overrides --fail-on error,warning,info,pedantic,experimental \
-    "$out"/vexlo_*.changes | tee "$out/lintian.log"
+# Every tag lintian can show, the overridden ones too (O:, with their reasons), and a failure on
+# any that is not overridden. (lintian's own --fail-on would count the overridden ones as well
+# once they are shown.)
+lintian -EvIL +pedantic --show-overrides "$out"/vexlo_*.changes | tee "$out/lintian.log"
+if grep -Eq '^[EWIPX]: ' "$out/lintian.log"; then
+    echo "build-deb.sh: lintian found the tags above" >&2
+    exit 1
+fi
+echo "lintian: no tag beyond the overridden ones"

@@ -2,8 +2,8 @@
 #pragma once
 // What a session asks of the frontend it runs in: its two interval timers, its boxes, a one-shot
 // wait, the About box and the handbook, saving and opening a game, showing a changed part of the
-// picture and closing the window. A frontend implements this and forwards its input to the Session;
-// that is all a frontend does.
+// picture, the keyboard's cursor, the notice that the state changed, and closing the window. A
+// frontend implements this and forwards its input to the Session; that is all a frontend does.
 
 #include <cstdint>
 #include <string>
@@ -38,6 +38,16 @@ class Host {
     virtual void secondPassed() {}
     // The surface's pixels inside `changed` are new.
     virtual void showPicture(const Rect& changed) = 0;
+    // The keyboard's cursor (Session::cursor) was shown, hidden or moved, or an arrow key met
+    // the board's edge: the host draws its frame over the picture where it is now, and no more
+    // where it was. Called with and without drawing.
+    virtual void showCursor() {}
+    // The session has taken one event (an input, a tick, an answer, a wait, a record opened):
+    // the game, the cursor, the boxes or the menu's enabling may have changed. A host that shows
+    // more than the picture (the menu's states, the words a screen reader reads, a text board)
+    // reads them again here; it is told with and without drawing, so a host that draws nothing
+    // needs nothing else.
+    virtual void stateChanged() {}
     virtual void openAbout() = 0;
     virtual void openHelpTopics() = 0;
     // Save Game and Open Game: the frontend asks the player for a file in its own way, then keeps

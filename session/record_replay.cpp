@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "session/record_replay.h"
 
+#include <optional>
 #include <vector>
 
 #include "core/legal_moves.h"
 #include "core/levels.h"
 #include "core/menu.h"
 #include "session/windowless_host.h"
-#include "ui/layout.h"
 
 namespace vexlo {
 
@@ -45,6 +45,52 @@ bool isLevel(int32_t id) {
     return levelInfo(id) != nullptr;
 }
 
+// The computer of a replay. At a level that looks ahead, whose choice follows from the position
+// alone and leaves nothing that a later search reads, the recorded move is taken once it is
+// legal where it stands, rather than searched for again: that search costs milliseconds a move,
+// and a long game took seconds to open. Every other level searches as in play, for its choice
+// and for the bookkeeping its next searches need; so does a look-ahead level past the record or
+// where the recorded move is not legal (the search then shows where the record differs).
+class ReplayComputer final : public ComputerPlayer {
+  public:
+    explicit ReplayComputer(ComputerPlayer& searching) : searching_(searching) {}
+
+    // The record's entry the game is to make next, or null.
+    const RecordEntry* expected = nullptr;
+
+    Move chooseComputerMove(const Position& position, int32_t level, SearchState& search) override {
+        if (isLookAheadLevel(level) && expected != nullptr && expected->side == Side::Computer &&
+            (expected->kind == RecordKind::Move || expected->kind == RecordKind::Pass)) {
+            std::optional<Move> recorded;
+            bool any = false;
+            forEachLegalMove(position.board, Side::Computer, position.die, [&](const Move& m) {
+                any = true;
+                const bool jammer = position.board[m.fromLane][m.fromSquare] == JAMMER;
+                if (expected->kind == RecordKind::Move && jammer == expected->jammer &&
+                    m.fromLane == expected->fromLane && m.fromSquare == expected->fromSquare &&
+                    (!jammer ||
+                     (m.toLane == expected->toLane && m.toSquare == expected->toSquare))) {
+                    recorded = m;
+                    return false;
+                }
+                return true;
+            });
+            if (recorded || (expected->kind == RecordKind::Pass && !any)) {
+                search.weakMove = 0;
+                search.bestMove = recorded.value_or(Move{});
+                return search.bestMove;
+            }
+        }
+        return searching_.chooseComputerMove(position, level, search);
+    }
+    Move adviseHumanMove(const Position& position, SearchState& search) override {
+        return searching_.adviseHumanMove(position, search);
+    }
+
+  private:
+    ComputerPlayer& searching_;
+};
+
 } // namespace
 
 std::string gameRecordText(const GameRecord& record) {
@@ -68,12 +114,12 @@ ReplayedGame::ReplayedGame() : parts_(std::make_unique<Parts>()) {
     // A replay shows no box: the messages are closed and "play again?" is answered No, so a
     // finished game stays finished.
     parts_->host.answer = [](BoxKind, const std::string&, const std::string&) { return false; };
-    parts_->session.game().setDiceSource(&parts_->dice);
+    parts_->session.setDiceSource(&parts_->dice);
 }
 
 ReplayedGame::~ReplayedGame() = default;
 
-Game& ReplayedGame::game() {
+const Game& ReplayedGame::game() const {
     return parts_->session.game();
 }
 
@@ -91,7 +137,7 @@ bool ReplayedGame::replayText(std::string_view text, std::string& error) {
 bool ReplayedGame::replay(const GameRecord& record, std::string& error,
                           const std::function<void(int32_t index, const Game&)>& onEntry) {
     Session& session = parts_->session;
-    Game& game = session.game();
+    const Game& game = session.game();
     RecordedDice& dice = parts_->dice;
     dice.dice.clear();
     dice.next = 0;
@@ -114,6 +160,12 @@ bool ReplayedGame::replay(const GameRecord& record, std::string& error,
     session.onCommand(record.entries[0].level);
     parts_->clock.set(static_cast<int32_t>(record.started));
     session.onCommand(ID_GAME_NEW);
+    ReplayComputer computer(session.opponent());
+    session.setComputerPlayer(&computer);
+    struct Restore {
+        Session& session;
+        ~Restore() { session.setComputerPlayer(nullptr); }
+    } restore{session};
 
     // Each entry the game has recorded must be the record's; the player's moves, Undo and the
     // level changes are made here, everything else the game does itself when its timers tick.
@@ -152,6 +204,7 @@ bool ReplayedGame::replay(const GameRecord& record, std::string& error,
             break;
         }
         const RecordEntry& next = record.entries[static_cast<size_t>(matched)];
+        computer.expected = &next;
         const int32_t before = game.record.count;
         if (next.kind == RecordKind::Move && next.side == Side::Human) {
             if (game.state.gameActive != 1 || game.state.turn != HUMAN_TURN) {
@@ -171,13 +224,12 @@ bool ReplayedGame::replay(const GameRecord& record, std::string& error,
                         "\" is not a legal move with the die " + std::to_string(game.state.die + 1);
                 return false;
             }
-            const Point from = cellCentre(next.fromLane, next.fromSquare);
+            const int32_t from = cellIndex(next.fromLane, next.fromSquare);
             if (next.jammer) {
-                const Point to = cellCentre(next.toLane, next.toSquare);
-                session.onLeftButtonUp(from.x, from.y);
-                session.onLeftButtonUp(to.x, to.y);
+                session.onLeftClick(from);
+                session.onLeftClick(cellIndex(next.toLane, next.toSquare));
             } else {
-                session.onRightButtonUp(from.x, from.y);
+                session.onRightClick(from);
             }
         } else if (next.kind == RecordKind::Undo) {
             if (!session.commandEnabled(ID_GAME_UNDO)) {
@@ -202,6 +254,7 @@ bool ReplayedGame::replay(const GameRecord& record, std::string& error,
     if (!match()) {
         return false;
     }
+    computer.expected = nullptr;
     // After the record, the computer's turn runs to its end, so the game is taken over at the
     // player's turn or at its end.
     for (int32_t i = 0;
@@ -209,7 +262,7 @@ bool ReplayedGame::replay(const GameRecord& record, std::string& error,
          ++i) {
         tick();
     }
-    game.setDiceSource(nullptr);
+    session.setDiceSource(nullptr);
     return true;
 }
 

@@ -35,7 +35,7 @@ class ReplayedGame {
     // Reads the text, then replays it.
     bool replayText(std::string_view text, std::string& error);
 
-    Game& game();
+    const Game& game() const;
     int32_t level() const;
 
   private:

@@ -30,8 +30,10 @@ Session::Match::Match(Session& session)
 }
 
 Session::Session(Host& host, Clock& clock, Drawing drawing)
-    : host_(host), clock_(clock), drawing_(drawing), artwork_(loadArtwork()),
-      surface_(CLIENT_WIDTH, CLIENT_HEIGHT, BLACK), match_(std::make_unique<Match>(*this)) {
+    : host_(host), clock_(clock), drawing_(drawing),
+      artwork_(drawing == Drawing::Surface ? loadArtwork() : Artwork{}),
+      surface_(drawing == Drawing::Surface ? Bitmap(CLIENT_WIDTH, CLIENT_HEIGHT, BLACK) : Bitmap()),
+      match_(std::make_unique<Match>(*this)) {
     // A few boxes and waits at most are ever open at once; room for them now keeps the game's
     // steps from allocating for their bookkeeping.
     boxes_.reserve(8);
@@ -43,7 +45,9 @@ Session::~Session() {
 }
 
 void Session::repaint() {
-    match_->presentation.onPaint();
+    if (drawing_ == Drawing::Surface) {
+        match_->presentation.onPaint();
+    }
 }
 
 void Session::onTimer(int32_t id) {
@@ -54,15 +58,80 @@ void Session::onTimer(int32_t id) {
 }
 
 void Session::onLeftButtonUp(int32_t x, int32_t y, Pointer by) {
+    onLeftClick(cellAt(x, y), by);
+}
+
+void Session::onRightButtonUp(int32_t x, int32_t y) {
+    onRightClick(cellAt(x, y));
+}
+
+void Session::onLeftClick(int32_t cell, Pointer by) {
+    if (by != Pointer::Keyboard) {
+        hideCursor();
+    }
     if (!boxOpen()) {
-        match_->game.onLeftClick(cellAt(x, y), by);
+        match_->game.onLeftClick(cell, by);
     }
     settle();
 }
 
-void Session::onRightButtonUp(int32_t x, int32_t y) {
+void Session::onRightClick(int32_t cell) {
+    hideCursor();
     if (!boxOpen()) {
-        match_->game.onRightClick(cellAt(x, y));
+        match_->game.onRightClick(cell);
+    }
+    settle();
+}
+
+void Session::onKey(BoardKey key, bool repeated) {
+    if (key == BoardKey::Space || key == BoardKey::Return) {
+        if (!repeated) {
+            clickCursor(key);
+        }
+        settle();
+        return;
+    }
+    if (boxOpen()) {
+        settle();
+        return;
+    }
+    const int32_t lanes = key == BoardKey::Left ? -1 : key == BoardKey::Right ? 1 : 0;
+    const int32_t squares = key == BoardKey::Up ? 1 : key == BoardKey::Down ? -1 : 0;
+    if (lanes != 0 || squares != 0) {
+        cursor_.step(lanes, squares);
+        host_.showCursor();
+    }
+    settle();
+}
+
+void Session::clickCursor(BoardKey key) {
+    if (!cursor_.shown() || boxOpen()) {
+        return;
+    }
+    if (key == BoardKey::Space) {
+        match_->game.onLeftClick(cursor_.cellIndex(), Pointer::Keyboard);
+    } else {
+        match_->game.onRightClick(cursor_.cellIndex());
+    }
+}
+
+void Session::onButtonDown() {
+    hideCursor();
+    settle();
+}
+
+void Session::hideCursor() {
+    if (cursor_.shown()) {
+        cursor_.hide();
+        host_.showCursor();
+    }
+}
+
+void Session::activateCell(int32_t lane, int32_t square) {
+    if (!boxOpen()) {
+        cursor_.moveTo(lane, square);
+        host_.showCursor();
+        clickCursor(BoardKey::Space);
     }
     settle();
 }
@@ -187,7 +256,7 @@ bool Session::openRecord(std::string_view text, std::string& error) {
     }
     match_->game.adopt(replayed->game());
     level_ = replayed->level();
-    match_->presentation.onPaint();
+    repaint();
     settle();
     return true;
 }
@@ -289,6 +358,7 @@ void Session::settle() {
         closing_ = false;
         beginAfresh();
     }
+    host_.stateChanged();
 }
 
 void Session::beginAfresh() {
@@ -301,7 +371,7 @@ void Session::beginAfresh() {
     stopTimers();
     match_.reset();
     match_ = std::make_unique<Match>(*this);
-    match_->presentation.onPaint();
+    repaint();
 }
 
 void Session::showChange(const Rect& changed) {

@@ -2,9 +2,10 @@
 #pragma once
 // One session of the game behind every frontend: the artwork and the surface, the game with its
 // presentation and the computer opponent, the level setting, the menu commands with their
-// enabling rule, the two timers and the bookkeeping of open boxes and waits. A frontend is a Host
-// that forwards its input here: button releases in surface pixels, timer ticks, menu commands,
-// box answers and the end of waits.
+// enabling rule, the keyboard's cell cursor, the two timers and the bookkeeping of open boxes and
+// waits. A frontend is a Host that forwards its input here: button releases in surface pixels or
+// clicks on cells, the board's keys, timer ticks, menu commands, box answers and the end of
+// waits. After each event the host hears that the state changed, whether or not it draws.
 //
 // Every change a painter makes reaches the host as it is made. A box's continuation is kept until
 // the host answers that box; the newest box is on top, ticks go on behind open boxes, and neither
@@ -22,6 +23,7 @@
 #include "core/game.h"
 #include "core/pointer.h"
 #include "core/presentation.h"
+#include "session/board_cursor.h"
 #include "session/game_review.h"
 #include "session/host.h"
 #include "ui/artwork.h"
@@ -32,7 +34,9 @@
 
 namespace vexlo {
 
-// Whether the game is drawn: into the surface, or not at all (for whole games no one watches).
+// Whether the game is drawn: into the surface, or not at all (for whole games no one watches, and
+// for hosts that show the board otherwise). A session that draws nothing loads no artwork and
+// has an empty surface.
 enum class Drawing { Surface, None };
 
 class Session final : public WindowServices {
@@ -46,18 +50,40 @@ class Session final : public WindowServices {
     // shows it: when the window first appears, and whenever it must be shown whole again.
     void repaint();
 
-    // The host's input. Clicks and commands do nothing while a box is open; a command that is
-    // disabled at this moment does nothing either (the menu may have been opened before a turn
+    // The host's input. Clicks, keys and commands do nothing while a box is open; a command that
+    // is disabled at this moment does nothing either (the menu may have been opened before a turn
     // passed behind it). `by` is what the left button was pressed with (Game::onLeftClick).
+    // A button release is given in surface pixels or as the cell it was on (a cellIndex, or
+    // NO_CELL for none), whichever the host knows; both are the same click.
     void onTimer(int32_t id);
     void onLeftButtonUp(int32_t x, int32_t y, Pointer by = Pointer::Mouse);
     void onRightButtonUp(int32_t x, int32_t y);
+    void onLeftClick(int32_t cell, Pointer by = Pointer::Mouse);
+    void onRightClick(int32_t cell);
+    // The board's keys: an arrow moves the cursor (the first only shows it), Space and Return on
+    // its shown cell are the left and right button released there by the keyboard. A key held
+    // down (`repeated`) moves the cursor again but clicks only once, since a second click would
+    // land behind the box the first one opened.
+    void onKey(BoardKey key, bool repeated = false);
+    // A button pressed on the board, or a click by the mouse or a finger: the pointer takes over
+    // and the cursor hides, keeping its cell for the next arrow key.
+    void onButtonDown();
+    // A screen reader activated the cell at (lane, square): the cursor goes there, as if the
+    // arrows had brought it, and Space is pressed on it.
+    void activateCell(int32_t lane, int32_t square);
     void onCommand(int32_t id);
     void answerBox(int32_t box, bool yes);
     void waitOver(int32_t wait);
     // The window is closing by the window system's own close command: the computer's turn ends
     // with it, without a question.
     void windowClosing();
+    // Where the game's dice come from: a replay feeds the recorded ones; nullptr is the clock's.
+    void setDiceSource(DiceSource* source) { match_->game.setDiceSource(source); }
+    // Who chooses the computer's moves: a replay takes recorded ones; nullptr is the session's
+    // own opponent.
+    void setComputerPlayer(ComputerPlayer* player) {
+        match_->game.setComputerPlayer(player != nullptr ? player : &match_->opponent);
+    }
 
     // The game as a record: it may be kept on the player's turn and once the game is over.
     bool canSave() const;
@@ -96,8 +122,10 @@ class Session final : public WindowServices {
     bool quick() const { return quick_; }
     bool boxOpen() const { return !boxes_.empty(); }
 
-    Game& game() { return match_->game; }
+    // What a host sees of the game: it reads the state and the record, and changes them only by
+    // the input above.
     const Game& game() const { return match_->game; }
+    const BoardCursor& cursor() const { return cursor_; }
     Opponent& opponent() { return match_->opponent; }
     SurfacePresentation& presentation() { return match_->presentation; }
     const Bitmap& surface() const { return surface_; }
@@ -134,8 +162,12 @@ class Session final : public WindowServices {
         Continuation then;
     };
 
-    // Run at the end of every input: after a window that could not close, begins afresh.
+    // Run at the end of every input: after a window that could not close, begins afresh; then
+    // the host hears that the state changed.
     void settle();
+    // Clicks the cursor's cell as the keyboard, if it is shown.
+    void clickCursor(BoardKey key);
+    void hideCursor();
     void beginAfresh();
     // Each rectangle a painter changed goes to the host at once, clipped to the surface.
     void showChange(const Rect& changed);
@@ -150,6 +182,7 @@ class Session final : public WindowServices {
     Bitmap surface_;
     int32_t level_ = ID_LEVEL_ADVANCED;
     bool quick_ = false;
+    BoardCursor cursor_;
     std::unique_ptr<Match> match_;
 
     std::vector<OpenBox> boxes_;

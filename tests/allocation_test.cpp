@@ -72,7 +72,7 @@ TEST(Allocation, ASessionPlaysWholeTurnsWithoutAllocating) {
         session.onCommand(level.id);
         session.onCommand(ID_GAME_NEW);
         for (int32_t turn = 0; turn < 12 && session.game().state.gameActive == 1; ++turn) {
-            Game& game = session.game();
+            const Game& game = session.game();
             if (host.pendingWait != 0) {
                 const int32_t wait = host.pendingWait;
                 host.pendingWait = 0;

@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -41,6 +42,7 @@
 #include "core/record.h"
 #include "opening_seconds.h"
 #include "qt_test_support.h"
+#include "tests/arranged_game.h"
 #include "ui/artwork.h"
 #include "ui/recording_presentation.h"
 
@@ -148,7 +150,8 @@ class FrameTest : public ::testing::Test {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
     }
 
-    Game& game() { return frame->game(); }
+    const Game& game() { return frame->game(); }
+    Game& arranged() { return testing::arrange(frame->game()); }
 
     // Chooses a menu item the way the player does: open its menu, then pick the item.
     void choose(int32_t id) {
@@ -192,7 +195,7 @@ class FrameTest : public ::testing::Test {
                 if (game().state.board[toLane][toSquare] != EMPTY) {
                     continue;
                 }
-                game().checkJammerMove(lane, square, toLane, toSquare, game().state.die);
+                arranged().checkJammerMove(lane, square, toLane, toSquare, game().state.die);
                 if (game().state.jammerMoveLegal == 1) {
                     return {toLane, toSquare};
                 }
@@ -226,8 +229,8 @@ class FrameTest : public ::testing::Test {
         frame->stopTimer(1);
         frame->stopTimer(2);
         for (int period = 0; period < 5; ++period) {
-            game().onTimer(1);
-            game().onTimer(2);
+            arranged().onTimer(1);
+            arranged().onTimer(2);
         }
         ASSERT_EQ(game().state.turn, HUMAN_TURN);
     }
@@ -276,8 +279,6 @@ TEST_F(FrameTest, WindowIsTitledFixedInSizeAndHoldsTheLayout) {
     EXPECT_TRUE(flags & Qt::WindowSystemMenuHint);
     EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
     EXPECT_EQ(frame->view()->size(), QSize(CLIENT_WIDTH, CLIENT_HEIGHT));
-    EXPECT_GE(CLIENT_WIDTH, LAYOUT_WIDTH);
-    EXPECT_GE(CLIENT_HEIGHT, LAYOUT_HEIGHT);
     EXPECT_EQ(frame->minimumSize(), frame->maximumSize());
     // The picture lies inside the sunken edge, which is all the window adds across.
     const auto* edge = qobject_cast<QFrame*>(frame->centralWidget());
@@ -504,9 +505,9 @@ TEST_F(FrameTest, HintAndUndoFollowTheTurnThroughAGame) {
     check("after Undo", {true, false});
 
     // The human bears off the last runner and declines another game.
-    game().state.board = Board{};
-    game().state.board[1][10] = HUMAN_RUNNER;
-    game().state.humanHome = 5;
+    arranged().state.board = Board{};
+    arranged().state.board[1][10] = HUMAN_RUNNER;
+    arranged().state.humanHome = 5;
     boxes.answers.push_back(false);
     click(Qt::RightButton, 1, 10);
     ASSERT_EQ(boxes.shown.back().text, qs(HUMAN_WINS_TEXT));
@@ -677,9 +678,9 @@ TEST_F(GameFileFrameTest, SaveFollowsTheTurnAndOpenIsThereWhenNoBoxIsOpen) {
     check("the player's second turn", {true, true});
 
     // The player wins and declines another game: the finished game can be kept.
-    game().state.board = Board{};
-    game().state.board[1][10] = HUMAN_RUNNER;
-    game().state.humanHome = 5;
+    arranged().state.board = Board{};
+    arranged().state.board[1][10] = HUMAN_RUNNER;
+    arranged().state.humanHome = 5;
     boxes.answers.push_back(false);
     click(Qt::RightButton, 1, 10);
     ASSERT_EQ(boxes.shown.back().text, qs(HUMAN_WINS_TEXT));
@@ -843,11 +844,17 @@ TEST_F(GameFileFrameTest, AFileThatIsRefusedShowsABoxAndTheGameStaysAsItWas) {
         {"too large.vexlo", QByteArray("abcdefg\n").repeated(MAX_RECORD_BYTES / 8) + "\n",
          "larger than 1 MiB"},
         {"missing.vexlo", QByteArray(), ""},
+        // A FIFO nobody writes: refused at once, where opening it would wait for ever.
+        {"pipe.vexlo", QByteArray(), "it is a FIFO (a named pipe), not a game file"},
+        // Another system's editor: read as text, refused only for what it says.
+        {"bom.vexlo", "\xEF\xBB\xBFvexlo-record 1\r\nnonsense\r\n", "line 2: expected \"started\""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const QString path = inScratch(QString::fromUtf8(c.name));
-        if (QString::fromUtf8(c.name) != QStringLiteral("missing.vexlo")) {
+        if (QString::fromUtf8(c.name) == QStringLiteral("pipe.vexlo")) {
+            ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0644), 0);
+        } else if (QString::fromUtf8(c.name) != QStringLiteral("missing.vexlo")) {
             writeAll(path, c.bytes);
         }
         const size_t shown = boxes.shown.size();
@@ -1183,13 +1190,13 @@ TEST_F(FrameTest, AWholeGameCanBePlayedWithTheKeyboardAlone) {
             frame->stopTimer(1);
             frame->stopTimer(2);
             for (int period = 0; period < 5 && game().state.gameActive == 1; ++period) {
-                game().onTimer(1);
-                game().onTimer(2);
+                arranged().onTimer(1);
+                arranged().onTimer(2);
             }
             continue;
         }
         // The move the Hint adviser gives, as a player following the hints would make it.
-        const Move move = frame->opponent().adviseHumanMove(game().state, game().state);
+        const Move move = frame->opponent().adviseHumanMove(game().state, arranged().state);
         ASSERT_NE(move.fromLane, 0) << "the turn would have passed";
         const int32_t piece = game().state.board[move.fromLane][move.fromSquare];
         cursorTo(move.fromLane, move.fromSquare);

@@ -9,6 +9,7 @@
 #include "app/game_frame.h"
 #include "app/message_boxes.h"
 #include "core/clock.h"
+#include "tests/arranged_game.h"
 
 namespace vexlo {
 namespace {
@@ -55,7 +56,7 @@ TEST_F(HighDensityFrame, EachLayoutPixelIsShownAsASharpTwoByTwoBlock) {
 
 TEST_F(HighDensityFrame, AClickLandsOnTheCellUnderThePointer) {
     frame.onCommand(ID_GAME_NEW);
-    Game& game = frame.game();
+    Game& game = testing::arrange(frame.game());
     // Whoever won the opening roll, the human is to move.
     frame.stopTimer(1);
     frame.stopTimer(2);

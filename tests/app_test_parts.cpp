@@ -13,7 +13,6 @@
 #include <unistd.h>
 
 #include "app/about_dialog.h"
-#include "app/board_cursor.h"
 #include "app/game_file.h"
 #include "app/help_file.h"
 #include "app/message_boxes.h"
@@ -114,43 +113,6 @@ TEST(ScaledSurface, RectanglesReachingPastTheEdgeAreClipped) {
     scaled.update(source, Rect{-10, -10, 50, 50});
     scaled.update(source, Rect{3, 3, 3, 3});
     EXPECT_EQ(scaled.image(), copy);
-}
-
-// ---------------------------------------------------------------------------------------------
-// The keyboard's cell cursor
-
-TEST(BoardCursor, TheFirstArrowOnlyShowsItThenArrowsMoveItAndStopAtTheEdges) {
-    BoardCursor cursor;
-    EXPECT_FALSE(cursor.shown());
-    cursor.step(1, 0);
-    ASSERT_TRUE(cursor.shown());
-    EXPECT_EQ(cursor.lane(), 4);
-    EXPECT_EQ(cursor.square(), 1);
-    struct Case {
-        int32_t lanes;
-        int32_t squares;
-        int32_t times;
-        int32_t lane;
-        int32_t square;
-    };
-    // From (4, 1): across to each side, up the board and back down, each past its edge.
-    for (const Case c :
-         {Case{1, 0, 1, 5, 1}, Case{1, 0, 9, 8, 1}, Case{-1, 0, 20, 1, 1}, Case{0, 1, 3, 1, 4},
-          Case{0, 1, 15, 1, 10}, Case{1, -1, 2, 3, 8}, Case{0, -1, 12, 3, 1}}) {
-        for (int32_t i = 0; i < c.times; ++i) {
-            cursor.step(c.lanes, c.squares);
-        }
-        EXPECT_EQ(cursor.lane(), c.lane) << c.lanes << "," << c.squares << " x" << c.times;
-        EXPECT_EQ(cursor.square(), c.square) << c.lanes << "," << c.squares << " x" << c.times;
-        // Its centre is a point of its own cell, as the game's hit test sees it.
-        EXPECT_EQ(cellAt(cursor.centre().x, cursor.centre().y), cellIndex(c.lane, c.square));
-    }
-    // Hidden by a click, it keeps its cell, and the next arrow shows it there.
-    cursor.hide();
-    EXPECT_FALSE(cursor.shown());
-    cursor.step(0, 1);
-    EXPECT_TRUE(cursor.shown());
-    EXPECT_EQ(cursor.square(), 1);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -472,7 +472,12 @@ TEST_F(SmallScreen, TheFrameIsInTheCornerWithTheCaptionOnTheScreen) {
 using ReviewOnTheScreen = DesktopWindow;
 
 TEST_F(ReviewOnTheScreen, TheReviewWindowLiesInTheScreensAvailableArea) {
-    ASSERT_TRUE(waitUntil([&] { return serverWindow(frame->winId()).frame.top() > 0; }));
+    // A player opens the review long after the window manager framed the board, and Qt has
+    // heard of that frame by then; under load the frame reaches the server before Qt hears of it.
+    ASSERT_TRUE(waitUntil([&] {
+        return serverWindow(frame->winId()).frame.top() > 0 &&
+               frame->frameGeometry().top() < frame->geometry().top();
+    }));
     std::string error;
     ASSERT_TRUE(frame->session().openRecord(testing::FIVE_MOVE_GAME, error)) << error;
     frame->menu(0)->aboutToShow();

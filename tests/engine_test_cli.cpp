@@ -40,11 +40,16 @@ EngineRun engine(const std::vector<std::string>& args,
     return testing::runProgram(VEXLO_ENGINE_PATH, args, output);
 }
 
-// The start position with one cell changed.
-std::string startWith(int32_t lane, int32_t square, int32_t code) {
+// The start position with some cells changed.
+std::string startWith(std::initializer_list<testing::Placed> cells) {
     Board board = testing::boardOf(START_POSITION);
-    board[lane][square] = code;
+    for (const testing::Placed& cell : cells) {
+        board[cell.lane][cell.square] = cell.code;
+    }
     return notationOf(board);
+}
+std::string startWith(int32_t lane, int32_t square, int32_t code) {
+    return startWith({{lane, square, code}});
 }
 
 // Every line a JSON object of its own.
@@ -522,20 +527,10 @@ TEST(EngineCli, MalformedInputIsRefusedWithOneLineAndNoOutput) {
         {{"computer", startWith(1, 5, HUMAN_RUNNER)}, "lane 1"},
         {{"computer", startWith(8, 5, COMPUTER_RUNNER)}, "lane 8"},
         {{"computer", startWith(3, 5, HUMAN_RUNNER)}, "two runners"},
-        {{"hint", notationOf([] {
-              Board b = testing::boardOf(START_POSITION);
-              b[2][2] = HUMAN_MOVED_JAMMER;
-              b[3][2] = HUMAN_MOVED_JAMMER;
-              return b;
-          }())},
+        {{"hint", startWith({{2, 2, HUMAN_MOVED_JAMMER}, {3, 2, HUMAN_MOVED_JAMMER}})},
          "more than one cell holds 1"},
-        {{"targets", notationOf([] {
-              Board b = testing::boardOf(START_POSITION);
-              b[2][9] = COMPUTER_MOVED_JAMMER;
-              b[3][9] = COMPUTER_MOVED_JAMMER;
-              return b;
-          }()),
-          "2", "2"},
+        {{"targets", startWith({{2, 9, COMPUTER_MOVED_JAMMER}, {3, 9, COMPUTER_MOVED_JAMMER}}), "2",
+          "2"},
          "more than one cell holds 2"},
         {{"computer", S, "die"}, "KEY=VALUE"},
         {{"computer", S, "=3"}, "unknown key"},
@@ -633,13 +628,7 @@ TEST(EngineCli, MalformedInputIsRefusedWithOneLineAndNoOutput) {
         {{"perft", S, "5"}, "DEPTH must be an integer 1..4"},
         {{"perft", S, "two"}, "DEPTH"},
         {{"perft", S, "die=9", "2"}, "die"},
-        {{"perft", notationOf([] {
-              Board b = testing::boardOf(START_POSITION);
-              b[2][2] = HUMAN_MOVED_JAMMER;
-              b[3][9] = COMPUTER_MOVED_JAMMER;
-              return b;
-          }()),
-          "1"},
+        {{"perft", startWith({{2, 2, HUMAN_MOVED_JAMMER}, {3, 9, COMPUTER_MOVED_JAMMER}}), "1"},
          "both sides"},
     };
     for (const Refusal& c : cases) {

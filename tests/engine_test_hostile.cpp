@@ -147,6 +147,31 @@ TEST_F(EngineWrites, AFileTheRenameWouldNotKeepFaithfullyIsRefusedAndLeftAsItWas
     EXPECT_EQ(slurp(path("other-name.cpp")), "shared\n");
     EXPECT_EQ(names().size(), 3u) << "nothing left beside them";
 
+    // Root's files in a folder anyone may write: another user may rename over them, but a file
+    // they may not write, or one that is not theirs, is not theirs to replace.
+    if (::geteuid() == 0 && ::access("/usr/bin/setpriv", X_OK) == 0) {
+        ASSERT_EQ(::chmod(dir_.c_str(), 0777), 0);
+        file("root-only.cpp", "root's\n", 0444);
+        file("roots-shared.cpp", "root's\n", 0666);
+        const struct {
+            std::string name;
+            std::string fault;
+        } others[] = {
+            {"root-only.cpp", "\" is not writable by you; it is left as it is\n"},
+            {"roots-shared.cpp", "\" belongs to another user; replacing it would make it yours\n"},
+        };
+        for (const auto& c : others) {
+            SCOPED_TRACE(c.name);
+            const ProgramRun run = shell("exec setpriv --reuid=nobody --regid=nogroup "
+                                         "--clear-groups timeout 60 \"$0\" \"$@\"",
+                                         train(path(c.name)));
+            EXPECT_EQ(run.status, 2);
+            EXPECT_EQ(run.err, "vexlo-engine: --out \"" + path(c.name) + c.fault);
+            EXPECT_EQ(slurp(path(c.name)), "root's\n");
+        }
+        EXPECT_EQ(names().size(), 5u) << "nothing left beside them";
+    }
+
     const ProgramRun empty = engine({"selfplay", "--games", "2", "--records", ""});
     EXPECT_EQ(empty.status, 2);
     EXPECT_EQ(empty.err, "vexlo-engine: --records needs a folder name\n");
@@ -244,25 +269,60 @@ TEST_F(EngineReads, OnlyARegularFileIsReadAndAtOnce) {
     }
 }
 
+// The largest move count a position may give is searched on without overflow (the sanitizer
+// build runs these), and one more is refused in one line.
+TEST(EngineLimits, TheLargestMoveCountIsSearchedAndALargerOneRefused) {
+    const std::string start =
+        ".BBBBBB./.JJJJJJ./......../......../......../......../......../......../.JJJJJJ./.RRRRRR.";
+    for (const std::string count : {"1000000", "2147483647"}) {
+        for (const std::vector<std::string>& command :
+             {std::vector<std::string>{"computer", start, "level=master", "die=3"},
+              std::vector<std::string>{"candidates", "master", start, "die=3"},
+              std::vector<std::string>{"computer", start, "level=expert", "die=3"}}) {
+            std::vector<std::string> args = command;
+            args.push_back("computerMoveCount=" + count);
+            SCOPED_TRACE(args[0] + " " + args.back());
+            const ProgramRun run = engine(args);
+            if (count == "1000000") {
+                EXPECT_EQ(run.status, 0) << run.err;
+                EXPECT_EQ(run.err, "");
+            } else {
+                EXPECT_EQ(run.status, 2);
+                EXPECT_EQ(run.err, "vexlo-engine: computerMoveCount must lie in 0..1000000, not "
+                                   "2147483647\n");
+            }
+        }
+    }
+}
+
 // Under a small limit of memory or processes, each command runs on the threads that start,
 // or says in one line that memory ran out; it never aborts.
 TEST(EngineLimits, OutOfMemoryOrThreadsEndsInOneLineNeverAnAbort) {
-    if (SANITIZED) {
-        GTEST_SKIP() << "the sanitizer reserves more address space than the limit allows";
+    // The sanitizer reserves more address space than the memory limit allows: its build tries
+    // the limit of processes alone.
+    std::vector<std::string> limits = {"--nproc=30"};
+    if (!SANITIZED) {
+        limits.push_back("--as=268435456");
     }
     char pattern[] = "/tmp/vexlo-limits-XXXXXX";
     const std::string folder = mkdtemp(pattern);
+    // Root is not held to a limit of processes: the runs are another user's then.
+    std::string user;
+    if (::geteuid() == 0 && ::access("/usr/bin/setpriv", X_OK) == 0) {
+        ::chmod(folder.c_str(), 0777);
+        user = "setpriv --reuid=nobody --regid=nogroup --clear-groups ";
+    }
     const std::vector<std::vector<std::string>> commands = {
         {"match", "--a", "expert", "--b", "hint", "--games", "40", "--threads", "40"},
         {"selfplay", "--games", "40", "--level", "beginner", "--threads", "40"},
         {"train", "--games", "32", "--seed", "1", "--threads", "40", "--out",
          folder + "/weights.cpp"},
     };
-    for (const char* limit : {"--as=268435456", "--nproc=30"}) {
+    for (const std::string& limit : limits) {
         for (const std::vector<std::string>& command : commands) {
-            SCOPED_TRACE(std::string(limit) + " " + command[0]);
+            SCOPED_TRACE(limit + " " + command[0]);
             const ProgramRun run =
-                shell(std::string("exec prlimit ") + limit + " timeout 120 \"$0\" \"$@\"", command);
+                shell("exec prlimit " + limit + " " + user + "timeout 120 \"$0\" \"$@\"", command);
             if (run.status == 4) {
                 EXPECT_EQ(run.err.substr(run.err.rfind("vexlo-engine:")),
                           "vexlo-engine: out of memory\n");

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -13,6 +14,7 @@
 
 #include "core/levels.h"
 #include "engine/commands.h"
+#include "engine/match.h"
 #include "game_fixture.h"
 #include "man_page.h"
 
@@ -166,6 +168,52 @@ TEST(EngineManual, ThePageTheHelpAndTheRefusalsNameTheLevelsOfTheTable) {
         SCOPED_TRACE(refusal.words.front());
         const std::string error = errorFor(refusal.words);
         EXPECT_NE(error.find(refusal.names), std::string::npos) << error;
+    }
+}
+
+// Every other text that lists the levels: the players of match on the page, the level item of
+// the game record's description, and the Level menu's sentence of the game's own page.
+TEST(EngineManual, EveryOtherListOfTheLevelsNamesTheLevelsOfTheTable) {
+    const std::string page = testing::readManPage(VEXLO_SOURCE_DIR "/man/vexlo-engine.6");
+    ASSERT_FALSE(page.empty());
+    std::set<std::string> players;
+    for (int32_t player = 0; player < matchPlayerCount(); ++player) {
+        players.emplace(matchPlayerName(player));
+    }
+    std::set<std::string> listed = testing::manPageBoldWords(page, "COMMANDS", ".BI --a");
+    listed.erase("--b");
+    EXPECT_EQ(listed, players) << "match --a and --b";
+    for (const LevelInfo& level : LEVELS) {
+        EXPECT_TRUE(players.contains(std::string(level.name))) << level.name;
+    }
+
+    // "| `level NAME` | ... (`beginner`, ..., `master`, as `vexlo-engine` names them) |"
+    const std::string record = testing::readManPage(VEXLO_SOURCE_DIR "/docs/game-record.md");
+    std::smatch row;
+    ASSERT_TRUE(
+        std::regex_search(record, row, std::regex(R"(\n\| `level NAME` \|[^\n]*\(([^)]*)\))")));
+    std::vector<std::string> named;
+    const std::string names = row[1].str();
+    const std::regex word("`([a-z]+)`");
+    for (auto it = std::sregex_iterator(names.begin(), names.end(), word);
+         it != std::sregex_iterator(); ++it) {
+        named.push_back((*it)[1].str());
+    }
+    std::vector<std::string> table;
+    for (const LevelInfo& level : LEVELS) {
+        table.emplace_back(level.name);
+    }
+    EXPECT_EQ(named, table) << "docs/game-record.md";
+
+    const std::string game = testing::readManPage(VEXLO_SOURCE_DIR "/man/vexlo.6");
+    const size_t menu = game.find("The Level menu chooses the computer's strength");
+    ASSERT_NE(menu, std::string::npos);
+    const std::string sentence = game.substr(menu, game.find('.', menu) - menu);
+    for (const LevelInfo& level : LEVELS) {
+        std::string text = level.menuText;
+        text.erase(std::remove(text.begin(), text.end(), '&'), text.end());
+        EXPECT_NE(sentence.find(text), std::string::npos)
+            << text << " in man/vexlo.6: " << sentence;
     }
 }
 

@@ -49,12 +49,28 @@ TEST(Layout, HitTestIsHalfOpen) {
     }
 }
 
-TEST(Layout, FixedAreas) {
-    EXPECT_EQ(computerHomeSlotY(5), 175);
-    EXPECT_EQ(humanHomeSlotY(5), 194);
-    EXPECT_EQ(COMPUTER_DIE_SLOT.x + DIE_SIZE, LAYOUT_WIDTH);
-    EXPECT_EQ(BOARD_TOP + BOARD_PICTURE_HEIGHT, LAYOUT_HEIGHT);
-}
+// The sixth home slot of each side, where the two columns come closest.
+static_assert(computerHomeSlotY(5) == 175);
+static_assert(humanHomeSlotY(5) == 194);
 
 } // namespace
+// The union of the rectangles a painter reports, as the canvas's batch and the web frame's event
+// gather them: an empty rectangle, wherever it lies, adds nothing.
+TEST(Layout, UnitedHoldsBothRectanglesAndIgnoresAnEmptyOne) {
+    struct Case {
+        Rect a;
+        Rect b;
+        Rect both;
+    };
+    for (const Case c :
+         {Case{{0, 0, 4, 4}, {2, 3, 9, 5}, {0, 0, 9, 5}},
+          Case{{5, 5, 6, 6}, {1, 8, 2, 9}, {1, 5, 6, 9}},
+          Case{{3, 3, 7, 7}, {4, 4, 5, 5}, {3, 3, 7, 7}}, Case{{}, {2, 3, 9, 5}, {2, 3, 9, 5}},
+          Case{{2, 3, 9, 5}, {100, 100, 100, 120}, {2, 3, 9, 5}}}) {
+        EXPECT_EQ(united(c.a, c.b), c.both);
+        EXPECT_EQ(united(c.b, c.a), c.both);
+    }
+    EXPECT_TRUE(united(Rect{-5, -5, -5, -5}, Rect{}).empty());
+}
+
 } // namespace vexlo

@@ -58,7 +58,8 @@ TEST(WinChance, APositionAndItsMirrorImageAreTheSameToTheirMovers) {
 TEST(MasterLevel, IsTheLastLevelOutsideTheGamesRangeAfterASeparator) {
     const LevelInfo* master = levelInfo(ID_LEVEL_MASTER);
     ASSERT_NE(master, nullptr);
-    EXPECT_EQ(ID_LEVEL_MASTER, 40021);
+    // Kept in saved settings and records, so it never moves.
+    static_assert(ID_LEVEL_MASTER == 40021);
     EXPECT_STREQ(master->menuText, "&Master");
     EXPECT_EQ(master->name, "master");
     EXPECT_TRUE(isLookAheadLevel(ID_LEVEL_MASTER));

@@ -258,6 +258,11 @@ TEST(Perft, TheGeneratorAndTheStepCountWhatTheRulesAllowOverTwoPlies) {
     // One runner a side left, the player's a move from home: a won game ends its line.
     const char* LAST_RUNNERS =
         "...R..../J.J.J.J./.J.J.J.J/......../......../......../......../......../J.J.J.J./....B...";
+    // The computer's jammer has just left lane 2, closing it to the player: the jammers of lane 1
+    // and the corner one have nowhere to go with a 1, and the player's runner is blocked, so the
+    // player passes.
+    const char* WALLED_IN =
+        "J4..B.../J4....../J4....../J4....../J4....../J4....../J4....../J4....2./J4....R./J4.....J";
     const struct {
         const char* name;
         const char* board;
@@ -270,6 +275,7 @@ TEST(Perft, TheGeneratorAndTheStepCountWhatTheRulesAllowOverTwoPlies) {
         {"a race, the computer to move", RACE, Side::Computer, true},
         {"the last runners, the player a move from home", LAST_RUNNERS, Side::Human, false},
         {"the last runners, the computer a move from home", LAST_RUNNERS, Side::Computer, true},
+        {"walled in, the player to move", WALLED_IN, Side::Human, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

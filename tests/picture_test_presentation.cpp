@@ -246,72 +246,16 @@ TEST(SurfacePresentation, AfterEveryHandOverThePictureIsTheFullRepaintOfTheState
         SimulatedClock clock(int32_t(5000 + 37 * seed));
         window.passSecond = [&clock] { clock.waitForNextSecond(); };
         Chooser chooser{std::mt19937(seed)};
-        // The presentation needs the game's state, the game needs the presentation: the game is
-        // built first on a forwarding view.
-        struct Forward final : Presentation {
-            Presentation* to = nullptr;
-            void paintBoard() override { to->paintBoard(); }
-            void paintJammer(int32_t l, int32_t s) override { to->paintJammer(l, s); }
-            void paintHumanRunner(int32_t l, int32_t s) override { to->paintHumanRunner(l, s); }
-            void paintComputerRunner(int32_t l, int32_t s) override {
-                to->paintComputerRunner(l, s);
-            }
-            void paintHumanMovedJammer(int32_t l, int32_t s) override {
-                to->paintHumanMovedJammer(l, s);
-            }
-            void paintComputerMovedJammer(int32_t l, int32_t s) override {
-                to->paintComputerMovedJammer(l, s);
-            }
-            void paintClosedToComputer(int32_t l, int32_t s) override {
-                to->paintClosedToComputer(l, s);
-            }
-            void paintClosedToHuman(int32_t l, int32_t s) override { to->paintClosedToHuman(l, s); }
-            void paintClosedToComputerOrigin(int32_t l, int32_t s) override {
-                to->paintClosedToComputerOrigin(l, s);
-            }
-            void paintClosedToHumanOrigin(int32_t l, int32_t s) override {
-                to->paintClosedToHumanOrigin(l, s);
-            }
-            void eraseCell(int32_t l, int32_t s) override { to->eraseCell(l, s); }
-            void paintHintMark(int32_t l, int32_t s) override { to->paintHintMark(l, s); }
-            void eraseHintMark(int32_t l, int32_t s) override { to->eraseHintMark(l, s); }
-            void clearTitleArea() override { to->clearTitleArea(); }
-            void paintHumanDie(int32_t d) override { to->paintHumanDie(d); }
-            void paintComputerDie(int32_t d) override { to->paintComputerDie(d); }
-            void paintOpeningDice(int32_t c, int32_t h) override { to->paintOpeningDice(c, h); }
-            void clearDiceSlots() override { to->clearDiceSlots(); }
-            void paintHumanHome() override { to->paintHumanHome(); }
-            void paintComputerHome() override { to->paintComputerHome(); }
-            void computeRaceCounts() override { to->computeRaceCounts(); }
-            void paintRaceCounts() override { to->paintRaceCounts(); }
-            void traceHumanJammerMove(int32_t d) override { to->traceHumanJammerMove(d); }
-            void traceComputerJammerMove(int32_t d) override { to->traceComputerJammerMove(d); }
-            void traceHumanRunnerMove(int32_t l, int32_t f, int32_t t) override {
-                to->traceHumanRunnerMove(l, f, t);
-            }
-            void traceComputerRunnerMove(int32_t l, int32_t f, int32_t t) override {
-                to->traceComputerRunnerMove(l, f, t);
-            }
-            void eraseRunnerTrail() override { to->eraseRunnerTrail(); }
-            void eraseJammerTrail(int32_t d) override { to->eraseJammerTrail(d); }
-            void startTimer(int32_t i, int32_t p) override { to->startTimer(i, p); }
-            void stopTimer(int32_t i) override { to->stopTimer(i); }
-            void showMessage(const std::string& t, Continuation c) override {
-                to->showMessage(t, std::move(c));
-            }
-            void askYesNo(const std::string& t, const std::string& c,
-                          AnswerContinuation a) override {
-                to->askYesNo(t, c, std::move(a));
-            }
-            void waitForNextSecond(Continuation then) override {
-                to->waitForNextSecond(std::move(then));
-            }
-            int32_t currentLevel() override { return to->currentLevel(); }
-            void closeWindow() override { to->closeWindow(); }
-        } forward;
-        Game game(forward, clock);
-        SurfacePresentation view(art(), surface, game.state, game.state.board, window);
-        forward.to = &view;
+        // The presentation needs the game's state, the game needs the presentation: both are
+        // built together, as the session builds them, and the game draws only once it is asked.
+        struct Painted {
+            Painted(Bitmap& surface, Clock& clock, WindowServices& window)
+                : game(view, clock), view(art(), surface, game.state, game.state.board, window) {}
+            Game game;
+            SurfacePresentation view;
+        } painted(surface, clock, window);
+        Game& game = painted.game;
+        SurfacePresentation& view = painted.view;
         RandomComputer computer(game, chooser);
         game.setComputerPlayer(&computer);
 

@@ -53,7 +53,7 @@ struct Table {
     WindowlessHost host{clock};
     Session session{host, clock, Drawing::None};
 
-    Game& game() { return session.game(); }
+    const Game& game() { return session.game(); }
     void click(bool left, int32_t lane, int32_t square) {
         const Point p = cellCentre(lane, square);
         left ? session.onLeftButtonUp(p.x, p.y) : session.onRightButtonUp(p.x, p.y);
@@ -176,6 +176,34 @@ std::string lineOf(const std::string& text, int32_t n) {
         at = text.find('\n', at) + 1;
     }
     return text.substr(at, text.find('\n', at) - at);
+}
+
+// At Master the replay takes each recorded computer move once it is legal where it stands,
+// without searching for it again: the game opens as it was played, and a move the rules do not
+// allow there is refused at its line all the same.
+TEST(GameRecord, AMastersGameOpensAsPlayedAndAnIllegalComputerMoveIsRefused) {
+    Table played(4000321);
+    played.session.onCommand(ID_LEVEL_MASTER);
+    played.session.onCommand(ID_GAME_NEW);
+    for (int32_t turn = 0; turn < 6 && played.game().state.gameActive == 1; ++turn) {
+        played.computerPlays();
+        played.playerMoves(static_cast<size_t>(turn) * 3);
+    }
+    played.computerPlays();
+    const std::string text = played.session.recordText();
+    ASSERT_NE(text.find("\nmove computer "), std::string::npos);
+    Table opened(1);
+    std::string error;
+    ASSERT_TRUE(opened.session.openRecord(text, error)) << error;
+    EXPECT_EQ(essentials(opened.game().state), essentials(played.game().state));
+    EXPECT_EQ(opened.session.recordText(), text);
+
+    const size_t at = text.find("\nmove computer ") + 1;
+    const std::string line = text.substr(at, text.find('\n', at) - at);
+    const std::string edited = replaced(text, line, "move computer runner 7,10");
+    Table refused(1);
+    EXPECT_FALSE(refused.session.openRecord(edited, error));
+    EXPECT_NE(error.find("here, not \"move computer runner 7,10\""), std::string::npos) << error;
 }
 
 TEST(GameRecord, ADamagedOrEditedRecordIsRefusedByLineAndTheGameOnScreenStays) {
@@ -305,6 +333,18 @@ TEST(GameRecord, TheReaderHoldsItsLimitsToTheEntryTheCharacterAndTheByte) {
          "line 4: a tied opening roll decides nothing"},
         {"a second opening", head + "opening 4 2\nopening 5 2\nend\n",
          "line 4: a second opening roll"},
+        // What editors of other systems write is read as the same record.
+        {"a byte-order mark", "\xEF\xBB\xBF" + levels(1), ""},
+        {"carriage returns and line feeds",
+         "vexlo-record 1\r\nstarted 2026-12-25T20:25:00Z\r\nend\r\n", ""},
+        {"carriage returns alone",
+         "vexlo-record 1\rstarted 2026-12-25T20:25:00Z\rlevel expert\rend\r", ""},
+        {"UTF-16 text", std::string("\xFF\xFEv\0e\0", 6),
+         "line 1: the record is UTF-16 text; a record is UTF-8"},
+        {"a mark inside", head + "\xEF\xBB\xBFlevel advanced\nend\n",
+         "line 3: unknown item \"???level\""},
+        {"a last line without its end", head + "end",
+         "line 3: the record is cut off (its last line has no end)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A third frontend: a host written for the test, with modal boxes answered the moment they open
-// and a window that closes, driving the session by pixels, ticks and menu commands as a window
-// would. Its copy of the picture is built only from the rectangles it is shown.
+// A frontend: a host written for the test, with modal boxes answered the moment they open and a
+// window that closes, driving the session by pixels, cells, the board's keys, ticks and menu
+// commands as a window would. Its copy of the picture is built only from the rectangles it is
+// shown.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@
 #include "core/menu.h"
 #include "core/notation.h"
 #include "session/session.h"
+#include "tests/arranged_game.h"
 #include "ui/layout.h"
 
 namespace vexlo {
@@ -33,6 +35,8 @@ class ModalHost final : public Host {
     int32_t abouts = 0;
     int32_t saves = 0;
     int32_t opens = 0;
+    int32_t cursorShows = 0; // showCursor calls
+    int32_t notices = 0;     // stateChanged calls
     // Runs while a box is open, before it is answered.
     std::function<void()> whileOpen;
     Bitmap screen{CLIENT_WIDTH, CLIENT_HEIGHT, rgb(9, 9, 9)};
@@ -64,6 +68,8 @@ class ModalHost final : public Host {
             }
         }
     }
+    void showCursor() override { ++cursorShows; }
+    void stateChanged() override { ++notices; }
     void openAbout() override { ++abouts; }
     void openHelpTopics() override {}
     void saveGame() override { ++saves; }
@@ -114,7 +120,7 @@ TEST_F(SessionTest, AHostThatOnlyForwardsPlaysAnExchangeAndShowsEveryChange) {
     EXPECT_EQ(host.screen, session.surface()) << "the title picture";
     session.onCommand(ID_GAME_NEW);
     ASSERT_EQ(host.boxes, std::vector<std::string>{HUMAN_WINS_OPENING});
-    Game& game = session.game();
+    const Game& game = session.game();
     ASSERT_EQ(game.state.turn, HUMAN_TURN) << "the modal box went on at once";
 
     Move jammer{};
@@ -152,6 +158,138 @@ TEST_F(SessionTest, TheLevelIsTheSessionsAndOnlyTheTablesLevelsSetIt) {
     EXPECT_FALSE(session.commandChecked(ID_APP_ABOUT));
 }
 
+// The keyboard's cursor is the session's: every frontend moves it with the same keys.
+TEST_F(SessionTest, TheFirstArrowOnlyShowsTheCursorThenArrowsMoveItAndStopAtTheEdges) {
+    const BoardCursor& cursor = session.cursor();
+    EXPECT_FALSE(cursor.shown());
+    session.onKey(BoardKey::Right);
+    ASSERT_TRUE(cursor.shown());
+    EXPECT_EQ(cursor.lane(), 4);
+    EXPECT_EQ(cursor.square(), 1);
+    EXPECT_EQ(host.cursorShows, 1);
+    struct Case {
+        BoardKey key;
+        int32_t times;
+        int32_t lane;
+        int32_t square;
+    };
+    // From (4, 1): across to each side, up the board and back down, each past its edge.
+    for (const Case c : {Case{BoardKey::Right, 1, 5, 1}, Case{BoardKey::Right, 9, 8, 1},
+                         Case{BoardKey::Left, 20, 1, 1}, Case{BoardKey::Up, 3, 1, 4},
+                         Case{BoardKey::Up, 15, 1, 10}, Case{BoardKey::Down, 12, 1, 1}}) {
+        const int32_t shows = host.cursorShows;
+        for (int32_t i = 0; i < c.times; ++i) {
+            session.onKey(c.key, i > 0);
+        }
+        EXPECT_EQ(cursor.lane(), c.lane) << int(c.key) << " x" << c.times;
+        EXPECT_EQ(cursor.square(), c.square) << int(c.key) << " x" << c.times;
+        EXPECT_EQ(host.cursorShows - shows, c.times) << "a key at the edge is told too";
+        // The frame lies inside its cell, clear of the corner where Hint's mark is drawn.
+        const Rect cell = cellRects[size_t(cellIndex(c.lane, c.square))];
+        EXPECT_EQ(cursor.frame()[0].rect, cell);
+        EXPECT_TRUE(cursor.inside().contains(cell.left + HINT_OFFSET.x, cell.top + HINT_OFFSET.y));
+    }
+    // Hidden by a press or a click of the mouse, it keeps its cell for the next arrow.
+    for (const auto& hide : std::vector<std::function<void()>>{
+             [&] { session.onButtonDown(); }, [&] { session.onLeftButtonUp(0, 0); },
+             [&] { session.onRightClick(NO_CELL); }}) {
+        session.onKey(BoardKey::Up);
+        ASSERT_TRUE(cursor.shown());
+        hide();
+        EXPECT_FALSE(cursor.shown());
+        session.onKey(BoardKey::Up);
+        EXPECT_TRUE(cursor.shown());
+        EXPECT_EQ(cursor.square(), 2) << "shown where it was";
+        session.onKey(BoardKey::Down);
+    }
+}
+
+// Space and Return on the cursor's cell are the left and right button there, by the keyboard.
+TEST_F(SessionTest, SpaceAndReturnClickTheCursorsCellOnceAndOnlyWhileItIsShown) {
+    session.onCommand(ID_GAME_NEW);
+    const GameState& state = session.game().state;
+    ASSERT_EQ(state.turn, HUMAN_TURN);
+    const auto cursorTo = [&](int32_t lane, int32_t square) {
+        session.onKey(BoardKey::Up); // shows it if hidden
+        while (session.cursor().lane() != lane) {
+            session.onKey(session.cursor().lane() < lane ? BoardKey::Right : BoardKey::Left);
+        }
+        while (session.cursor().square() != square) {
+            session.onKey(session.cursor().square() < square ? BoardKey::Up : BoardKey::Down);
+        }
+    };
+    Move jammer{};
+    forEachLegalMove(state.board, Side::Human, state.die, [&](const Move& move) {
+        jammer = move;
+        return !isJammer(state.board[move.fromLane][move.fromSquare]);
+    });
+    session.onKey(BoardKey::Space);
+    EXPECT_EQ(host.boxes.size(), 1u) << "Space does nothing while the cursor is hidden";
+    cursorTo(5, 1);
+    session.onKey(BoardKey::Space);
+    EXPECT_EQ(host.boxes.back(), PRESS_RETURN_TO_MOVE) << "the advice names the keyboard";
+    cursorTo(jammer.fromLane, jammer.fromSquare);
+    session.onKey(BoardKey::Space);
+    ASSERT_EQ(state.jammerSelected, 1);
+    session.onKey(BoardKey::Space, true);
+    EXPECT_EQ(state.jammerSelected, 1) << "a held Space clicks once";
+    cursorTo(jammer.toLane, jammer.toSquare);
+    session.onKey(BoardKey::Space);
+    EXPECT_EQ(state.turn, COMPUTER_TURN);
+    EXPECT_EQ(state.humanJammerMove, jammer);
+    EXPECT_TRUE(session.cursor().shown()) << "the keyboard's own click leaves it shown";
+
+    tickUntilThePlayerMoves();
+    Move runner{};
+    forEachLegalMove(state.board, Side::Human, state.die, [&](const Move& move) {
+        runner = move;
+        return isJammer(state.board[move.fromLane][move.fromSquare]);
+    });
+    ASSERT_TRUE(isRunner(state.board[runner.fromLane][runner.fromSquare]));
+    cursorTo(runner.fromLane, runner.fromSquare);
+    // Nothing reaches the board while a box is open: the cursor stays and Return clicks nothing.
+    host.answers = {false};
+    host.whileOpen = [&] {
+        session.onKey(BoardKey::Left);
+        session.onKey(BoardKey::Return);
+        EXPECT_EQ(session.cursor().lane(), runner.fromLane);
+        EXPECT_EQ(state.turn, HUMAN_TURN);
+    };
+    session.onCommand(ID_GAME_NEW);
+    host.whileOpen = nullptr;
+    ASSERT_EQ(host.boxes.back(), QUIT_QUESTION);
+    session.onKey(BoardKey::Return);
+    EXPECT_EQ(state.turn, COMPUTER_TURN) << "Return moved the runner";
+}
+
+TEST_F(SessionTest, AScreenReadersActivationBringsTheCursorToTheCellAndPressesSpace) {
+    session.onCommand(ID_GAME_NEW);
+    const GameState& state = session.game().state;
+    ASSERT_EQ(state.turn, HUMAN_TURN);
+    session.activateCell(3, 2); // a jammer of the player's side
+    EXPECT_TRUE(session.cursor().shown());
+    EXPECT_EQ(session.cursor().cellIndex(), cellIndex(3, 2));
+    EXPECT_EQ(state.jammerSelected, 1);
+    EXPECT_EQ(state.selectedJammerCell, cellIndex(3, 2));
+}
+
+// Every event the session takes ends with one notice, whatever it drew.
+TEST_F(SessionTest, EachEventEndsWithOneNoticeThatTheStateChanged) {
+    const std::vector<std::pair<const char*, std::function<void()>>> events = {
+        {"a key", [&] { session.onKey(BoardKey::Up); }},
+        {"a click by pixels", [&] { session.onLeftButtonUp(0, 0); }},
+        {"a click on a cell", [&] { session.onRightClick(cellIndex(2, 1)); }},
+        {"a press", [&] { session.onButtonDown(); }},
+        {"a tick of no game timer", [&] { session.onTimer(7); }},
+        {"a command", [&] { session.onCommand(ID_QUICK); }},
+    };
+    for (const auto& [what, event] : events) {
+        const int32_t before = host.notices;
+        event();
+        EXPECT_EQ(host.notices - before, 1) << what;
+    }
+}
+
 // Two exchanges of a game from the same clock, tick by tick: which timer ticked and what the
 // board and the turn were after it, and the periods the host was asked for.
 struct PacedGame {
@@ -169,7 +307,7 @@ PacedGame playTwoExchanges(bool quick) {
         session.onCommand(ID_QUICK);
     }
     session.onCommand(ID_GAME_NEW);
-    Game& game = session.game();
+    const Game& game = session.game();
     for (int32_t exchange = 0; exchange < 2; ++exchange) {
         EXPECT_EQ(game.state.turn, HUMAN_TURN);
         Move jammer{};
@@ -249,7 +387,7 @@ TEST_F(SessionTest, SaveAndOpenReachTheHostExactlyWhenTheMenuShowsThemEnabled) {
     host.whileOpen = nullptr;
     ASSERT_EQ(host.boxes.back(), QUIT_QUESTION);
 
-    Game& game = session.game();
+    Game& game = testing::arrange(session.game());
     game.state.turn = COMPUTER_TURN;
     game.beginTurn();
     expectCommands("the computer's turn", false, true);
@@ -265,7 +403,7 @@ TEST_F(SessionTest, OnlyTheGamesTwoTimersReachTheHost) {
 
 TEST_F(SessionTest, ExitAsksThenClosesAWindowThatCanCloseAndEndsTheComputersTurn) {
     session.onCommand(ID_GAME_NEW);
-    Game& game = session.game();
+    Game& game = testing::arrange(session.game());
     game.state.turn = COMPUTER_TURN;
     game.beginTurn();
     ASSERT_FALSE(host.timers.empty());

@@ -16,6 +16,7 @@
 #include "core/menu.h"
 #include "core/notation.h"
 #include "game_fixture.h"
+#include "tests/arranged_game.h"
 #include "ui/layout.h"
 #include "ui/review_painter.h"
 #include "web/cell_words.h"
@@ -61,6 +62,8 @@ class RecordingPage final : public Page {
     void openGame() override { ++opens; }
     void showPicture(const Rect&) override { ++pictures; }
     void showReview() override { ++reviews; }
+    void showCursor() override { ++cursors; }
+    int32_t cursors = 0;
 
     int32_t topBox() const { return boxes.empty() ? 0 : boxes.rbegin()->first; }
 };
@@ -129,7 +132,7 @@ class WebFrameTest : public ::testing::Test {
     }
     // The player's first jammer move the rules allow, made with two left clicks.
     void playerMovesAJammer() {
-        Game& game = frame.game();
+        const Game& game = frame.game();
         const int32_t die = game.state.die;
         Move found{};
         forEachLegalMove(game.state.board, Side::Human, die, [&](const Move& move) {
@@ -220,7 +223,7 @@ TEST_F(WebFrameTest, TheComputerPlaysOnBehindAQuestionAndNoKeepsTheGame) {
 TEST_F(WebFrameTest, GameOverOpensOverAnOpenQuestion) {
     playerToMove();
     // The computer's last runner on square 1 wins with its move while the quit question is open.
-    Game& game = frame.game();
+    Game& game = testing::arrange(frame.game());
     game.state.board = boardWith({{4, 1, COMPUTER_RUNNER}, {5, 5, HUMAN_RUNNER}});
     game.state.computerHome = 5;
     game.state.turn = COMPUTER_TURN;
@@ -320,15 +323,40 @@ TEST_F(WebFrameTest, TheMenuFollowsTheGameAndTheLevelTable) {
     EXPECT_TRUE(frame.commandEnabled(ID_GAME_UNDO));
 }
 
-TEST_F(WebFrameTest, OnlyAGameUnderWayIsKeptAndOnlyAtThePlayersTurn) {
+TEST_F(WebFrameTest, AGameUnderWayIsKeptAfterEveryStepFromItsFirstTurn) {
     using Keeping = WebFrame::Keeping;
     frame.start();
     EXPECT_EQ(frame.keeping(), Keeping::Nothing) << "the title picture";
     playerToMove();
-    EXPECT_EQ(frame.keeping(), Keeping::Nothing) << "a game with no move yet";
+    EXPECT_EQ(frame.keeping(), Keeping::Record) << "the first turn, no move yet";
     playerMovesAJammer();
-    EXPECT_EQ(frame.keeping(), Keeping::AsItIs) << "the computer's turn";
-    computerTurnPlays();
+    // Each step of the computer's turn is kept, and a later visit goes on from it: the
+    // player's move is never lost, and the computer's die, once rolled, is the one kept.
+    for (int32_t step = 0; frame.game().state.turn == COMPUTER_TURN && step < 20; ++step) {
+        SCOPED_TRACE(step);
+        ASSERT_EQ(frame.keeping(), Keeping::Record);
+        RecordingPage otherPage;
+        SimulatedClock otherClock{openingSecond(true, 5000000)};
+        WebFrame later{otherPage, otherClock, [&] { otherClock.waitForNextSecond(); }};
+        later.start();
+        std::string error;
+        ASSERT_TRUE(later.openRecord(frame.recordText(), error)) << error;
+        if (later.game().state.turn == frame.game().state.turn) {
+            EXPECT_EQ(notationOf(later.game().state.board), notationOf(frame.game().state.board));
+            EXPECT_EQ(later.game().state.die, frame.game().state.die);
+        }
+        // The kept game goes on as it was: its items come first, then the later visit's.
+        const std::string kept = frame.recordText();
+        ASSERT_TRUE(kept.ends_with("\nend\n"));
+        EXPECT_TRUE(later.recordText().starts_with(kept.substr(0, kept.size() - 4)))
+            << later.recordText();
+        for (const int32_t id : {COMPUTER_TIMER, HAND_BACK_TIMER}) {
+            if (page.timers.contains(id) && frame.game().state.turn == COMPUTER_TURN) {
+                tick(id);
+            }
+        }
+    }
+    ASSERT_EQ(frame.game().state.turn, HUMAN_TURN);
     ASSERT_EQ(frame.keeping(), Keeping::Record);
     EXPECT_TRUE(frame.recordText().starts_with("vexlo-record 1\n"));
     frame.onCommand(ID_GAME_NEW);
@@ -338,7 +366,7 @@ TEST_F(WebFrameTest, OnlyAGameUnderWayIsKeptAndOnlyAtThePlayersTurn) {
 
     // The computer's last runner on square 1 wins with its next move: the ended game is dropped,
     // with its box open and after it.
-    Game& game = frame.game();
+    Game& game = testing::arrange(frame.game());
     game.state.board = boardWith({{4, 1, COMPUTER_RUNNER}, {5, 5, HUMAN_RUNNER}});
     game.state.computerHome = 5;
     game.state.turn = COMPUTER_TURN;
@@ -411,16 +439,39 @@ TEST(JournalTest, ReplaysEventLinesAndRefusesAnythingElse) {
     JournalledFrame journalled(page, 1000);
     WebFrame& frame = journalled.frame();
     frame.start();
-    for (const char* good : {"command 40011", "timer 1", "wait 5", "left 10 20", "left 10 20 1",
-                             "left 10 20 2", "right 300 200", "answer 4 1"}) {
+    for (const char* good :
+         {"command 40011", "timer 1", "wait 5", "left 10 20", "left 10 20 1", "left 10 20 2",
+          "right 300 200", "answer 4 1", "key 0", "key 5 1", "down 0", "cell 3 2"}) {
         EXPECT_TRUE(replayLine(frame, good)) << good;
     }
     EXPECT_EQ(frame.currentLevel(), ID_LEVEL_EXPERT);
-    for (const char* bad :
-         {"", "timer", "left 10", "left 10 20 3", "left 10 20 -1", "answer 4", "jump 1 2",
-          "command x", "opened 1", "open %", "open %4", "open %G0", "open a b"}) {
+    for (const char* bad : {"", "timer", "left 10", "left 10 20 3", "left 10 20 -1", "answer 4",
+                            "jump 1 2", "command x", "opened 1", "open %", "open %4", "open %G0",
+                            "open a b", "key 6", "key -1", "key 2 2", "down 1 1", "cell 3"}) {
         EXPECT_FALSE(replayLine(frame, bad)) << '"' << bad << '"';
     }
+}
+
+// The board's keys reach the game's cursor through the frame: the page draws the cursor where
+// the frame says and a replayed journal moves the same cursor and clicks the same cells.
+TEST_F(WebFrameTest, TheBoardsKeysMoveTheSessionsCursorAndClickItsCell) {
+    playerToMove();
+    for (const char* line : {"key 2", "key 1", "key 1 1", "key 2"}) {
+        ASSERT_TRUE(replayLine(frame, line)) << line;
+    }
+    EXPECT_EQ(page.cursors, 4);
+    EXPECT_TRUE(frame.cursor().shown());
+    EXPECT_EQ(frame.cursor().cellIndex(), cellIndex(6, 2)) << "the first arrow only shows it";
+    ASSERT_TRUE(replayLine(frame, "key 4"));
+    EXPECT_EQ(frame.game().state.jammerSelected, 1) << "Space picked the jammer under it";
+    EXPECT_EQ(frame.game().state.selectedJammerCell, cellIndex(6, 2));
+    expectPageShowsSurface();
+    ASSERT_TRUE(replayLine(frame, "down 0"));
+    EXPECT_FALSE(frame.cursor().shown());
+    EXPECT_EQ(page.cursors, 5);
+    ASSERT_TRUE(replayLine(frame, "cell 3 2"));
+    EXPECT_TRUE(frame.cursor().shown());
+    EXPECT_EQ(frame.game().state.selectedJammerCell, cellIndex(3, 2)) << "the pick moved there";
 }
 
 TEST(JournalTest, ARecordsBytesGoOnOneLineAndBack) {
@@ -566,14 +617,11 @@ TEST(CellWordsTest, SayWhatACellHoldsAndWhatThePlayerCanDoThere) {
     state.hintMove = Move{3, 2, 0, 0}; // a runner's hint marks the runner only
     EXPECT_EQ(cellWords(state, 3, 2),
               "lane 3, square 2: your runner, can move to square 5, Hint moves from here");
-    EXPECT_EQ(hintWords(state), "Hint: move the runner from lane 3, square 2.");
     state.hintMove = Move{5, 3, 8, 6};
     EXPECT_EQ(cellWords(state, 5, 3), "lane 5, square 3: a jammer, can move, Hint moves from here");
     EXPECT_EQ(cellWords(state, 8, 6), "lane 8, square 6: empty, Hint moves here");
-    EXPECT_EQ(hintWords(state), "Hint: move the jammer from lane 5, square 3 to lane 8, square 6.");
 
     state.hintMove = Move{};
-    EXPECT_EQ(hintWords(state), "");
     state.humanHome = 2;
     state.computerHome = 1;
     state.humanPips = 34;

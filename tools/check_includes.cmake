@@ -22,12 +22,6 @@ set(LAYERS
   "fuzz     core,ai,ui,session,engine,fuzz          -"
 )
 
-# Includes allowed against a row, each "file header", until the code is moved.
-set(EXCEPTIONS
-  # The trainer's windowless games still record their drawing with the painters' recorder.
-  "ai/win_chance_training.cpp ui/recording_presentation.h"
-)
-
 set(faults "")
 foreach(row IN LISTS LAYERS)
   if(NOT row MATCHES "^([a-z]+) +([a-z,]+) +([^ ]+)$")
@@ -50,9 +44,6 @@ foreach(row IN LISTS LAYERS)
             set(fault FALSE)
           endif()
         endforeach()
-        if("${source} ${header}" IN_LIST EXCEPTIONS)
-          set(fault FALSE)
-        endif()
       elseif(line MATCHES "#[ \t]*include[ \t]*<([^>]+)>")
         set(header ${CMAKE_MATCH_1})
         # The standard library's headers have neither a folder nor an extension.

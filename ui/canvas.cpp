@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/canvas.h"
 
-#include <algorithm>
-
 namespace vexlo {
 
 void Canvas::copy(int32_t dx, int32_t dy, int32_t width, int32_t height, const Bitmap& source,
@@ -34,13 +32,7 @@ void Canvas::report(const Rect& changed) {
         return;
     }
     if (batchDepth_ > 0) {
-        if (batched_.empty()) {
-            batched_ = changed;
-        } else {
-            batched_ = Rect{
-                std::min(batched_.left, changed.left), std::min(batched_.top, changed.top),
-                std::max(batched_.right, changed.right), std::max(batched_.bottom, changed.bottom)};
-        }
+        batched_ = united(batched_, changed);
         return;
     }
     if (listener_) {

@@ -49,6 +49,9 @@ constexpr Rect TITLE_AREA{103, 102, 103 + 426, 102 + 207};
 // The smallest client area that holds everything the painters draw.
 constexpr int32_t LAYOUT_WIDTH = 575;
 constexpr int32_t LAYOUT_HEIGHT = 411;
+// The computer's die ends the layout on the right and the board picture at the bottom.
+static_assert(COMPUTER_DIE_SLOT.x + DIE_SIZE == LAYOUT_WIDTH);
+static_assert(BOARD_TOP + BOARD_PICTURE_HEIGHT == LAYOUT_HEIGHT);
 
 constexpr Rect cellRect(int32_t lane, int32_t square) {
     const int32_t left = BOARD_LEFT + CELL_SIZE * (lane - 1);

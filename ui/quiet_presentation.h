@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A presentation that draws nothing and passes the window services on: for running whole games
-// where no one looks at the board (self-play, measurements), at the speed of the rules alone.
+// where no one looks at the board (self-play, replays, measurements), at the speed of the rules
+// alone. Every drawing operation is NullPresentation's, which does nothing.
 
 #include <cstdint>
 #include <string>
@@ -11,38 +12,9 @@
 
 namespace vexlo {
 
-class QuietPresentation final : public Presentation {
+class QuietPresentation final : public NullPresentation {
   public:
     explicit QuietPresentation(WindowServices& window) : window_(window) {}
-
-    void paintBoard() override {}
-    void paintJammer(int32_t, int32_t) override {}
-    void paintHumanRunner(int32_t, int32_t) override {}
-    void paintComputerRunner(int32_t, int32_t) override {}
-    void paintHumanMovedJammer(int32_t, int32_t) override {}
-    void paintComputerMovedJammer(int32_t, int32_t) override {}
-    void paintClosedToComputer(int32_t, int32_t) override {}
-    void paintClosedToHuman(int32_t, int32_t) override {}
-    void paintClosedToComputerOrigin(int32_t, int32_t) override {}
-    void paintClosedToHumanOrigin(int32_t, int32_t) override {}
-    void eraseCell(int32_t, int32_t) override {}
-    void paintHintMark(int32_t, int32_t) override {}
-    void eraseHintMark(int32_t, int32_t) override {}
-    void clearTitleArea() override {}
-    void paintHumanDie(int32_t) override {}
-    void paintComputerDie(int32_t) override {}
-    void paintOpeningDice(int32_t, int32_t) override {}
-    void clearDiceSlots() override {}
-    void paintHumanHome() override {}
-    void paintComputerHome() override {}
-    void computeRaceCounts() override {}
-    void paintRaceCounts() override {}
-    void traceHumanJammerMove(int32_t) override {}
-    void traceComputerJammerMove(int32_t) override {}
-    void traceHumanRunnerMove(int32_t, int32_t, int32_t) override {}
-    void traceComputerRunnerMove(int32_t, int32_t, int32_t) override {}
-    void eraseRunnerTrail() override {}
-    void eraseJammerTrail(int32_t) override {}
 
     void startTimer(int32_t id, int32_t periodMs) override { window_.startTimer(id, periodMs); }
     void stopTimer(int32_t id) override { window_.stopTimer(id); }

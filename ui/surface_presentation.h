@@ -12,12 +12,14 @@
 #include "ui/artwork.h"
 #include "ui/bitmap.h"
 #include "ui/canvas.h"
+#include "ui/layout.h"
 
 namespace vexlo {
 
 // The drawing area of the window: it holds the fixed layout, black beyond it.
 constexpr int32_t CLIENT_WIDTH = 630;
 constexpr int32_t CLIENT_HEIGHT = 423;
+static_assert(CLIENT_WIDTH >= LAYOUT_WIDTH && CLIENT_HEIGHT >= LAYOUT_HEIGHT);
 
 class SurfacePresentation final : public Presentation {
   public:

@@ -15,6 +15,8 @@
 #include "core/menu.h"
 #include "core/pointer.h"
 #include "core/record.h"
+#include "session/board_cursor.h"
+#include "session/record_replay.h"
 #include "session/spoken_game.h"
 #include "ui/about_text.h"
 #include "ui/artwork.h"
@@ -101,6 +103,48 @@ EMSCRIPTEN_KEEPALIVE void vexlo_right_button_up(int x, int y) {
     frame().onRightButtonUp(x, y);
 }
 
+// The board's keys: 0 left, 1 right, 2 up, 3 down, 4 Space, 5 Return, `repeated` 1 for a key
+// held down; any other key is none.
+EMSCRIPTEN_KEEPALIVE void vexlo_key(int key, int repeated) {
+    if (key >= 0 && key < vexlo::BOARD_KEYS) {
+        frame().onKey(static_cast<vexlo::BoardKey>(key), repeated != 0);
+    }
+}
+
+// A button or a finger pressed on the board: the keyboard's cursor hides.
+EMSCRIPTEN_KEEPALIVE void vexlo_button_down() {
+    frame().onButtonDown();
+}
+
+// A screen reader activated the cell of the page's grid at (lane, square).
+EMSCRIPTEN_KEEPALIVE void vexlo_activate_cell(int lane, int square) {
+    frame().activateCell(lane, square);
+}
+
+// The keyboard's cursor: whether it is shown, its lane and square, then the bands of its frame,
+// each left, top, right, bottom (both exclusive) and colour (0xRRGGBB), filled in order over the
+// picture, then the inside of the last (left, top, right, bottom), where the picture shows
+// again. Valid until the next call.
+EMSCRIPTEN_KEEPALIVE const int32_t* vexlo_cursor() {
+    static std::array<int32_t, 3 + 5 * 3 + 4> cursor;
+    const vexlo::BoardCursor& c = frame().cursor();
+    cursor[0] = c.shown() ? 1 : 0;
+    cursor[1] = c.lane();
+    cursor[2] = c.square();
+    size_t at = 3;
+    for (const vexlo::CursorBand& band : c.frame()) {
+        for (const int32_t v : {band.rect.left, band.rect.top, band.rect.right, band.rect.bottom,
+                                static_cast<int32_t>(band.colour)}) {
+            cursor[at++] = v;
+        }
+    }
+    const vexlo::Rect inside = c.inside();
+    for (const int32_t v : {inside.left, inside.top, inside.right, inside.bottom}) {
+        cursor[at++] = v;
+    }
+    return cursor.data();
+}
+
 EMSCRIPTEN_KEEPALIVE void vexlo_command(int id) {
     frame().onCommand(id);
 }
@@ -181,8 +225,8 @@ EMSCRIPTEN_KEEPALIVE int vexlo_surface_height() {
     return vexlo::CLIENT_HEIGHT;
 }
 
-// The board's cells, for the page's keyboard cursor: lanes 1..vexlo_lanes() across and squares
-// 1..vexlo_squares() up the board.
+// The board's cells, for the grid a screen reader reads: lanes 1..vexlo_lanes() across and
+// squares 1..vexlo_squares() up the board.
 EMSCRIPTEN_KEEPALIVE int vexlo_lanes() {
     return vexlo::LANES;
 }
@@ -192,8 +236,8 @@ EMSCRIPTEN_KEEPALIVE int vexlo_squares() {
 }
 
 // One cell in surface pixels: left, top, right and bottom (both exclusive), then the point a
-// click on it lands at, so a key on the cursor's cell is the game's own click there. Valid until
-// the next call; a lane or square off the board is taken as the nearest on it.
+// click on it lands at. Valid until the next call; a lane or square off the board is taken as
+// the nearest on it.
 EMSCRIPTEN_KEEPALIVE const int32_t* vexlo_cell(int lane, int square) {
     static std::array<int32_t, 6> cell;
     lane = std::clamp(lane, 1, vexlo::LANES);
@@ -209,13 +253,6 @@ EMSCRIPTEN_KEEPALIVE const int32_t* vexlo_cell(int lane, int square) {
 EMSCRIPTEN_KEEPALIVE const char* vexlo_cell_words(int lane, int square) {
     Program& p = program();
     p.cellWords = vexlo::web::cellWords(frame().game().state, lane, square);
-    return p.cellWords.c_str();
-}
-
-// What Hint's mark says, as a sentence for the live region; empty while nothing is marked.
-EMSCRIPTEN_KEEPALIVE const char* vexlo_hint_words() {
-    Program& p = program();
-    p.cellWords = vexlo::web::hintWords(frame().game().state);
     return p.cellWords.c_str();
 }
 
@@ -278,14 +315,15 @@ EMSCRIPTEN_KEEPALIVE int vexlo_can_save() {
     return frame().canSave() ? 1 : 0;
 }
 
-// What a screen reader is to hear of the record's lines that are new since the last call: a
-// sentence a line, in the words the desktop says too; empty when there are none. A record that
-// does not go on from the one before (a new game, one opened) starts afresh in silence. Valid
-// until the next call.
+// What a screen reader is to hear of the record's lines that are new since the last call, and
+// of the move Hint has newly marked: a sentence a line, in the words the desktop says too; empty
+// when there are none. A record that does not go on from the one before (a new game, one opened)
+// starts afresh in silence. Valid until the next call.
 EMSCRIPTEN_KEEPALIVE const char* vexlo_new_sentences() {
     Program& p = program();
     p.sentences.clear();
-    p.follower.follow(frame().game().record, [&p](const vexlo::Spoken& spoken) {
+    const vexlo::Game& game = frame().game();
+    p.follower.follow(game.record, game.state, [&p](const vexlo::Spoken& spoken) {
         p.sentences += vexlo::filledIn(spoken);
         p.sentences += '\n';
     });
@@ -326,6 +364,20 @@ EMSCRIPTEN_KEEPALIVE int vexlo_open_record(const uint8_t* text, int length) {
     }
     const std::string_view record(reinterpret_cast<const char*>(text), static_cast<size_t>(length));
     return frame().openRecord(record, p.recordError) ? 1 : 0;
+}
+
+// Whether the record of `length` bytes at `text` would open (1) or not (0, vexlo_record_error
+// saying why), by replaying it on a game of its own: the page asks before it offers a kept game.
+EMSCRIPTEN_KEEPALIVE int vexlo_check_record(const uint8_t* text, int length) {
+    Program& p = program();
+    p.recordError.clear();
+    if (text == nullptr || length < 0) {
+        p.recordError = "no record";
+        return 0;
+    }
+    const std::string_view record(reinterpret_cast<const char*>(text), static_cast<size_t>(length));
+    const auto replayed = std::make_unique<vexlo::ReplayedGame>();
+    return replayed->replayText(record, p.recordError) ? 1 : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE const char* vexlo_record_error() {

@@ -17,6 +17,7 @@ EM_JS(void, pageSaveGame, (), { Module.page.saveGame(); });
 EM_JS(void, pageOpenGame, (), { Module.page.openGame(); });
 EM_JS(void, pageShowPicture, (int x, int y, int w, int h), { Module.page.showPicture(x, y, w, h); });
 EM_JS(void, pageShowReview, (), { Module.page.showReview(); });
+EM_JS(void, pageShowCursor, (), { Module.page.showCursor(); });
 // clang-format on
 
 namespace vexlo::web {
@@ -68,6 +69,10 @@ namespace vexlo::web {
 
 void BrowserPage::showReview() {
     pageShowReview();
+}
+
+void BrowserPage::showCursor() {
+    pageShowCursor();
 }
 
 } // namespace vexlo::web

@@ -112,6 +112,12 @@ bool replayLine(WebFrame& frame, const std::string& line) {
         frame.onLeftButtonUp(a, b, static_cast<Pointer>(pointer));
     } else if (event == "right" && two) {
         frame.onRightButtonUp(a, b);
+    } else if (event == "key" && a >= 0 && a < BOARD_KEYS && (!two || b == 0 || b == 1)) {
+        frame.onKey(static_cast<BoardKey>(a), two && b == 1);
+    } else if (event == "down" && !two) {
+        frame.onButtonDown();
+    } else if (event == "cell" && two) {
+        frame.activateCell(a, b);
     } else if (event == "answer" && two) {
         frame.answerBox(a, b != 0);
     } else if (event == "review" && !two && a >= 0 && a <= 3) {

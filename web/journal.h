@@ -2,7 +2,9 @@
 #pragma once
 // The events a page reports to its web frame, one a line, as the browser page writes them to
 // its journal: "start CLOCK", "timer ID", "left X Y" (or "left X Y P", P the pointer: 1 touch,
-// 2 the keyboard), "right X Y", "command ID",
+// 2 the keyboard), "right X Y", the board's "key K" (K a BoardKey: 0 left, 1 right, 2 up, 3 down,
+// 4 Space, 5 Return; "key K 1" for a key held down), "down 0" (a button pressed on the board),
+// "cell LANE SQUARE" (a screen reader's activation of a cell), "command ID",
 // "answer BOX YES", "wait ID", the review's "review STEP" (0 first, 1 previous, 2 next, 3 last),
 // "review-at X Y" (a click on its picture) and "review-close 0", and "open TEXT" for a game record
 // the page opened (kept or taken from a file; the game may refuse it). A record is many lines of

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the web frame asks of the page around it: the two interval timers, the in-page boxes, a
-// one-shot wait, the About box and the handbook, and showing a changed part of the picture. The
+// one-shot wait, the About box and the handbook, showing a changed part of the picture and the
+// keyboard's cursor over it. The
 // browser implements it with JavaScript; the reference program implements it in memory.
 
 #include <cstdint>
@@ -33,6 +34,9 @@ class Page {
     virtual void openGame() = 0;
     // The picture's pixels inside `changed` are new (the frame's RGBA buffer holds them).
     virtual void showPicture(const Rect& changed) = 0;
+    // The keyboard's cursor (WebFrame::cursor) was shown, hidden or moved: the page draws its
+    // frame over the picture where it is now.
+    virtual void showCursor() {}
     // The review's picture is new (the frame's review RGBA buffer holds it): the page shows it
     // below the board, opening the review's view there if it is not open.
     virtual void showReview() {}

@@ -32,7 +32,7 @@ void writeCentre(std::ostream& out, int32_t lane, int32_t square) {
     out << p.x << ',' << p.y;
 }
 
-void writeMoves(Game& game) {
+void writeMoves(const Game& game) {
     std::ostringstream runner;
     std::ostringstream jammer;
     forEachLegalMove(game.state.board, Side::Human, game.state.die, [&](const Move& move) {

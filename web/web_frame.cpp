@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "web/web_frame.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "web/rgba.h"
@@ -31,6 +30,21 @@ void WebFrame::onLeftButtonUp(int32_t x, int32_t y, Pointer by) {
 
 void WebFrame::onRightButtonUp(int32_t x, int32_t y) {
     session_.onRightButtonUp(x, y);
+    showChanges();
+}
+
+void WebFrame::onKey(BoardKey key, bool repeated) {
+    session_.onKey(key, repeated);
+    showChanges();
+}
+
+void WebFrame::onButtonDown() {
+    session_.onButtonDown();
+    showChanges();
+}
+
+void WebFrame::activateCell(int32_t lane, int32_t square) {
+    session_.activateCell(lane, square);
     showChanges();
 }
 
@@ -76,10 +90,10 @@ void WebFrame::showReview() {
 
 WebFrame::Keeping WebFrame::keeping() const {
     const Game& game = session_.game();
-    if (game.state.gameActive != 1 || game.record.moves() == 0) {
+    if (game.state.gameActive != 1 || game.record.count == 0 || game.record.overflowed) {
         return Keeping::Nothing;
     }
-    return session_.canSave() ? Keeping::Record : Keeping::AsItIs;
+    return session_.boxOpen() ? Keeping::AsItIs : Keeping::Record;
 }
 
 void WebFrame::secondPassed() {
@@ -89,13 +103,7 @@ void WebFrame::secondPassed() {
 }
 
 void WebFrame::showPicture(const Rect& changed) {
-    if (changed_.empty()) {
-        changed_ = changed;
-        return;
-    }
-    changed_ =
-        Rect{std::min(changed_.left, changed.left), std::min(changed_.top, changed.top),
-             std::max(changed_.right, changed.right), std::max(changed_.bottom, changed.bottom)};
+    changed_ = united(changed_, changed);
 }
 
 void WebFrame::showChanges() {

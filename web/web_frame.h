@@ -34,6 +34,11 @@ class WebFrame final : public Host {
     void onTimer(int32_t id);
     void onLeftButtonUp(int32_t x, int32_t y, Pointer by = Pointer::Mouse);
     void onRightButtonUp(int32_t x, int32_t y);
+    // The board's keys, a press on the board, and a screen reader's activation of a cell
+    // (Session::onKey, onButtonDown, activateCell).
+    void onKey(BoardKey key, bool repeated);
+    void onButtonDown();
+    void activateCell(int32_t lane, int32_t square);
     void onCommand(int32_t id);
     void answerBox(int32_t box, bool yes);
     void waitOver(int32_t wait);
@@ -47,10 +52,11 @@ class WebFrame final : public Host {
     void closeReview() { session_.closeReview(); }
 
     // What the page keeps of the game after each event, so that a later visit can go on with
-    // it. Only the player's turn is kept (the dice of the computer's turn come from the clock
-    // when a record is opened, so a record that ends inside it would roll them afresh); during
-    // the computer's turn or behind a box what was kept stays. A game that has ended, or was
-    // quit, or has no move yet is nothing to go on with.
+    // it: the record after every step of either side, from the first turn on, so that a visit
+    // goes on where the last one stopped with the dice the record holds (a die not yet rolled
+    // when the page went away is rolled by the game then, as it would have been). Behind a box
+    // what was kept stays. A game that has ended, or was quit, or cannot be kept whole is
+    // nothing to go on with.
     enum class Keeping : int32_t {
         AsItIs = 0,  // keep what was kept
         Record = 1,  // keep recordText()
@@ -69,7 +75,8 @@ class WebFrame final : public Host {
     const uint8_t* reviewRgba() const { return reviewRgba_.data(); }
     const Bitmap& reviewPicture() const { return session_.reviewPicture(); }
     const Bitmap& surface() const { return session_.surface(); }
-    Game& game() { return session_.game(); }
+    const Game& game() const { return session_.game(); }
+    const BoardCursor& cursor() const { return session_.cursor(); }
     Session& session() { return session_; }
 
     // The host's side.
@@ -83,6 +90,7 @@ class WebFrame final : public Host {
     void startWait(int32_t wait, int32_t ms) override { page_.startWait(wait, ms); }
     void secondPassed() override;
     void showPicture(const Rect& changed) override;
+    void showCursor() override { page_.showCursor(); }
     void openAbout() override { page_.openAbout(); }
     void openHelpTopics() override { page_.openHelpTopics(); }
     // The page keeps no files yet: Save Game and Open Game do nothing in the browser until the

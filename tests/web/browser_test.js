@@ -341,28 +341,51 @@ const cellOf = (x, y) => page.evaluate((px, py) => {
   return null;
 }, x, y);
 
-// The cell the page's cursor frames, read from where its mark lies over the picture: null while
-// it is hidden, and a failure if the mark does not sit one surface pixel inside a cell.
+// The cell the page's cursor frames, read from the pixels drawn over the picture: null while
+// nothing is drawn there, and a failure unless the drawing is one frame that fills a cell's
+// edge, black outside, with the picture clear inside it.
 async function cursorCell() {
   const mark = await page.evaluate(() => {
-    const cursor = document.getElementById('cursor');
-    if (cursor.hidden) {
+    const overlay = document.getElementById('cursor');
+    const board = document.getElementById('board').getBoundingClientRect();
+    const over = overlay.getBoundingClientRect();
+    if (over.left !== board.left || over.top !== board.top || over.width !== board.width ||
+        over.height !== board.height) {
+      return { misplaced: true };
+    }
+    const { width, height } = overlay;
+    const pixels = overlay.getContext('2d').getImageData(0, 0, width, height).data;
+    let left = width;
+    let top = height;
+    let right = 0;
+    let bottom = 0;
+    for (let y = 0; y < height; y++) {
+      for (let x = 0; x < width; x++) {
+        if (pixels[(y * width + x) * 4 + 3] !== 0) {
+          left = Math.min(left, x);
+          top = Math.min(top, y);
+          right = Math.max(right, x + 1);
+          bottom = Math.max(bottom, y + 1);
+        }
+      }
+    }
+    if (right === 0) {
       return null;
     }
-    const c = cursor.getBoundingClientRect();
-    const b = document.getElementById('board').getBoundingClientRect();
-    const across = 630 / b.width;
-    const down = 423 / b.height;
-    return { left: (c.left - b.left) * across, top: (c.top - b.top) * down,
-             right: (c.right - b.left) * across, bottom: (c.bottom - b.top) * down };
+    const at = (x, y) => Array.from(pixels.slice((y * width + x) * 4, (y * width + x) * 4 + 4));
+    return { left, top, right, bottom, corner: at(left, top), band: at(left + 1, top + 1),
+             middle: at((left + right) >> 1, (top + bottom) >> 1) };
   });
   if (!mark) {
     return null;
   }
-  const cell = await cellOf(Math.floor(mark.left), Math.floor(mark.top));
-  const near = (a, b) => Math.abs(a - b) < 0.05;
-  if (!cell || !near(mark.left, cell.left + 1) || !near(mark.top, cell.top + 1) ||
-      !near(mark.right, cell.right - 1) || !near(mark.bottom, cell.bottom - 1)) {
+  if (mark.misplaced) {
+    fail('the cursor is not drawn over the picture');
+  }
+  const cell = await cellOf(mark.left, mark.top);
+  if (!cell || mark.left !== cell.left || mark.top !== cell.top || mark.right !== cell.right ||
+      mark.bottom !== cell.bottom || mark.corner.join() !== '0,0,0,255' ||
+      mark.band.join() !== '255,214,0,255' || mark.middle[3] !== 0) {
     fail(`the cursor's mark ${JSON.stringify(mark)} does not frame a cell (${JSON.stringify(cell)})`);
   }
   return cell;
@@ -486,8 +509,8 @@ async function expectNotice(start, part) {
 async function keepingTheGame(browser, address) {
   await menuCommand(0, 'New Game');
   await untilPlayersTurn('the player\'s turn in a game to keep');
-  if ((await keptRecord()) !== null) {
-    fail('a game with no move yet was kept');
+  if ((await keptRecord()) !== (await recordText())) {
+    fail('the game was not kept from its first turn');
   }
   await playAMove('the computer replies in the game to keep');
   const kept = await recordText();
@@ -591,20 +614,93 @@ async function keepingTheGame(browser, address) {
   }
   await comparePicture('No leaves the title picture');
 
-  // A kept record the game refuses (kept by another version, say) is told once and dropped.
-  await page.evaluate(() => localStorage.setItem('vexlo.game', 'vexlo-record 1\nnonsense\n'));
+  // A kept record the game refuses (kept by another version, say, or damaged) is checked before
+  // it is offered: told once, never offered, and dropped. One larger than a record may be is
+  // refused as the file picker refuses it, before it reaches the module's memory.
+  const computerMove = later.indexOf('\nmove computer ') + 1;
+  const edited = later.slice(0, computerMove) + 'move computer runner 7,10' +
+    later.slice(later.indexOf('\n', computerMove));
+  const damaged = [
+    ['another version', 'vexlo-record 1\nnonsense\n', 'line 2'],
+    ['an empty value', '', 'the record is empty'],
+    ['a cut record', later.slice(0, later.length - 5), 'cut off'],
+    ['an edited record', edited, 'line '],
+    ['a value over 1 MiB', 'vexlo-record 1\n' + '#'.repeat(1048576), 'larger than 1 MiB'],
+  ];
+  for (const [what, value, part] of damaged) {
+    await page.evaluate((text) => localStorage.setItem('vexlo.game', text), value);
+    await page.reload();
+    await waitFor(`the module to start with ${what} kept`,
+      () => document.documentElement.dataset.ready === 'true');
+    await expectNotice('The game in progress cannot go on:\n', part);
+    if ((await keptRecord()) !== null || (await turn()) !== 0) {
+      fail(`${what} kept was not dropped, or changed the title picture`);
+    }
+    await comparePicture(`${what} kept leaves the title picture`);
+    await clickButton('OK');
+  }
+  fs.rmSync(downloads, { recursive: true, force: true });
+
+  // A reload in the computer's turn goes on after the player's move: the move is kept at once.
+  await menuCommand(0, 'New Game');
+  await untilPlayersTurn('the player\'s turn before a reload');
+  const moves = await legalMoves();
+  const [fx, fy, tx, ty] = moves.jammer || fail('no jammer move before a reload');
+  for (const [x, y] of [[fx, fy], [tx, ty]]) {
+    const p = await clientPoint(x, y);
+    await page.mouse.click(p.x, p.y);
+  }
+  const moved = await recordText();
+  if ((await turn()) !== COMPUTER_TURN || (await keptRecord()) !== moved ||
+      !moved.includes('\nmove human ')) {
+    fail('the player\'s move was not kept at once in the computer\'s turn');
+  }
   await page.reload();
-  await waitFor('the module to start with a damaged kept game',
+  await waitFor('the module to start in the computer\'s turn',
     () => document.documentElement.dataset.ready === 'true');
+  const keptThen = await keptRecord();
+  if (!keptThen.startsWith(moved.slice(0, moved.length - 'end\n'.length))) {
+    fail(`the kept game lost the player's move: ${JSON.stringify(keptThen)}`);
+  }
   await expectBox('Vexlo', 'Continue the game in progress?', ['Yes', 'No'], false);
   await clickButton('Yes');
-  await expectNotice('The game in progress cannot go on:\n', 'line 2');
-  if ((await keptRecord()) !== null || (await turn()) !== 0) {
-    fail('the refused kept game was not dropped, or changed the title picture');
+  await waitForTurn(HUMAN_TURN, 'the computer to move after the reload');
+  if (!(await recordText()).startsWith(keptThen.slice(0, keptThen.length - 'end\n'.length))) {
+    fail('the game after the reload is not the kept one going on');
   }
-  await comparePicture('a refused kept game leaves the title picture');
-  await clickButton('OK');
-  fs.rmSync(downloads, { recursive: true, force: true });
+
+  // A second tab of the site keeps nothing, and says so, so it never overwrites this one's game.
+  const keptByFirst = await keptRecord();
+  const mainPage = page;
+  const second = await browser.newPage();
+  try {
+    page = second;
+    page.on('pageerror', (error) => problems.push(`page error in a second tab: ${error.message}`));
+    await page.goto(`${address}?clock=${CLOCK}`);
+    await waitFor('the module to start in a second tab',
+      () => document.documentElement.dataset.ready === 'true');
+    await expectNotice('Vexlo is open in another tab', 'not kept');
+    await clickButton('OK');
+    await menuCommand(0, 'New Game');
+    await untilPlayersTurn('the player\'s turn in a second tab');
+    await playAMove('a move in a second tab');
+    if ((await keptRecord()) !== keptByFirst) {
+      fail('a second tab overwrote the game the first one keeps');
+    }
+  } finally {
+    page = mainPage;
+    await second.close();
+  }
+  await playAMove('the first tab goes on keeping');
+  if ((await keptRecord()) !== (await recordText())) {
+    fail('the first tab stopped keeping its game');
+  }
+  // Nothing left for a later visit of the tests.
+  await menuCommand(0, 'Exit');
+  await clickButton('Yes');
+  if ((await keptRecord()) !== null) {
+    fail('Exit did not drop the kept game');
+  }
 }
 
 // Storage that refuses costs only the keeping: one notice, the first time, and the game plays on.
@@ -624,15 +720,9 @@ async function storageRefused(browser, address) {
     await waitFor('the module to start with refused storage',
       () => document.documentElement.dataset.ready === 'true');
     await menuCommand(0, 'New Game');
-    await untilPlayersTurn('the player\'s turn with refused storage');
-    const moves = await legalMoves();
-    const [fx, fy, tx, ty] = moves.jammer || fail('no jammer move with refused storage');
-    for (const [x, y] of [[fx, fy], [tx, ty]]) {
-      const p = await clientPoint(x, y);
-      await page.mouse.click(p.x, p.y);
-    }
-    await waitForTurn(HUMAN_TURN, 'the computer\'s reply with refused storage');
-    // The notice opens as the player's turn comes back, the first time there is a game to keep.
+    await expectBox('Vexlo', 'You win the opening roll.\n         Your move!', ['OK'], true);
+    await clickButton('OK');
+    // The notice opens the first time there is a game to keep: at its first turn.
     await expectNotice('This browser does not let the page keep the game', 'later visit');
     await comparePicture('refused storage: one notice over the game');
     await clickButton('OK');
@@ -716,7 +806,7 @@ async function phoneScreens(browser, address) {
     const cellWords = (text) => `lane ${text.split(',')[0]}, square ${text.split(',')[1]}`;
     const wantMove = words[0] === 'pass' ? 'The computer cannot move.'
       : words[2] === 'jammer' ? `The computer moved a jammer from ${cellWords(words[3])} to ${cellWords(words[4])}.`
-      : `The computer moved the runner from ${cellWords(words[3])}.`;
+      : `The computer moved the runner from ${cellWords(words[3])} `;
     if (!said.startsWith('polite: ') || !/The computer rolled [1-6]\./.test(said) || !said.includes(wantMove)) {
       fail(`the live region says "${said}", not the computer's roll and "${wantMove}"`);
     }
@@ -910,7 +1000,14 @@ async function moveByWhatIsRead(what, jammersFirst = false) {
   await cursorToCell(choice.lane, choice.square);
   if (choice === runner) {
     await page.keyboard.press('Enter');
-    return `You moved the runner from lane ${choice.lane}, square ${choice.square}.`;
+    // Said with where it went: its landing square or home, over the computer's runner if one
+    // stands in its lane on the way.
+    const landing = /can move to square (\d+)/.exec(choice.what);
+    const end = landing ? Number(landing[1]) : Infinity;
+    const hopped = cells.some((c) => c.lane === choice.lane && c.square > choice.square &&
+      c.square < end && /^the computer's runner/.test(c.what));
+    return `You moved the runner from lane ${choice.lane}, square ${choice.square}` +
+      (hopped ? ' over the computer\'s runner' : '') + (landing ? ` to square ${end}.` : ' home.');
   }
   await page.keyboard.press('Space');
   const picked = await gridCells();
@@ -1313,8 +1410,9 @@ async function main() {
     await comparePicture('a second tap drops the pick');
     const before = await journalLength();
     await touch(moves.runner[0], moves.runner[1], { slide: 40 });
-    if ((await journalLength()) !== before) {
-      fail('a touch that slid away clicked the board');
+    const sent = await page.evaluate((from) => window.vexloJournal.slice(from), before);
+    if (sent.join() !== 'down 0') {
+      fail(`a touch that slid away sent ${JSON.stringify(sent)}, not only its press`);
     }
     await touch(moves.runner[0], moves.runner[1], { hold: true });
     if ((await turn()) !== COMPUTER_TURN) {

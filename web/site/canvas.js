@@ -1,18 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The board: a canvas the size of the game's surface, shown at the largest size that fits the
-// window, into which each rectangle the game reports changed is drawn.
+// window, into which each rectangle the game reports changed is drawn, and over it a clear one
+// of the same size into which the keyboard's cursor is drawn as the game gives it.
 
 export const canvas = document.getElementById('board');
 const context = canvas.getContext('2d', { alpha: false });
+const cursorCanvas = document.getElementById('cursor');
+const cursorContext = cursorCanvas.getContext('2d');
 const menubar = document.getElementById('menubar');
 
 let picture = null; // ImageData over the module's RGBA copy of the surface
 
 // The surface's size in pixels is the canvas's: the markup's until the module says its own.
 export function takeSurfaceSize(width, height) {
-  if (canvas.width !== width || canvas.height !== height) {
-    canvas.width = width;
-    canvas.height = height;
+  for (const c of [canvas, cursorCanvas]) {
+    if (c.width !== width || c.height !== height) {
+      c.width = width;
+      c.height = height;
+    }
   }
 }
 
@@ -49,11 +54,10 @@ export function fitCanvas() {
   const ratio = window.devicePixelRatio || 1;
   const { width, height } = room();
   const size = fittedSize(width, height, ratio, canvas.width, canvas.height);
-  canvas.style.width = size.width / ratio + 'px';
-  canvas.style.height = size.height / ratio + 'px';
-  // What the page lays over the picture (the keyboard's cursor) is drawn in surface pixels.
-  document.documentElement.style.setProperty('--surface-scale',
-                                             String(size.width / ratio / canvas.width));
+  for (const c of [canvas, cursorCanvas]) {
+    c.style.width = size.width / ratio + 'px';
+    c.style.height = size.height / ratio + 'px';
+  }
 }
 window.addEventListener('resize', fitCanvas);
 // A window's resize event can come before the layout has taken the new size (a phone turned on
@@ -91,4 +95,21 @@ export function drawPicture(x, y, w, h, surfaceBytes) {
   if (first) {
     performance.mark('vexlo-first-picture');
   }
+}
+
+// Draws the keyboard's cursor as the game gives it (`cursor` has shown, the bands of its frame,
+// each {left, top, right, bottom, colour}, filled in order, and the inside where the picture
+// shows again); nothing while it is hidden.
+export function drawCursor(cursor) {
+  cursorContext.clearRect(0, 0, cursorCanvas.width, cursorCanvas.height);
+  if (!cursor.shown) {
+    return;
+  }
+  for (const band of cursor.bands) {
+    cursorContext.fillStyle = '#' + band.colour.toString(16).padStart(6, '0');
+    cursorContext.fillRect(band.left, band.top, band.right - band.left, band.bottom - band.top);
+  }
+  const inside = cursor.inside;
+  cursorContext.clearRect(inside.left, inside.top, inside.right - inside.left,
+                          inside.bottom - inside.top);
 }

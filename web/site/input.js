@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The input: the mouse's buttons and touch on the board, a file dropped on it, and the keys. A
-// key goes to the box on top if one is open, else to the menus, else to the board's cell cursor;
+// key goes to the box on top if one is open, else to the menus, else to the board;
 // what it does there is looked up in the table for that state, and the access keys (single
 // letters) are the menus' own. The menu commands' shortcuts work while no menu is open.
 
-import { boardHasFocus, buildGrid, followCursor } from './board_grid.js';
+import { boardHasFocus, buildGrid } from './board_grid.js';
 import { anyBoxOpen, moveFocus, pressEscape, pressReturn } from './boxes.js';
 import { canvas, surfacePoint } from './canvas.js';
 import {
@@ -17,62 +17,19 @@ const HOLD_SLOP = 12; // CSS pixels a finger may wander and still be the same pr
 
 const menubar = document.getElementById('menubar');
 const holdMark = document.getElementById('hold');
-const cursorMark = document.getElementById('cursor');
 
-// --- The keyboard's cell cursor -------------------------------------------------------------------
+// --- The board's keys ---------------------------------------------------------------------------
 
-// Drawn by the page over the picture, never into the game's surface. As on the desktop it starts
-// hidden in the middle of the player's home row, where the first move usually starts; the first
-// arrow key only shows it, the next ones move it a cell and stop at the board's edges; a press of
-// the mouse or a finger on the board hides it, and it keeps its cell for the next arrow key.
-// The cell under it is also the focused cell of the grid a screen reader reads (board_grid.js).
-const cursor = { shown: false, lane: 4, square: 1 };
-let board = null; // the cells of boardStarted(), once the game has started
-let buttonsOfBoard = null; // the releases of listen(), for a cell a screen reader activates
-
-function placeCursor() {
-  const cell = board.cell(cursor.lane, cursor.square);
-  // A frame one surface pixel inside the cell, in percent of the picture so it follows its scale.
-  const across = (x) => ((x * 100) / canvas.width) + '%';
-  const down = (y) => ((y * 100) / canvas.height) + '%';
-  cursorMark.style.left = across(cell.left + 1);
-  cursorMark.style.top = down(cell.top + 1);
-  cursorMark.style.width = across(cell.right - cell.left - 2);
-  cursorMark.style.height = down(cell.bottom - cell.top - 2);
-  cursorMark.hidden = !cursor.shown;
-}
-
-function stepCursor(lanes, squares) {
-  if (!board) {
-    return;
-  }
-  if (cursor.shown) {
-    cursor.lane = Math.min(Math.max(cursor.lane + lanes, 1), board.lanes());
-    cursor.square = Math.min(Math.max(cursor.square + squares, 1), board.squares());
-  }
-  cursor.shown = true;
-  placeCursor();
-  followCursor(cursor.lane, cursor.square);
-}
-
-function hideCursor() {
-  cursor.shown = false;
-  cursorMark.hidden = true;
-}
-
-// Space and Return act as the left and right button released on the cursor's cell. A held key is
-// one press: a repeat would click again behind the box the first one opened.
-function pressOnCursor(event, release) {
-  if (cursor.shown && board && !event.repeat) {
-    const cell = board.cell(cursor.lane, cursor.square);
-    release({ x: cell.x, y: cell.y }, 'keyboard');
-  }
-}
+// The game keeps the keyboard's cell cursor: the page sends it the arrows, Space and Return
+// (board keys 0..5, with whether the key is held down) and a press on the board, and draws the
+// cursor where the game says (main.js).
+const BOARD_KEY = { left: 0, right: 1, up: 2, down: 3, space: 4, enter: 5 };
+let buttonsOfBoard = null; // the events of listen(), for a cell a screen reader activates
 
 // --- Buttons and touch on the board --------------------------------------------------------------
 
-// `buttons.leftButtonUp(point)` and `buttons.rightButtonUp(point)` take each release, in
-// surface pixels.
+// `buttons.buttonDown()` takes each press, `buttons.leftButtonUp(point)` and
+// `buttons.rightButtonUp(point)` each release, in surface pixels.
 function listenToBoard(buttons) {
   let press = null; // the touch being held: {id, x, y, timer, held}
 
@@ -87,7 +44,7 @@ function listenToBoard(buttons) {
   canvas.addEventListener('contextmenu', (event) => event.preventDefault());
   canvas.addEventListener('pointerdown', (event) => {
     closeMenus();
-    hideCursor();
+    buttons.buttonDown();
     if (event.pointerType === 'mouse') {
       // The release goes to the board that saw the press, wherever the pointer is by then.
       canvas.setPointerCapture(event.pointerId);
@@ -211,16 +168,17 @@ const MENU_TABLES = {
   open: { keys: MENU_KEYS, accessKey: chooseByKey },
 };
 
-// No box and no menu open: the arrows move the board's cursor, Space and Return click on its
-// cell, F10 makes the bar take the keys as Alt alone does.
+// No box and no menu open: the arrows, Space and Return go to the board (the game moves its
+// cursor and clicks on its cell), F10 makes the bar take the keys as Alt alone does.
 function boardKeys(buttons) {
+  const toBoard = (key) => (event) => buttons.key(key, event.repeat);
   return new Map([
-    ['ArrowLeft', () => stepCursor(-1, 0)],
-    ['ArrowRight', () => stepCursor(1, 0)],
-    ['ArrowUp', () => stepCursor(0, 1)],
-    ['ArrowDown', () => stepCursor(0, -1)],
-    [' ', (event) => pressOnCursor(event, buttons.leftButtonUp)],
-    ['Enter', (event) => pressOnCursor(event, buttons.rightButtonUp)],
+    ['ArrowLeft', toBoard(BOARD_KEY.left)],
+    ['ArrowRight', toBoard(BOARD_KEY.right)],
+    ['ArrowUp', toBoard(BOARD_KEY.up)],
+    ['ArrowDown', toBoard(BOARD_KEY.down)],
+    [' ', toBoard(BOARD_KEY.space)],
+    ['Enter', toBoard(BOARD_KEY.enter)],
     ['F10', () => toggleBar()],
   ]);
 }
@@ -289,24 +247,16 @@ function listenToKeys(buttons) {
   });
 }
 
-// The game has started: the cursor's cells are the game's (`cells` has lanes(), squares() and
-// cell(lane, square) in surface pixels, with the point x, y a click on it lands at, and the
-// words(lane, square) and score() the grid over the picture reads).
-// A screen reader's activation of a cell of the grid is a left button released there by a key:
-// the cursor goes to that cell, as if the arrows had brought it.
+// The game has started: the grid over the picture is built from its cells (`cells` has lanes(),
+// squares() and cell(lane, square) in surface pixels, and the words(lane, square) and score()
+// the grid reads). A screen reader's activation of a cell of the grid goes to the game, which
+// brings its cursor there and presses Space on it.
 export function boardStarted(cells) {
-  board = cells;
   buildGrid(cells, (lane, square) => {
-    if (anyBoxOpen() || menuState() !== 'closed') {
-      return;
+    if (!anyBoxOpen() && menuState() === 'closed') {
+      buttonsOfBoard.activateCell(lane, square);
     }
-    Object.assign(cursor, { shown: true, lane, square });
-    placeCursor();
-    followCursor(lane, square);
-    const cell = board.cell(lane, square);
-    buttonsOfBoard.leftButtonUp({ x: cell.x, y: cell.y }, 'keyboard');
   });
-  followCursor(cursor.lane, cursor.square);
 }
 
 // Starts listening to the board, the files dropped on it and the keys, and closes the menus at a

@@ -8,12 +8,12 @@
 // (storage.js). index.html loads vexlo.js after this module, so Module is ready before the
 // program looks for it.
 
-import { followHint, saySentences } from './announce.js';
-import { focusBoard, refreshGrid } from './board_grid.js';
+import { saySentences } from './announce.js';
+import { focusBoard, followCursor, refreshGrid } from './board_grid.js';
 import {
   anyBoxOpen, dropGameBox, element, openAboutBox, openGameBox, openNotice, openQuestion,
 } from './boxes.js';
-import { drawPicture, fitCanvas, takeSurfaceSize } from './canvas.js';
+import { drawCursor, drawPicture, fitCanvas, takeSurfaceSize } from './canvas.js';
 import { boardStarted, listen } from './input.js';
 import { buildMenus, closeMenus } from './menu.js';
 import { listenToReview, showReview } from './review.js';
@@ -39,8 +39,15 @@ function send(line, call) {
   call();
   keepGameInProgress();
   saySentences(cString(program._vexlo_new_sentences()));
-  followHint(cString(program._vexlo_hint_words()));
   refreshGrid();
+}
+
+// The game's keyboard cursor (vexlo_cursor): whether it is shown, its cell and its frame.
+function readCursor() {
+  const v = new Int32Array(program.HEAPU8.buffer, program._vexlo_cursor(), 22);
+  const rect = (at) => ({ left: v[at], top: v[at + 1], right: v[at + 2], bottom: v[at + 3] });
+  const bands = [3, 8, 13].map((at) => ({ ...rect(at), colour: v[at + 4] }));
+  return { shown: v[0] === 1, lane: v[1], square: v[2], bands, inside: rect(18) };
 }
 
 function cString(pointer) {
@@ -105,6 +112,11 @@ const page = {
     drawPicture(x, y, w, h, (length) =>
       new Uint8ClampedArray(program.HEAPU8.buffer, program._vexlo_picture(), length));
   },
+  showCursor() {
+    const cursor = readCursor();
+    drawCursor(cursor);
+    followCursor(cursor.lane, cursor.square);
+  },
   showReview() {
     showReview(program._vexlo_review_width(), program._vexlo_review_height(), (length) =>
       new Uint8ClampedArray(program.HEAPU8.buffer, program._vexlo_review_picture(), length),
@@ -120,10 +132,11 @@ listenToReview({
 
 // --- The game in progress and the record files ------------------------------------------------
 
-// After every event the game says what to keep (vexlo_keeping): the record at the player's turn
-// of a game under way, nothing once no game is under way, else what was kept. Keeping begins
-// once the question whether to go on with the game kept before is answered, so the title picture
-// shown meanwhile does not drop it.
+// After every event the game says what to keep (vexlo_keeping): the record of a game under way
+// after each step of either side, nothing once no game is under way, else what was kept. Keeping
+// begins once the question whether to go on with the game kept before is answered, so the title
+// picture shown meanwhile does not drop it; and only in the one tab of the site that holds the
+// game in progress, so two tabs never overwrite each other's game unseen.
 const KEEP_RECORD = 1;
 const KEEP_NOTHING = 2;
 let keeping = false;
@@ -153,22 +166,55 @@ function keepGameInProgress() {
   }
 }
 
+// Every record reaches the game by way of these checks, whatever it came from (the storage, the
+// file picker, a dropped file): one larger than the game reads never reaches the module's memory.
+function tooLarge(bytes) {
+  const most = program._vexlo_max_record_bytes();
+  return bytes > most ? `larger than ${most / 1048576} MiB` : '';
+}
+
+// The record's bytes in the module's memory, to hand to `use` with their address; returns
+// what `use` returns.
+function withRecord(bytes, use) {
+  const at = program._vexlo_record_buffer(bytes.length);
+  if (!at) {
+    return 0; // more than the module has room for, refused before
+  }
+  program.HEAPU8.set(bytes, at);
+  return use(at);
+}
+
 // Opens a record's bytes in the game, as one event of the journal; returns '' or why the game
 // refused it (then it is as it was).
 function openRecord(bytes) {
+  const large = tooLarge(bytes.length);
+  if (large) {
+    return 'the record is ' + large;
+  }
   let error = '';
   send(journalling ? 'open ' + journalText(bytes) : 'open', () => {
-    const at = program._vexlo_record_buffer(bytes.length);
-    program.HEAPU8.set(bytes, at);
-    if (program._vexlo_open_record(at, bytes.length) === 0) {
+    if (withRecord(bytes, (at) => program._vexlo_open_record(at, bytes.length)) === 0) {
       error = cString(program._vexlo_record_error());
     }
   });
   return error;
 }
 
-// On a visit after a game was left under way: asks whether to go on with it. No, or a record the
-// game refuses (say, kept by another version), drops it.
+// '' when the record would open, else why not; the game is not changed.
+function checkRecord(bytes) {
+  const large = tooLarge(bytes.length);
+  if (large) {
+    return 'the record is ' + large;
+  }
+  if (withRecord(bytes, (at) => program._vexlo_check_record(at, bytes.length)) === 0) {
+    return cString(program._vexlo_record_error());
+  }
+  return '';
+}
+
+// On a visit after a game was left under way: asks whether to go on with it, once the game has
+// found that it can (a record it refuses, say one kept by another version, a cut or an edited
+// one, is dropped with one notice and never offered). No drops it.
 function offerKeptGame() {
   const text = keptGame();
   if (text === null) {
@@ -176,6 +222,14 @@ function offerKeptGame() {
     return;
   }
   closeMenus();
+  const bytes = new TextEncoder().encode(text);
+  const error = checkRecord(bytes);
+  if (error) {
+    keeping = true;
+    dropKeptGame();
+    openNotice('Vexlo', 'The game in progress cannot go on:\n' + error);
+    return;
+  }
   openQuestion('Vexlo', 'Continue the game in progress?', (yes) => {
     keeping = true;
     if (!yes) {
@@ -183,12 +237,47 @@ function offerKeptGame() {
       return;
     }
     kept = text;
-    const error = openRecord(new TextEncoder().encode(text));
-    if (error) {
+    const refused = openRecord(bytes);
+    if (refused) {
       kept = null;
       dropKeptGame();
-      openNotice('Vexlo', 'The game in progress cannot go on:\n' + error);
+      openNotice('Vexlo', 'The game in progress cannot go on:\n' + refused);
     }
+  });
+}
+
+// Whether this tab holds the game in progress: the first tab of the site to ask holds it for as
+// long as it is open (the browser's lock ends with the tab). A later tab neither offers nor
+// keeps a game, and says so once. Where the browser has no locks, every tab keeps as one.
+function holdGameInProgress() {
+  if (!navigator.locks) {
+    return Promise.resolve(true);
+  }
+  // A while's wait, not none: the page this one replaces (a reload) may not have let go yet.
+  const options = typeof AbortSignal.timeout === 'function'
+    ? { signal: AbortSignal.timeout(1500) } : { ifAvailable: true };
+  return new Promise((resolve) => {
+    navigator.locks.request('vexlo.game', options, (lock) => {
+      resolve(lock !== null);
+      return lock ? new Promise(() => {}) : undefined; // held until the tab goes
+    }).catch((error) => {
+      // The wait ran out (TimeoutError), so another tab holds the game; any other failure of
+      // the locks keeps the game as if this were the only tab.
+      resolve(!error || (error.name !== 'TimeoutError' && error.name !== 'AbortError'));
+    });
+  });
+}
+
+function keepInOneTab(ready) {
+  holdGameInProgress().then((held) => {
+    if (held) {
+      offerKeptGame();
+    } else {
+      closeMenus();
+      openNotice('Vexlo', 'Vexlo is open in another tab, which keeps its game in progress.\n' +
+                          'The game in this tab is not kept for a later visit.');
+    }
+    ready();
   });
 }
 
@@ -227,9 +316,9 @@ function refuseFile(name, error) {
 // A record file picked or dropped: one larger than the game reads is refused unread; a refused
 // record shows the file's name and why, and the game goes on as it was.
 function openFile(file) {
-  const most = program._vexlo_max_record_bytes();
-  if (file.size > most) {
-    refuseFile(file.name, `the file is larger than ${most / 1048576} MiB`);
+  const large = tooLarge(file.size);
+  if (large) {
+    refuseFile(file.name, 'the file is ' + large);
     return;
   }
   file.arrayBuffer().then((buffer) => {
@@ -269,6 +358,15 @@ export function openGame() {
 window.vexlo = { saveGame, openGame };
 
 listen({
+  buttonDown() {
+    send('down 0', () => program._vexlo_button_down());
+  },
+  key(key, repeated) {
+    send('key ' + key + (repeated ? ' 1' : ''), () => program._vexlo_key(key, repeated ? 1 : 0));
+  },
+  activateCell(lane, square) {
+    send('cell ' + lane + ' ' + square, () => program._vexlo_activate_cell(lane, square));
+  },
   leftButtonUp(p, by) {
     // The game words its advice for the pointer used: a tap or a key is not the mouse.
     const pointer = by === 'touch' ? 1 : by === 'keyboard' ? 2 : 0;
@@ -322,12 +420,15 @@ Object.assign(program, {
       words: (lane, square) => cString(program._vexlo_cell_words(lane, square)),
       score: () => cString(program._vexlo_score_words()),
     });
-    offerKeptGame();
-    // The keys reach the board from the start, as on the desktop; a box just opened keeps them.
-    if (!anyBoxOpen()) {
-      focusBoard();
-    }
-    document.documentElement.dataset.ready = 'true';
+    page.showCursor(); // the grid's Tab stop is the cursor's cell from the start
+    keepInOneTab(() => {
+      // The keys reach the board from the start, as on the desktop; a box just opened keeps
+      // them.
+      if (!anyBoxOpen()) {
+        focusBoard();
+      }
+      document.documentElement.dataset.ready = 'true';
+    });
   },
 });
 window.Module = program;
