@@ -125,6 +125,7 @@ TEST(Translations, EveryTextTheWindowCanShowIsTranslatedInEveryShippedLanguage) 
           "&Previous",
           "&Next",
           "&Last",
+          "&Close",
           "The help file could not be found.\nLooked for:\n",
           "The help file could not be opened:\n%1\nNo program to show web pages was found.",
           "Save Game",

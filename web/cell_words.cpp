@@ -76,15 +76,18 @@ std::string cellWords(const GameState& state, int32_t lane, int32_t square) {
     return words;
 }
 
-std::string scoreWords(const GameState& state) {
+std::string scoreWords(const GameRecord& record, const GameState& state) {
     if (state.boardShown == 0) {
         return "";
     }
+    // The dice first, in the words of the desktop's panel: what the player has to move with.
+    const std::array<Spoken, PANEL_VALUES> values = panelValues(record, state);
+    const std::string dice = filledIn(values[0]) + ". " + filledIn(values[1]) + ". ";
     const auto both = [](const char* what, int32_t human, int32_t computer) {
         return std::string(what) + ": you " + std::to_string(human) + ", the computer " +
                std::to_string(computer) + ".";
     };
-    return both("Borne off", state.humanHome, state.computerHome) + " " +
+    return dice + both("Borne off", state.humanHome, state.computerHome) + " " +
            both("Squares to go", state.humanPips, state.computerPips) + " " +
            both("Jammers in front", state.humanJammersAhead, state.computerJammersAhead);
 }

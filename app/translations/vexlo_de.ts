@@ -390,6 +390,10 @@ um einen Läufer zu ziehen.</translation>
         <translation>&amp;Ende</translation>
     </message>
     <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
         <source>&amp;Review Game</source>
         <translation>Spiel &amp;analysieren</translation>
     </message>

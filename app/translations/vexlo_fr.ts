@@ -390,6 +390,10 @@ pour déplacer un coureur.</translation>
         <translation>&amp;Fin</translation>
     </message>
     <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
         <source>&amp;Review Game</source>
         <translation>Analyser la &amp;partie</translation>
     </message>

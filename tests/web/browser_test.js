@@ -155,6 +155,9 @@ async function reviewTheGame() {
   if (!(await page.$eval('#review', (v) => v.hidden))) {
     fail('Close left the review open');
   }
+  if (!(await boardHasFocus()) || (await page.evaluate(() => document.activeElement === document.body))) {
+    fail('the focus did not go back to the board\'s cell when the review closed');
+  }
   await comparePicture('the board is as it was after the review');
 }
 
@@ -310,6 +313,11 @@ async function tapsOnMenusReachNoBoard(what) {
     .slice(from).filter((line) => /^(left|right) /.test(line));
   const over = (r) => r.left < board.right && r.right > board.left && r.top < board.bottom && r.bottom > board.top;
   let tapped = 0;
+  // The grid's description says the die the player moves with, as the panel shows it.
+  const described = await page.$eval('#score', (p) => p.textContent);
+  if (!/^Your die: [1-6]\. The computer's die: none\. Borne off: /.test(described)) {
+    fail(`${what}: the board's description is "${described}", without the player's die`);
+  }
 
   let before = await journalLength();
   const hintRow = await tapMenuItem(0, 'Hint');
