@@ -17,7 +17,7 @@ RUN_PACKAGES := $(BUILD_PACKAGES) qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-
 	fonts-dejavu-core
 TEST_PACKAGES := $(RUN_PACKAGES) googletest libgtest-dev libgmock-dev libbenchmark-dev clang-format \
 	desktop-file-utils appstream groff-base xvfb xauth openbox xdotool x11-utils \
-	at-spi2-core python3-pyatspi dbus-daemon
+	at-spi2-core python3-pyatspi dbus-daemon orca
 
 # The Debian package: the tools that build and check it, and what its check runs the window with;
 # scripts/build-deb.sh installs the build-dependencies from debian/control.

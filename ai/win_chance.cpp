@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ai/win_chance.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -147,6 +148,11 @@ void winFeatures(const Position& position, WinFeatures& features) {
     out[CLOSED_LANE] = closedLane ? 1.0f : 0.0f;
 }
 
+// Where the processor has AVX2 the same loops run eight floats wide; every sum keeps its order,
+// so the result is the same to the bit either way.
+#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__)
+__attribute__((target_clones("avx2", "default")))
+#endif
 float winChanceOf(const WinNet& net, const WinFeatures& features, float* hidden) {
     std::array<float, WIN_HIDDEN> sum = net.hiddenBias;
     for (int32_t i = 0; i < WIN_FEATURES; ++i) {
@@ -183,6 +189,44 @@ float winChanceOf(const WinNet& net, const WinFeatures& features, float* hidden)
     }
     return sigmoid(output);
 }
+
+WinNetTable tableOfNet(const WinNet& net) {
+    WinNetTable table;
+    for (size_t i = 0; i < table.inputStep.size(); ++i) {
+        const float* row = net.inputWeight.data() + i * WIN_HIDDEN;
+        float largest = 0.0f;
+        for (int32_t h = 0; h < WIN_HIDDEN; ++h) {
+            largest = std::max(largest, std::fabs(row[h]));
+        }
+        const float step = largest / 32767.0f;
+        table.inputStep[i] = step;
+        for (int32_t h = 0; h < WIN_HIDDEN; ++h) {
+            const float whole = step > 0.0f ? std::round(row[h] / step) : 0.0f;
+            table.inputWeight[i * WIN_HIDDEN + static_cast<size_t>(h)] =
+                static_cast<int16_t>(std::clamp(whole, -32767.0f, 32767.0f));
+        }
+    }
+    table.hiddenBias = net.hiddenBias;
+    table.outputWeight = net.outputWeight;
+    table.outputBias = net.outputBias;
+    return table;
+}
+
+WinNet netOfTable(const WinNetTable& table) {
+    WinNet net;
+    for (size_t i = 0; i < table.inputStep.size(); ++i) {
+        for (size_t h = 0; h < static_cast<size_t>(WIN_HIDDEN); ++h) {
+            const size_t at = i * WIN_HIDDEN + h;
+            net.inputWeight[at] = static_cast<float>(table.inputWeight[at]) * table.inputStep[i];
+        }
+    }
+    net.hiddenBias = table.hiddenBias;
+    net.outputWeight = table.outputWeight;
+    net.outputBias = table.outputBias;
+    return net;
+}
+
+const WinNet MASTER_WEIGHTS = netOfTable(MASTER_WEIGHT_TABLE);
 
 float shownWinChance(float chance) {
     // The mean of the map and its mirror image: the opponent is shown one minus the mover's

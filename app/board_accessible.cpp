@@ -92,7 +92,10 @@ class TableAccessible final : public BoardPart, public QAccessibleTableInterface
     QAccessibleInterface* focusChild() const override;
     QString text(QAccessible::Text t) const override;
     QRect rect() const override;
-    QAccessible::Role role() const override { return QAccessible::Table; }
+    // A grouping with the table's interface: a reader finds rows and columns, and reads the one
+    // cell the cursor reaches, where in a table it would read the whole row at each step up or
+    // down.
+    QAccessible::Role role() const override { return QAccessible::Grouping; }
     QAccessible::State state() const override;
     void* interface_cast(QAccessible::InterfaceType type) override {
         return type == QAccessible::TableInterface ? static_cast<QAccessibleTableInterface*>(this)
@@ -160,12 +163,37 @@ class ValueAccessible final : public BoardPart, public QAccessibleValueInterface
     int32_t index_;
 };
 
+// The status line's news: what the last event brought, shown anew for each event. A notification
+// that a status line holds is what a screen reader speaks as it appears, without being asked and
+// without naming what kind of object spoke.
+class NewsAccessible final : public BoardPart {
+  public:
+    explicit NewsAccessible(BoardViewAccessible& board) : BoardPart(board) {}
+
+    QAccessibleInterface* parent() const override;
+    QString text(QAccessible::Text t) const override;
+    QRect rect() const override;
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::State state() const override {
+        QAccessible::State s;
+        s.readOnly = true;
+        return s;
+    }
+};
+
 // The status line: its name is the last sentence said, its text the last few, one a line.
 class SaidAccessible final : public BoardPart, public QAccessibleTextInterface {
   public:
-    explicit SaidAccessible(BoardViewAccessible& board) : BoardPart(board) {}
+    SaidAccessible(BoardViewAccessible& board, NewsAccessible* news)
+        : BoardPart(board), news_(news) {}
 
     QAccessibleInterface* parent() const override;
+    QAccessibleInterface* child(int index) const override { return index == 0 ? news_ : nullptr; }
+    int childCount() const override { return 1; }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return child == news_ ? 0 : -1;
+    }
+    NewsAccessible* news() const { return news_; }
     QString text(QAccessible::Text t) const override;
     QRect rect() const override;
     QAccessible::Role role() const override { return QAccessible::StatusBar; }
@@ -202,6 +230,9 @@ class SaidAccessible final : public BoardPart, public QAccessibleTextInterface {
         *endOffset = characterCount();
         return {};
     }
+
+  private:
+    NewsAccessible* news_;
 };
 
 // The view: a pane of the table, the values and the status line, in that order.
@@ -214,11 +245,13 @@ class BoardViewAccessible final : public QAccessibleWidget {
         for (int32_t i = 0; i < PANEL_VALUES; ++i) {
             parts_.push_back(new ValueAccessible(*this, i));
         }
-        said_ = new SaidAccessible(*this);
+        auto* news = new NewsAccessible(*this);
+        said_ = new SaidAccessible(*this, news);
         parts_.push_back(said_);
         for (QAccessibleInterface* part : parts_) {
             ids_.push_back(QAccessible::registerAccessibleInterface(part));
         }
+        ids_.push_back(QAccessible::registerAccessibleInterface(news));
         for (CellAccessible* cell : table_->cells()) {
             ids_.push_back(QAccessible::registerAccessibleInterface(cell));
         }
@@ -406,6 +439,19 @@ QAccessibleInterface* SaidAccessible::parent() const {
     return &board_;
 }
 
+QAccessibleInterface* NewsAccessible::parent() const {
+    return board_.said();
+}
+
+QString NewsAccessible::text(QAccessible::Text t) const {
+    const BoardWords* words = board_.words();
+    return t == QAccessible::Name && words != nullptr ? words->news() : QString();
+}
+
+QRect NewsAccessible::rect() const {
+    return board_.rect();
+}
+
 QString SaidAccessible::all() const {
     const BoardWords* words = board_.words();
     return words != nullptr ? words->said().join(QLatin1Char('\n')) : QString();
@@ -495,6 +541,15 @@ void tellSaid(BoardView* view, const QString& removed, const QString& added) {
     }
     QAccessibleEvent named(said, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&named);
+}
+
+void tellNews(BoardView* view) {
+    if (BoardViewAccessible* board = listening(view)) {
+        // The news shown anew is what makes a reader speak it. A reader asks for its name when
+        // it comes to the event, so one event's sentences are one news.
+        QAccessibleEvent news(board->said()->news(), QAccessible::ObjectShow);
+        QAccessible::updateAccessibility(&news);
+    }
 }
 
 } // namespace vexlo

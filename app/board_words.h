@@ -21,6 +21,8 @@ class BoardWords {
     virtual int32_t value(int32_t index) const = 0;
     // The last sentences said, oldest first.
     virtual const QStringList& said() const = 0;
+    // The news last spoken: the sentences one event brought, in one.
+    virtual const QString& news() const = 0;
 };
 
 } // namespace vexlo

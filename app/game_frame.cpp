@@ -32,6 +32,7 @@
 #include "app/review_placement.h"
 #include "app/review_window.h"
 #include "app/spoken_board.h"
+#include "app/spoken_news.h"
 #include "app/sunken_edge.h"
 #include "app/translations.h"
 #include "app/window_placement.h"
@@ -54,6 +55,7 @@ CGameFrame::CGameFrame(Clock& clock, MessageBoxes& boxes)
                    Qt::WindowCloseButtonHint);
 
     installBoardAccessibility();
+    installNewsAccessibility();
     view_ = new BoardView(session_.surface(), session_.cursor(), nullptr);
     spoken_ = std::make_unique<SpokenBoard>(session_, *view_);
     view_->setWords(spoken_.get());
@@ -279,7 +281,7 @@ void CGameFrame::openBox(int32_t box, BoxKind kind, const std::string& text,
     // What led to the box is said before it, and a message (a refusal, a pass) with it.
     spoken_->update();
     if (kind == BoxKind::Message) {
-        spoken_->say(uiText(text));
+        spoken_->say(uiText(text), false);
         boxes_.showMessage(this, uiText(text));
         session_.answerBox(box, true);
     } else {

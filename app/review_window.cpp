@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/spoken_news.h"
 #include "app/translations.h"
 
 namespace vexlo {
@@ -74,15 +75,22 @@ ReviewWindow::ReviewWindow(Session& session, QWidget* parent)
         row->addWidget(buttons_[i]);
     }
     column->addLayout(row);
+    news_ = new SpokenNews(this);
     column->setSizeConstraint(QLayout::SetFixedSize);
+    // The picture holds the keys, which it hands on to the window: a screen reader speaks its
+    // description as each step changes it.
+    picture_->setFocusPolicy(Qt::StrongFocus);
+    setFocusProxy(picture_);
     setFocusPolicy(Qt::StrongFocus);
 }
 
 void ReviewWindow::pictureChanged() {
     picture_->pictureChanged();
-    // A screen reader is told the picture's words; a change of them is announced to it.
+    // A screen reader is told the picture's words, and speaks them as each step is taken.
+    const QString words = QString::fromStdString(session_.reviewWords()).trimmed();
     picture_->setAccessibleName(windowTitle());
-    picture_->setAccessibleDescription(QString::fromStdString(session_.reviewWords()).trimmed());
+    picture_->setAccessibleDescription(words);
+    news_->say(words);
 }
 
 QWidget* ReviewWindow::picture() const {

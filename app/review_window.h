@@ -18,6 +18,7 @@ namespace vexlo {
 ReviewTexts translatedReviewTexts();
 
 class ReviewPicture;
+class SpokenNews;
 
 class ReviewWindow final : public QWidget {
   public:
@@ -36,6 +37,7 @@ class ReviewWindow final : public QWidget {
     Session& session_;
     ReviewPicture* picture_ = nullptr;
     QPushButton* buttons_[4] = {};
+    SpokenNews* news_ = nullptr;
 };
 
 } // namespace vexlo

@@ -47,8 +47,16 @@ int32_t SpokenBoard::value(int32_t index) const {
 }
 
 void SpokenBoard::update() {
-    follower_.follow(session_.game().record,
-                     [this](const Spoken& spoken) { say(spokenText(spoken)); });
+    QStringList news;
+    follower_.follow(session_.game().record, session_.game().state, [&](const Spoken& spoken) {
+        const QString sentence = spokenText(spoken).simplified();
+        say(sentence, false);
+        news.append(sentence);
+    });
+    if (!news.isEmpty()) {
+        news_ = news.join(QLatin1Char(' '));
+        tellNews(&view_);
+    }
     if (!QAccessible::isActive()) {
         listened_ = false;
         return;
@@ -77,7 +85,7 @@ void SpokenBoard::update() {
     }
 }
 
-void SpokenBoard::say(const QString& text) {
+void SpokenBoard::say(const QString& text, bool announce) {
     const QString sentence = text.simplified();
     if (sentence.isEmpty()) {
         return;
@@ -89,6 +97,10 @@ void SpokenBoard::say(const QString& text) {
     const QString added = (said_.isEmpty() ? QString() : QStringLiteral("\n")) + sentence;
     said_.append(sentence);
     tellSaid(&view_, removed, added);
+    if (announce) {
+        news_ = sentence;
+        tellNews(&view_);
+    }
 }
 
 } // namespace vexlo

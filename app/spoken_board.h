@@ -26,12 +26,15 @@ class SpokenBoard final : public BoardWords {
     QString valueName(int32_t index) const override;
     int32_t value(int32_t index) const override;
     const QStringList& said() const override { return said_; }
+    const QString& news() const override { return news_; }
 
     // After an event: says what the record gained since the last look, then tells a listening
     // reader every cell and value whose name changed.
     void update();
-    // Says one text, its lines joined into one.
-    void say(const QString& text);
+    // Says one text, its lines joined into one, and speaks it as the news; `announce` false
+    // keeps it on the status line unspoken, for a text the reader speaks anyway (a box's, as the
+    // box opens).
+    void say(const QString& text, bool announce = true);
 
     // How many sentences the status line keeps, as the browser's live region does.
     static constexpr int32_t KEPT_SENTENCES = 6;
@@ -41,6 +44,7 @@ class SpokenBoard final : public BoardWords {
     BoardView& view_;
     RecordFollower follower_;
     QStringList said_;
+    QString news_;
     // The names last told, to tell only the ones that change.
     std::array<QString, CELL_COUNT> cells_;
     std::array<QString, PANEL_VALUES> values_;

@@ -86,6 +86,25 @@ const char* const TEXTS[] = {
                       "The computer moved a jammer from lane %1, square %2 to lane %3, square %4."),
     QT_TRANSLATE_NOOP("vexlo", "You moved the runner from lane %1, square %2."),
     QT_TRANSLATE_NOOP("vexlo", "The computer moved the runner from lane %1, square %2."),
+    QT_TRANSLATE_NOOP("vexlo", "You moved the runner from lane %1, square %2 to square %3."),
+    QT_TRANSLATE_NOOP("vexlo",
+                      "The computer moved the runner from lane %1, square %2 to square %3."),
+    QT_TRANSLATE_NOOP(
+        "vexlo",
+        "You moved the runner from lane %1, square %2 over the computer's runner to square %3."),
+    QT_TRANSLATE_NOOP(
+        "vexlo",
+        "The computer moved the runner from lane %1, square %2 over your runner to square %3."),
+    QT_TRANSLATE_NOOP("vexlo", "You moved the runner from lane %1, square %2 home."),
+    QT_TRANSLATE_NOOP("vexlo", "The computer moved the runner from lane %1, square %2 home."),
+    QT_TRANSLATE_NOOP(
+        "vexlo", "You moved the runner from lane %1, square %2 over the computer's runner home."),
+    QT_TRANSLATE_NOOP(
+        "vexlo", "The computer moved the runner from lane %1, square %2 over your runner home."),
+    QT_TRANSLATE_NOOP("vexlo",
+                      "Hint: move the jammer from lane %1, square %2 to lane %3, square %4."),
+    QT_TRANSLATE_NOOP("vexlo", "Hint: move the runner from lane %1, square %2 to square %3."),
+    QT_TRANSLATE_NOOP("vexlo", "Hint: move the runner from lane %1, square %2 home."),
     QT_TRANSLATE_NOOP("vexlo", "You cannot move."),
     QT_TRANSLATE_NOOP("vexlo", "The computer cannot move."),
     QT_TRANSLATE_NOOP("vexlo", "The last move is taken back."),

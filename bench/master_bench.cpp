@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The Master level's look-ahead: one move in the starting and a crowded midgame position, the
+// The Master level's choice: one move in the starting and a crowded midgame position, the
 // slowest move over every bench position, die and side, and the spread of move times over whole
-// games Master plays against itself (the budget is 50 ms a move on one core).
+// games Master plays against itself (the budget is 50 ms a move on one core); and the network's
+// evaluation alone, in nanoseconds, that most of that time goes to.
 
 #include <benchmark/benchmark.h>
 
@@ -11,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "ai/master_move.h"
 #include "ai/master_search.h"
 #include "bench/bench_boards.h"
 #include "core/notation.h"
@@ -27,11 +29,11 @@ using bench::START;
 
 void masterMoveIn(benchmark::State& run, const char* board) {
     std::string error;
-    const Position position = positionFromBoard(*boardFromNotation(board, error), Side::Computer);
-    int32_t die = 0;
+    Position position = positionFromBoard(*boardFromNotation(board, error), Side::Computer);
+    position.die = 0;
     for (auto _ : run) {
-        benchmark::DoNotOptimize(masterDeepMove(position, die, MASTER_WEIGHTS));
-        die = (die + 1) % 6;
+        benchmark::DoNotOptimize(masterLevelMove(position));
+        position.die = (position.die + 1) % 6;
     }
 }
 
@@ -66,10 +68,11 @@ void BM_MasterMoveOverBenchPositions(benchmark::State& run) {
                 if (held) {
                     continue; // that side never chooses with the other's markers on the board
                 }
-                const Position position = positionFromBoard(board, side);
+                Position position = positionFromBoard(board, side);
                 for (int32_t die = 0; die < 6; ++die) {
+                    position.die = die;
                     const auto start = std::chrono::steady_clock::now();
-                    benchmark::DoNotOptimize(masterDeepMove(position, die, MASTER_WEIGHTS));
+                    benchmark::DoNotOptimize(masterLevelMove(position));
                     const double ms = std::chrono::duration<double, std::milli>(
                                           std::chrono::steady_clock::now() - start)
                                           .count();
@@ -104,8 +107,7 @@ void BM_MasterMoveInPlayedGames(benchmark::State& run) {
             for (int32_t ply = 0; ply < MOVE_LIMIT; ++ply) {
                 const Side mover = sideToMove(position);
                 const auto start = std::chrono::steady_clock::now();
-                const MasterCandidate choice =
-                    masterDeepMove(position, position.die, MASTER_WEIGHTS);
+                const MasterCandidate choice = masterLevelMove(position);
                 times.push_back(std::chrono::duration<double, std::milli>(
                                     std::chrono::steady_clock::now() - start)
                                     .count());
@@ -128,6 +130,58 @@ void BM_MasterMoveInPlayedGames(benchmark::State& run) {
     run.counters["slowest_ms"] = count > 0 ? times.back() : 0.0;
 }
 
+// The positions every bench position reaches in one move of either side with any die: what the
+// searches hand the network.
+std::vector<Position> evaluatedPositions() {
+    std::vector<Position> out;
+    for (const std::string_view text : BENCH_POSITIONS) {
+        std::string error;
+        const std::optional<EnginePosition> parsed = parsePosition(positionWords(text), error);
+        if (!parsed) {
+            continue;
+        }
+        for (const Side side : {Side::Computer, Side::Human}) {
+            const Position position = positionFromBoard(parsed->board, side);
+            for (int32_t die = 0; die < DIE_FACES; ++die) {
+                Board scratch;
+                forEachDistinctMove(position, die, scratch, [&](const Move& move) {
+                    Position after = position;
+                    playMove(after, move);
+                    out.push_back(after);
+                    return true;
+                });
+            }
+        }
+    }
+    return out;
+}
+
+// The network's output for features already taken: the hidden layer's sums over the inputs that
+// are not 0, its sigmoids and the output.
+void BM_WinNetworkEvaluation(benchmark::State& run) {
+    std::vector<WinFeatures> features;
+    for (const Position& position : evaluatedPositions()) {
+        winFeatures(position, features.emplace_back());
+    }
+    size_t at = 0;
+    for (auto _ : run) {
+        benchmark::DoNotOptimize(winChanceOf(MASTER_WEIGHTS, features[at]));
+        at = at + 1 == features.size() ? 0 : at + 1;
+    }
+}
+
+// A position's whole judgement as the searches ask it: the features and the network.
+void BM_WinChanceOfPosition(benchmark::State& run) {
+    const std::vector<Position> positions = evaluatedPositions();
+    size_t at = 0;
+    for (auto _ : run) {
+        benchmark::DoNotOptimize(winChance(MASTER_WEIGHTS, positions[at]));
+        at = at + 1 == positions.size() ? 0 : at + 1;
+    }
+}
+
+BENCHMARK(BM_WinNetworkEvaluation)->Unit(benchmark::kNanosecond);
+BENCHMARK(BM_WinChanceOfPosition)->Unit(benchmark::kNanosecond);
 BENCHMARK(BM_MasterMoveStart)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MasterMoveMidgame)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MasterMoveOverBenchPositions)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -27,17 +27,25 @@ enum class RecordKind : uint8_t {
     Result,  // the side that won
 };
 
+// How a runner's move went, as the game made it; a record read back from its text keeps only the
+// runner's start, so its way is unknown there.
+enum class RunnerWay : uint8_t { Unknown, Straight, Hopped };
+
 struct RecordEntry {
     RecordKind kind = RecordKind::Level;
     Side side = Side::Human;
     int8_t die = 0;      // 0..5 (Roll); the computer's die (Opening)
     int8_t otherDie = 0; // the player's die (Opening)
     bool jammer = false; // a jammer move, else a runner's (Move)
-    // The move's cells (Move): a runner's destination follows from the rules and is not kept.
+    // The move's cells (Move): a runner's destination follows from the rules; only the game's own
+    // entries hold it, its text does not.
     int8_t fromLane = 0;
     int8_t fromSquare = 0;
     int8_t toLane = 0;
     int8_t toSquare = 0;
+    // A runner's move (Move) as played: whether it hopped the other side's runner, and with it
+    // whether toSquare is its landing (the side's bear-off square for a bear-off).
+    RunnerWay way = RunnerWay::Unknown;
     int32_t level = 0; // the level's command id (Level)
     int32_t line = 0;  // the line of the text it was read from, 0 for one the game wrote
 

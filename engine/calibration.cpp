@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "ai/master_search.h"
+#include "ai/master_value.h"
 #include "ai/win_chance.h"
 #include "engine/match.h"
 
@@ -32,10 +32,11 @@ class ChanceWatcher final : public MatchWatcher {
     void chose(int32_t game, const Position& position, const Move& move) override {
         Chances chances;
         chances.mover = sideToMove(position);
+        // The review's two chances, by its one estimator.
         chances.chance[static_cast<size_t>(ShownChance::Before)] =
-            winChance(MASTER_WEIGHTS, position);
+            chanceBeforeDie(position, MASTER_WEIGHTS).chance;
         chances.chance[static_cast<size_t>(ShownChance::Chosen)] =
-            masterMoveChance(position, move, MASTER_WEIGHTS);
+            chanceAfterMove(position, move, MASTER_WEIGHTS);
         games_[static_cast<size_t>(game)].moves.push_back(chances);
     }
     void ended(int32_t game, bool finished, Side winner) override {

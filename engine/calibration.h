@@ -41,7 +41,7 @@ struct CalibrationTable {
 
 // The chances a player is shown, each as the network gives it and as shownWinChance shows it.
 enum class ShownChance : int32_t {
-    // The chance of the side to move before its die (winChance; the analysis's `before`).
+    // The chance of the side to move before its die (chanceBeforeDie; the analysis's `before`).
     Before = 0,
     // The expected chance of the move Master chooses (its `bestChance`, and what `candidates
     // master` lists first).

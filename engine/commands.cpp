@@ -861,8 +861,8 @@ constexpr auto COMMANDS = std::to_array<CommandEntry>({
      R"(  vexlo-engine calibration --games N [--seed S] [--bins B] [--threads K]
       How far the chances Master shows can be trusted: N games (some 4000 to judge) of master
       against master as match plays them (seats alternated, fair dice from S, default 1). Each
-      chance shown to the side to move, "before" (its chance before its die, winChance) and
-      "chosen" (the expected chance of the move Master chooses), is grouped in tenths by the
+      chance shown to the side to move, "before" (its chance before its die, as the review
+      shows it) and "chosen" (the chance the move Master chooses leaves it), is grouped in tenths by the
       network's value ("network") and by the value shown ("shown", after the calibration) and
       set beside whether that side won; --bins B (1..100) groups in B equal parts instead, as
       the fit of the calibration needs. Unfinished games are left out. The same S gives the

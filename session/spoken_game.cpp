@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "session/spoken_game.h"
 
+#include "core/runner_rule.h"
 #include "ui/text_painter.h"
 
 namespace vexlo {
@@ -9,6 +10,23 @@ namespace {
 
 const char* bySide(Side side, const char* human, const char* computer) {
     return side == Side::Human ? human : computer;
+}
+
+Spoken runnerSentence(const RecordEntry& e) {
+    const std::array<int32_t, 4> args{e.fromLane, e.fromSquare, e.toSquare, 0};
+    if (e.way == RunnerWay::Unknown) {
+        return {bySide(e.side, YOU_MOVED_RUNNER, COMPUTER_MOVED_RUNNER), args};
+    }
+    const bool home = e.toSquare == bearOffSquareOf(e.side);
+    const bool hopped = e.way == RunnerWay::Hopped;
+    if (home) {
+        return {hopped ? bySide(e.side, YOU_HOPPED_HOME, COMPUTER_HOPPED_HOME)
+                       : bySide(e.side, YOU_BORE_OFF, COMPUTER_BORE_OFF),
+                args};
+    }
+    return {hopped ? bySide(e.side, YOU_HOPPED_TO, COMPUTER_HOPPED_TO)
+                   : bySide(e.side, YOU_MOVED_RUNNER_TO, COMPUTER_MOVED_RUNNER_TO),
+            args};
 }
 
 } // namespace
@@ -22,8 +40,7 @@ Spoken spokenEntry(const RecordEntry& e) {
             return {bySide(e.side, YOU_MOVED_JAMMER, COMPUTER_MOVED_JAMMER_FROM_TO),
                     {e.fromLane, e.fromSquare, e.toLane, e.toSquare}};
         }
-        return {bySide(e.side, YOU_MOVED_RUNNER, COMPUTER_MOVED_RUNNER),
-                {e.fromLane, e.fromSquare, 0, 0}};
+        return runnerSentence(e);
     case RecordKind::Pass:
         return {bySide(e.side, YOU_CANNOT_MOVE, COMPUTER_CANNOT_MOVE), {}};
     case RecordKind::Undo:
@@ -35,6 +52,26 @@ Spoken spokenEntry(const RecordEntry& e) {
         break;
     }
     return {};
+}
+
+Spoken spokenHint(const GameState& state) {
+    const Move& hint = state.hintMove;
+    if (hint.fromLane == 0 || state.turn != HUMAN_TURN) {
+        return {};
+    }
+    if (hint.toLane != 0 && state.board[hint.fromLane][hint.fromSquare] == JAMMER) {
+        return {HINT_JAMMER, {hint.fromLane, hint.fromSquare, hint.toLane, hint.toSquare}};
+    }
+    // A runner's mark is its start alone: the die fixes where it goes.
+    const RunnerTarget target =
+        runnerTarget(state.board, hint.fromLane, hint.fromSquare, Side::Human, state.die);
+    if (target.outcome == RunnerOutcome::Blocked) {
+        return {}; // never Hint's advice
+    }
+    if (target.outcome == RunnerOutcome::BorneOff) {
+        return {HINT_BEAR_OFF, {hint.fromLane, hint.fromSquare, 0, 0}};
+    }
+    return {HINT_RUNNER, {hint.fromLane, hint.fromSquare, target.square, 0}};
 }
 
 CellContent cellContent(const GameState& state, int32_t lane, int32_t square) {

@@ -32,14 +32,38 @@ inline constexpr const char* YOU_MOVED_JAMMER =
     "You moved a jammer from lane %1, square %2 to lane %3, square %4.";
 inline constexpr const char* COMPUTER_MOVED_JAMMER_FROM_TO =
     "The computer moved a jammer from lane %1, square %2 to lane %3, square %4.";
+// A runner's move: where it went (%3, its landing square) or home, and whether it hopped the
+// other side's runner; without its way (a record read back) only where it started.
 inline constexpr const char* YOU_MOVED_RUNNER = "You moved the runner from lane %1, square %2.";
 inline constexpr const char* COMPUTER_MOVED_RUNNER =
     "The computer moved the runner from lane %1, square %2.";
+inline constexpr const char* YOU_MOVED_RUNNER_TO =
+    "You moved the runner from lane %1, square %2 to square %3.";
+inline constexpr const char* COMPUTER_MOVED_RUNNER_TO =
+    "The computer moved the runner from lane %1, square %2 to square %3.";
+inline constexpr const char* YOU_HOPPED_TO =
+    "You moved the runner from lane %1, square %2 over the computer's runner to square %3.";
+inline constexpr const char* COMPUTER_HOPPED_TO =
+    "The computer moved the runner from lane %1, square %2 over your runner to square %3.";
+inline constexpr const char* YOU_BORE_OFF = "You moved the runner from lane %1, square %2 home.";
+inline constexpr const char* COMPUTER_BORE_OFF =
+    "The computer moved the runner from lane %1, square %2 home.";
+inline constexpr const char* YOU_HOPPED_HOME =
+    "You moved the runner from lane %1, square %2 over the computer's runner home.";
+inline constexpr const char* COMPUTER_HOPPED_HOME =
+    "The computer moved the runner from lane %1, square %2 over your runner home.";
 inline constexpr const char* YOU_CANNOT_MOVE = "You cannot move.";
 inline constexpr const char* COMPUTER_CANNOT_MOVE = "The computer cannot move.";
 inline constexpr const char* MOVE_TAKEN_BACK = "The last move is taken back.";
 inline constexpr const char* YOU_WIN = "You win.";
 inline constexpr const char* COMPUTER_WINS = "The computer wins.";
+
+// The move Hint marks, said once as it is marked.
+inline constexpr const char* HINT_JAMMER =
+    "Hint: move the jammer from lane %1, square %2 to lane %3, square %4.";
+inline constexpr const char* HINT_RUNNER =
+    "Hint: move the runner from lane %1, square %2 to square %3.";
+inline constexpr const char* HINT_BEAR_OFF = "Hint: move the runner from lane %1, square %2 home.";
 
 // A cell: its place, then what it holds (one of the contents below) and its marks.
 inline constexpr const char* CELL_NAME = "lane %1, square %2: %3";
@@ -66,18 +90,29 @@ inline constexpr const char* COMPUTER_RACE =
     "The computer's race count: %1 squares to go, %2 jammers ahead";
 
 // Every text above, for the translation tools' list to be held against.
-inline constexpr std::array<const char*, 30> SPOKEN_TEXTS = {
+inline constexpr std::array<const char*, 41> SPOKEN_TEXTS = {
     YOU_ROLLED,
     COMPUTER_ROLLED,
     YOU_MOVED_JAMMER,
     COMPUTER_MOVED_JAMMER_FROM_TO,
     YOU_MOVED_RUNNER,
     COMPUTER_MOVED_RUNNER,
+    YOU_MOVED_RUNNER_TO,
+    COMPUTER_MOVED_RUNNER_TO,
+    YOU_HOPPED_TO,
+    COMPUTER_HOPPED_TO,
+    YOU_BORE_OFF,
+    COMPUTER_BORE_OFF,
+    YOU_HOPPED_HOME,
+    COMPUTER_HOPPED_HOME,
     YOU_CANNOT_MOVE,
     COMPUTER_CANNOT_MOVE,
     MOVE_TAKEN_BACK,
     YOU_WIN,
     COMPUTER_WINS,
+    HINT_JAMMER,
+    HINT_RUNNER,
+    HINT_BEAR_OFF,
     CELL_NAME,
     CELL_EMPTY,
     CELL_CLOSED_TO_YOU,
@@ -102,6 +137,9 @@ inline constexpr std::array<const char*, 30> SPOKEN_TEXTS = {
 // The sentence of one record line; silent for the lines a player does not need said (the
 // level, the opening roll, which its box tells).
 Spoken spokenEntry(const RecordEntry& entry);
+
+// The move Hint marks on the player's turn, silent while it marks none.
+Spoken spokenHint(const GameState& state);
 
 // What the cell holds, without its place: the content's words (CELL_*), and whether the
 // player has picked it and whether Hint marks it.
@@ -134,8 +172,9 @@ std::string cellText(const GameState& state, int32_t lane, int32_t square);
 // opened) only starts afresh, and says nothing.
 class RecordFollower {
   public:
-    // Calls `say(Spoken)` for each new line's sentence that is not silent.
-    template <class Say> void follow(const GameRecord& record, Say&& say) {
+    // Calls `say(Spoken)` for each new line's sentence that is not silent, then for the move
+    // Hint marks when it is newly marked.
+    template <class Say> void follow(const GameRecord& record, const GameState& state, Say&& say) {
         const int32_t from = newFrom(record);
         for (int32_t i = from; i >= 0 && i < record.count; ++i) {
             const Spoken spoken = spokenEntry(record.entries[static_cast<size_t>(i)]);
@@ -144,6 +183,11 @@ class RecordFollower {
             }
         }
         seen_.assign(record.entries.begin(), record.entries.begin() + record.count);
+        const Spoken hint = spokenHint(state);
+        if (!hint.silent() && !(hint.text == hint_.text && hint.args == hint_.args)) {
+            say(hint);
+        }
+        hint_ = hint;
     }
 
   private:
@@ -151,6 +195,7 @@ class RecordFollower {
     int32_t newFrom(const GameRecord& record) const;
 
     std::vector<RecordEntry> seen_;
+    Spoken hint_; // the move Hint marked at the last look
 };
 
 } // namespace vexlo

@@ -60,7 +60,9 @@ TEST_F(BoardAccessibility, TheBoardIsATableOfItsCellsNamedByWhatTheyHold) {
     ASSERT_NE(board(), nullptr);
     EXPECT_EQ(board()->role(), QAccessible::Pane);
     ASSERT_EQ(board()->childCount(), 8);
-    ASSERT_EQ(table()->role(), QAccessible::Table);
+    // A grouping that answers as a table: a reader reads the one cell the cursor reaches, where
+    // in a table it would read the whole row at each step up or down.
+    ASSERT_EQ(table()->role(), QAccessible::Grouping);
     QAccessibleTableInterface* cells = table()->tableInterface();
     ASSERT_NE(cells, nullptr);
     EXPECT_EQ(cells->rowCount(), 10);

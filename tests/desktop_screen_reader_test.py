@@ -132,13 +132,13 @@ def answer_box(app, key_name):
 def play(registry):
     def application():
         for app in registry.getDesktop(0):
-            if app is not None and app.name == "vexlo" and find(app, "table") is not None:
+            if app is not None and app.name == "vexlo" and find(app, "panel", "Board") is not None:
                 return app
         return None
 
     app = wait_for("vexlo on the accessibility bus", application)
     board = find(app, "panel", "Vexlo board")
-    table = find(board, "table", "Board")
+    table = find(board, "panel", "Board")
     status = find(board, "status bar")
     if status is None:
         fail("no status line")
@@ -246,7 +246,7 @@ def play(registry):
     if "your runner" in name(*origin):
         key("Return")
         wait_for("the player's move", lambda: said_since(
-            before, r"You moved the runner from lane %d, square %d\." % origin))
+            before, r"You moved the runner from lane %d, square %d (to square \d+|home)\." % origin))
     else:
         target = next(m for m in marked if m != origin)
         key("space")
@@ -266,7 +266,7 @@ def play(registry):
         before, r"The computer rolled (\d)\."))
     at, moved = wait_for("the computer's move", lambda: said_since(
         before, r"The computer (moved a jammer from lane \d, square \d+ to lane (\d), "
-                r"square (\d+)|moved the runner from lane \d, square \d+|cannot move)\."))
+                r"square (\d+)|moved the runner from lane \d, square \d+[^.]*|cannot move)\."))
     if moved.group(2):
         lane, square = int(moved.group(2)), int(moved.group(3))
         moved_to = "lane %d, square %d: a jammer the computer just moved" % (lane, square)

@@ -5,9 +5,26 @@
 # with a window manager, with the system's Python, which has pyatspi.
 #
 #   desktop_screen_reader_test.sh PROGRAM
-# Exits with 77, a skipped test for ctest, where a tool it needs is not installed.
+#   desktop_screen_reader_test.sh --speech PROGRAM GAME_FILE
+#
+# With --speech it runs desktop_speech_test.py under Orca instead. Exits with 77, a skipped test
+# for ctest, where a tool it needs (Orca too, with --speech) is not installed.
 set -euo pipefail
 here=$(dirname "$0")
+script=desktop_screen_reader_test.py
+if [[ "${1:-}" == --speech ]]; then
+    shift
+    script=desktop_speech_test.py
+    if ! command -v orca >/dev/null; then
+        echo "desktop_screen_reader_test.sh: orca is not installed: skipped"
+        exit 77
+    fi
+    # Orca refuses to start beside another Orca of the same user, wherever that one runs.
+    if pgrep -u "$(id -u)" -x orca >/dev/null; then
+        echo "desktop_screen_reader_test.sh: another Orca runs for this user: skipped"
+        exit 77
+    fi
+fi
 for tool in dbus-run-session dbus-daemon xdotool; do
     if ! command -v "$tool" >/dev/null; then
         echo "desktop_screen_reader_test.sh: $tool is not installed: skipped"
@@ -29,5 +46,5 @@ runtime=$(mktemp -d)
 trap 'rm -rf "$runtime"' EXIT
 status=0
 XDG_RUNTIME_DIR=$runtime dbus-run-session -- "$here/with_display.sh" --wm /usr/bin/python3 \
-    "$here/desktop_screen_reader_test.py" "$1" || status=$?
+    "$here/$script" "$@" || status=$?
 exit "$status"

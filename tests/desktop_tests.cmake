@@ -38,7 +38,12 @@ if(TARGET vexlo_app)
   # D-Bus session with the accessibility bus, the display and the window manager around it.
   add_test(NAME desktop_screen_reader
     COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/desktop_screen_reader_test.sh $<TARGET_FILE:vexlo>)
+  # The same under the real Orca: what it speaks, held to what a player must hear.
+  add_test(NAME desktop_speech
+    COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/desktop_screen_reader_test.sh --speech $<TARGET_FILE:vexlo>
+            ${CMAKE_CURRENT_SOURCE_DIR}/games/three_runners_left.vexlo)
   set_tests_properties(desktop_window_manager desktop_small_screen ${VEXLO_SCREEN_TESTS}
                        desktop_no_window_manager
                        desktop_no_display desktop_screen_reader PROPERTIES LABELS desktop TIMEOUT 120 SKIP_RETURN_CODE 77)
+  set_tests_properties(desktop_speech PROPERTIES LABELS desktop TIMEOUT 300 SKIP_RETURN_CODE 77)
 endif()

@@ -416,7 +416,7 @@ TEST(EngineCli, TrainingWritesTheSameWeightsOnAnyNumberOfThreads) {
     EXPECT_NE(
         weights.find("//   vexlo-engine train --games 40 --seed 3 --out ai/master_weights.cpp\n"),
         std::string::npos);
-    EXPECT_NE(weights.find("MASTER_WEIGHTS"), std::string::npos);
+    EXPECT_NE(weights.find("MASTER_WEIGHT_TABLE"), std::string::npos);
     // The file names itself by the command, not by where it was written.
     EXPECT_EQ(weights, slurp(second));
     // A falling rate is named in the file, which it changes.

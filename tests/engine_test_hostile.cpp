@@ -108,7 +108,7 @@ TEST_F(EngineWrites, TheNewFileKeepsTheModeAndAnyNameTheFolderTakes) {
     const ProgramRun run = engine(train(path("private.cpp")));
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(modeOf("private.cpp"), 0600u);
-    EXPECT_NE(slurp(path("private.cpp")).find("MASTER_WEIGHTS"), std::string::npos);
+    EXPECT_NE(slurp(path("private.cpp")).find("MASTER_WEIGHT_TABLE"), std::string::npos);
 
     // As long a name as the folder allows: the temporary one beside it is shortened to fit.
     const long longest = ::pathconf(dir_.c_str(), _PC_NAME_MAX);

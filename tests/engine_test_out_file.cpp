@@ -160,7 +160,7 @@ TEST_F(TrainOut, TheNewFileIsTheProgramsOwnAndReplacesOnlyTheName) {
     EXPECT_EQ(after["weights.cpp.part"], "link to " + path("victim"));
     EXPECT_EQ(after["weights.cpp"].rfind("file: // SPDX-License-Identifier", 0), 0u)
         << after["weights.cpp"].substr(0, 80);
-    EXPECT_NE(after["weights.cpp"].find("MASTER_WEIGHTS"), std::string::npos);
+    EXPECT_NE(after["weights.cpp"].find("MASTER_WEIGHT_TABLE"), std::string::npos);
 }
 
 TEST_F(TrainOut, AFolderThatCannotTakeTheFileIsReportedBeforeAnyGame) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <algorithm>
 #include <cstring>
 #include <string>
@@ -348,7 +350,31 @@ TEST(MasterTraining, TheSameSeedGivesTheSameWeightsOnAnyNumberOfThreads) {
     // The generated source names the command and holds every weight.
     const std::string source = weightsSource(one.net, "vexlo-engine train --games 6");
     EXPECT_NE(source.find("vexlo-engine train --games 6"), std::string::npos);
-    EXPECT_NE(source.find("MASTER_WEIGHTS"), std::string::npos);
+    EXPECT_NE(source.find("MASTER_WEIGHT_TABLE"), std::string::npos);
+}
+
+// Half a step, and the rounding of the product that unpacks it.
+TEST(MasterTraining, TheKeptTableHoldsEveryWeightWithinHalfAStepOfItsOwnInput) {
+    TrainingOptions options;
+    options.games = 8;
+    options.threads = 2;
+    const WinNet trained = trainWinNet(options).net;
+    const WinNetTable table = tableOfNet(trained);
+    const WinNet kept = netOfTable(table);
+    for (int32_t i = 0; i < WIN_FEATURES; ++i) {
+        const float step = table.inputStep[static_cast<size_t>(i)];
+        for (int32_t h = 0; h < WIN_HIDDEN; ++h) {
+            const size_t at = static_cast<size_t>(i * WIN_HIDDEN + h);
+            EXPECT_LE(std::fabs(kept.inputWeight[at] - trained.inputWeight[at]), 0.51f * step)
+                << i << " " << h;
+        }
+    }
+    EXPECT_EQ(kept.hiddenBias, trained.hiddenBias);
+    EXPECT_EQ(kept.outputWeight, trained.outputWeight);
+    EXPECT_EQ(kept.outputBias, trained.outputBias);
+    // And so the chances hardly move.
+    Position position = startingPosition(Side::Human);
+    EXPECT_NEAR(winChance(kept, position), winChance(trained, position), 1e-4f);
 }
 
 TEST(MasterTraining, AFallingRateKeepsTheFirstBatchAndSlowsTheLaterOnesOnAnyNumberOfThreads) {

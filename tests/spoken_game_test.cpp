@@ -10,6 +10,7 @@
 
 #include "core/levels.h"
 #include "core/position.h"
+#include "game_fixture.h"
 #include "session/spoken_game.h"
 
 namespace vexlo {
@@ -68,6 +69,98 @@ TEST(SpokenGame, EachRecordLineIsSaidAsTheBrowserSaysIt) {
         EXPECT_EQ(filledIn(spoken), c.sentence) << c.line;
         EXPECT_EQ(spoken.silent(), std::string(c.sentence).empty()) << c.line;
     }
+}
+
+// A runner's move as the game makes it, said with where it went: its landing or home, and the
+// other side's runner it hopped on the way.
+class SpokenRunnerMove : public testing::GameFixture {};
+
+TEST_F(SpokenRunnerMove, SaysWhereTheRunnerWentAndWhatItHopped) {
+    struct Case {
+        std::initializer_list<testing::Placed> board;
+        Side mover;
+        Move move; // a computer's move; the player's is its runner's cell and the die
+        int32_t die;
+        const char* sentence;
+    };
+    const Case cases[] = {
+        {{{3, 2, HUMAN_RUNNER}},
+         Side::Human,
+         {3, 2, 0, 0},
+         2,
+         "You moved the runner from lane 3, square 2 to square 5."},
+        {{{3, 2, HUMAN_RUNNER}, {3, 4, COMPUTER_RUNNER}},
+         Side::Human,
+         {3, 2, 0, 0},
+         2,
+         "You moved the runner from lane 3, square 2 over the computer's runner to square 6."},
+        {{{3, 2, HUMAN_RUNNER}, {3, 6, COMPUTER_RUNNER}},
+         Side::Human,
+         {3, 2, 0, 0},
+         2,
+         "You moved the runner from lane 3, square 2 to square 5."},
+        {{{4, 9, HUMAN_RUNNER}},
+         Side::Human,
+         {4, 9, 0, 0},
+         3,
+         "You moved the runner from lane 4, square 9 home."},
+        {{{4, 8, HUMAN_RUNNER}, {4, 10, COMPUTER_RUNNER}},
+         Side::Human,
+         {4, 8, 0, 0},
+         2,
+         "You moved the runner from lane 4, square 8 over the computer's runner home."},
+        {{{5, 6, COMPUTER_RUNNER}},
+         Side::Computer,
+         {5, 6, 5, 3},
+         2,
+         "The computer moved the runner from lane 5, square 6 to square 3."},
+        {{{5, 6, COMPUTER_RUNNER}, {5, 5, HUMAN_RUNNER}},
+         Side::Computer,
+         {5, 6, 5, 3},
+         1,
+         "The computer moved the runner from lane 5, square 6 over your runner to square 3."},
+        {{{5, 2, COMPUTER_RUNNER}},
+         Side::Computer,
+         {5, 2, 5, 0},
+         3,
+         "The computer moved the runner from lane 5, square 2 home."},
+        {{{5, 2, COMPUTER_RUNNER}, {5, 1, HUMAN_RUNNER}},
+         Side::Computer,
+         {5, 2, 5, 0},
+         1,
+         "The computer moved the runner from lane 5, square 2 over your runner home."},
+    };
+    for (const Case& c : cases) {
+        humanToMove(testing::START_POSITION, c.die);
+        game.state.board = testing::boardWith(c.board);
+        if (c.mover == Side::Human) {
+            EXPECT_NE(game.moveHumanRunner(c.move.fromLane, c.move.fromSquare),
+                      RunnerMoveResult::BLOCKED);
+        } else {
+            game.applyComputerMove(c.move, c.die);
+        }
+        ASSERT_GT(game.record.count, 0);
+        EXPECT_EQ(filledIn(spokenEntry(game.record.entries[size_t(game.record.count - 1)])),
+                  c.sentence);
+    }
+}
+
+TEST_F(SpokenRunnerMove, HintSaysItsMoveWithTheRunnersWay) {
+    humanToMove(testing::START_POSITION, 2);
+    game.state.board = testing::boardWith(
+        {{3, 2, HUMAN_RUNNER}, {4, 9, HUMAN_RUNNER}, {5, 3, JAMMER}, {3, 4, COMPUTER_RUNNER}});
+    EXPECT_TRUE(spokenHint(game.state).silent());
+    game.state.hintMove = Move{3, 2, 0, 0}; // a runner's mark is its cell alone
+    EXPECT_EQ(filledIn(spokenHint(game.state)),
+              "Hint: move the runner from lane 3, square 2 to square 6.");
+    game.state.hintMove = Move{4, 9, 0, 0};
+    EXPECT_EQ(filledIn(spokenHint(game.state)),
+              "Hint: move the runner from lane 4, square 9 home.");
+    game.state.hintMove = Move{5, 3, 8, 6};
+    EXPECT_EQ(filledIn(spokenHint(game.state)),
+              "Hint: move the jammer from lane 5, square 3 to lane 8, square 6.");
+    game.state.turn = COMPUTER_TURN;
+    EXPECT_TRUE(spokenHint(game.state).silent()) << "Hint speaks on the player's turn only";
 }
 
 TEST(SpokenGame, ACellSaysWhatItHoldsAndItsMarks) {
@@ -162,7 +255,7 @@ std::vector<std::string> follow(const std::vector<std::vector<std::string>>& loo
     std::vector<std::string> said;
     for (const auto& lines : looks) {
         std::string now;
-        follower.follow(recordOf(lines),
+        follower.follow(recordOf(lines), GameState{},
                         [&now](const Spoken& spoken) { now += filledIn(spoken) + " "; });
         said.push_back(now);
     }
@@ -190,6 +283,29 @@ TEST(SpokenGame, TheFollowerSaysOnlyTheNewLinesOfAGameThatGoesOn) {
         "level advanced", "opening 4 1",           "roll computer 2", "move computer runner 5,10",
         "roll human 6",   "move human runner 2,1", "roll computer 1"};
     EXPECT_EQ(follow({rolled, opened}), (std::vector<std::string>{"", ""}));
+}
+
+TEST(SpokenGame, TheFollowerSaysHintsMoveOnceEachTimeItIsMarked) {
+    const GameRecord record = recordOf({"level advanced", "opening 2 5", "roll human 3"});
+    GameState state;
+    static_cast<Position&>(state) = startingPosition(Side::Human);
+    state.turn = HUMAN_TURN;
+    state.die = 2;
+    state.board[4][2] = EMPTY; // the runner's way open
+    RecordFollower follower;
+    const auto look = [&] {
+        std::string now;
+        follower.follow(record, state, [&now](const Spoken& spoken) { now += filledIn(spoken); });
+        return now;
+    };
+    EXPECT_EQ(look(), "");
+    state.hintMove = Move{4, 1, 0, 0};
+    EXPECT_EQ(look(), "Hint: move the runner from lane 4, square 1 to square 4.");
+    EXPECT_EQ(look(), "") << "a mark that stays is said once";
+    state.hintMove = Move{};
+    EXPECT_EQ(look(), "");
+    state.hintMove = Move{4, 1, 0, 0};
+    EXPECT_EQ(look(), "Hint: move the runner from lane 4, square 1 to square 4.");
 }
 
 } // namespace

@@ -628,14 +628,11 @@ TEST(CellWordsTest, SayWhatACellHoldsAndWhatThePlayerCanDoThere) {
     state.hintMove = Move{3, 2, 0, 0}; // a runner's hint marks the runner only
     EXPECT_EQ(cellWords(state, 3, 2),
               "lane 3, square 2: your runner, can move to square 5, Hint moves from here");
-    EXPECT_EQ(hintWords(state), "Hint: move the runner from lane 3, square 2.");
     state.hintMove = Move{5, 3, 8, 6};
     EXPECT_EQ(cellWords(state, 5, 3), "lane 5, square 3: a jammer, can move, Hint moves from here");
     EXPECT_EQ(cellWords(state, 8, 6), "lane 8, square 6: empty, Hint moves here");
-    EXPECT_EQ(hintWords(state), "Hint: move the jammer from lane 5, square 3 to lane 8, square 6.");
 
     state.hintMove = Move{};
-    EXPECT_EQ(hintWords(state), "");
     state.humanHome = 2;
     state.computerHome = 1;
     state.humanPips = 34;

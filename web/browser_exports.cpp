@@ -256,13 +256,6 @@ EMSCRIPTEN_KEEPALIVE const char* vexlo_cell_words(int lane, int square) {
     return p.cellWords.c_str();
 }
 
-// What Hint's mark says, as a sentence for the live region; empty while nothing is marked.
-EMSCRIPTEN_KEEPALIVE const char* vexlo_hint_words() {
-    Program& p = program();
-    p.cellWords = vexlo::web::hintWords(frame().game().state);
-    return p.cellWords.c_str();
-}
-
 // What the panels beside the board count, in words; empty before the first game.
 EMSCRIPTEN_KEEPALIVE const char* vexlo_score_words() {
     Program& p = program();
@@ -322,14 +315,15 @@ EMSCRIPTEN_KEEPALIVE int vexlo_can_save() {
     return frame().canSave() ? 1 : 0;
 }
 
-// What a screen reader is to hear of the record's lines that are new since the last call: a
-// sentence a line, in the words the desktop says too; empty when there are none. A record that
-// does not go on from the one before (a new game, one opened) starts afresh in silence. Valid
-// until the next call.
+// What a screen reader is to hear of the record's lines that are new since the last call, and
+// of the move Hint has newly marked: a sentence a line, in the words the desktop says too; empty
+// when there are none. A record that does not go on from the one before (a new game, one opened)
+// starts afresh in silence. Valid until the next call.
 EMSCRIPTEN_KEEPALIVE const char* vexlo_new_sentences() {
     Program& p = program();
     p.sentences.clear();
-    p.follower.follow(frame().game().record, [&p](const vexlo::Spoken& spoken) {
+    const vexlo::Game& game = frame().game();
+    p.follower.follow(game.record, game.state, [&p](const vexlo::Spoken& spoken) {
         p.sentences += vexlo::filledIn(spoken);
         p.sentences += '\n';
     });

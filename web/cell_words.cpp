@@ -76,18 +76,6 @@ std::string cellWords(const GameState& state, int32_t lane, int32_t square) {
     return words;
 }
 
-std::string hintWords(const GameState& state) {
-    const Move& hint = state.hintMove;
-    if (hint.fromLane == 0) {
-        return "";
-    }
-    if (hint.toLane == 0) {
-        return "Hint: move the runner from " + cellName(hint.fromLane, hint.fromSquare) + ".";
-    }
-    return "Hint: move the jammer from " + cellName(hint.fromLane, hint.fromSquare) + " to " +
-           cellName(hint.toLane, hint.toSquare) + ".";
-}
-
 std::string scoreWords(const GameState& state) {
     if (state.boardShown == 0) {
         return "";

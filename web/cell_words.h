@@ -16,11 +16,6 @@ namespace vexlo::web {
 // taken as the nearest on it.
 std::string cellWords(const GameState& state, int32_t lane, int32_t square);
 
-// The sentence a screen reader is given for the move Hint marks: "Hint: move the runner from lane
-// 3, square 2." or "Hint: move the jammer from lane 4, square 2 to lane 6, square 4."; empty
-// while Hint marks nothing.
-std::string hintWords(const GameState& state);
-
 // What the panels beside the board count, in words: "Borne off: you 2, the computer 1. Squares to
 // go: you 34, the computer 40. Jammers in front: you 3, the computer 2."; empty before a game.
 std::string scoreWords(const GameState& state);

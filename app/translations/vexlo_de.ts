@@ -494,6 +494,50 @@ um einen Läufer zu ziehen.</translation>
         <translation>Der Computer hat den Läufer von Bahn %1, Feld %2 gezogen.</translation>
     </message>
     <message>
+        <source>You moved the runner from lane %1, square %2 to square %3.</source>
+        <translation>Sie haben den Läufer von Bahn %1, Feld %2 auf Feld %3 gezogen.</translation>
+    </message>
+    <message>
+        <source>The computer moved the runner from lane %1, square %2 to square %3.</source>
+        <translation>Der Computer hat den Läufer von Bahn %1, Feld %2 auf Feld %3 gezogen.</translation>
+    </message>
+    <message>
+        <source>You moved the runner from lane %1, square %2 over the computer&apos;s runner to square %3.</source>
+        <translation>Sie haben den Läufer von Bahn %1, Feld %2 über den Läufer des Computers auf Feld %3 gezogen.</translation>
+    </message>
+    <message>
+        <source>The computer moved the runner from lane %1, square %2 over your runner to square %3.</source>
+        <translation>Der Computer hat den Läufer von Bahn %1, Feld %2 über Ihren Läufer auf Feld %3 gezogen.</translation>
+    </message>
+    <message>
+        <source>You moved the runner from lane %1, square %2 home.</source>
+        <translation>Sie haben den Läufer von Bahn %1, Feld %2 ins Ziel gezogen.</translation>
+    </message>
+    <message>
+        <source>The computer moved the runner from lane %1, square %2 home.</source>
+        <translation>Der Computer hat den Läufer von Bahn %1, Feld %2 ins Ziel gezogen.</translation>
+    </message>
+    <message>
+        <source>You moved the runner from lane %1, square %2 over the computer&apos;s runner home.</source>
+        <translation>Sie haben den Läufer von Bahn %1, Feld %2 über den Läufer des Computers ins Ziel gezogen.</translation>
+    </message>
+    <message>
+        <source>The computer moved the runner from lane %1, square %2 over your runner home.</source>
+        <translation>Der Computer hat den Läufer von Bahn %1, Feld %2 über Ihren Läufer ins Ziel gezogen.</translation>
+    </message>
+    <message>
+        <source>Hint: move the jammer from lane %1, square %2 to lane %3, square %4.</source>
+        <translation>Tipp: Ziehen Sie den Sperrstein von Bahn %1, Feld %2 auf Bahn %3, Feld %4.</translation>
+    </message>
+    <message>
+        <source>Hint: move the runner from lane %1, square %2 to square %3.</source>
+        <translation>Tipp: Ziehen Sie den Läufer von Bahn %1, Feld %2 auf Feld %3.</translation>
+    </message>
+    <message>
+        <source>Hint: move the runner from lane %1, square %2 home.</source>
+        <translation>Tipp: Ziehen Sie den Läufer von Bahn %1, Feld %2 ins Ziel.</translation>
+    </message>
+    <message>
         <source>You cannot move.</source>
         <translation>Sie können nicht ziehen.</translation>
     </message>

@@ -494,6 +494,50 @@ pour déplacer un coureur.</translation>
         <translation>L&apos;ordinateur a avancé le coureur du couloir %1, case %2.</translation>
     </message>
     <message>
+        <source>You moved the runner from lane %1, square %2 to square %3.</source>
+        <translation>Vous avez avancé le coureur du couloir %1, case %2 jusqu&apos;à la case %3.</translation>
+    </message>
+    <message>
+        <source>The computer moved the runner from lane %1, square %2 to square %3.</source>
+        <translation>L&apos;ordinateur a avancé le coureur du couloir %1, case %2 jusqu&apos;à la case %3.</translation>
+    </message>
+    <message>
+        <source>You moved the runner from lane %1, square %2 over the computer&apos;s runner to square %3.</source>
+        <translation>Vous avez avancé le coureur du couloir %1, case %2 par-dessus le coureur de l&apos;ordinateur jusqu&apos;à la case %3.</translation>
+    </message>
+    <message>
+        <source>The computer moved the runner from lane %1, square %2 over your runner to square %3.</source>
+        <translation>L&apos;ordinateur a avancé le coureur du couloir %1, case %2 par-dessus votre coureur jusqu&apos;à la case %3.</translation>
+    </message>
+    <message>
+        <source>You moved the runner from lane %1, square %2 home.</source>
+        <translation>Vous avez ramené le coureur du couloir %1, case %2 à la maison.</translation>
+    </message>
+    <message>
+        <source>The computer moved the runner from lane %1, square %2 home.</source>
+        <translation>L&apos;ordinateur a ramené le coureur du couloir %1, case %2 à la maison.</translation>
+    </message>
+    <message>
+        <source>You moved the runner from lane %1, square %2 over the computer&apos;s runner home.</source>
+        <translation>Vous avez ramené le coureur du couloir %1, case %2 à la maison par-dessus le coureur de l&apos;ordinateur.</translation>
+    </message>
+    <message>
+        <source>The computer moved the runner from lane %1, square %2 over your runner home.</source>
+        <translation>L&apos;ordinateur a ramené le coureur du couloir %1, case %2 à la maison par-dessus votre coureur.</translation>
+    </message>
+    <message>
+        <source>Hint: move the jammer from lane %1, square %2 to lane %3, square %4.</source>
+        <translation>Indice : déplacez le bloqueur du couloir %1, case %2 au couloir %3, case %4.</translation>
+    </message>
+    <message>
+        <source>Hint: move the runner from lane %1, square %2 to square %3.</source>
+        <translation>Indice : avancez le coureur du couloir %1, case %2 jusqu&apos;à la case %3.</translation>
+    </message>
+    <message>
+        <source>Hint: move the runner from lane %1, square %2 home.</source>
+        <translation>Indice : ramenez le coureur du couloir %1, case %2 à la maison.</translation>
+    </message>
+    <message>
         <source>You cannot move.</source>
         <translation>Vous ne pouvez pas jouer.</translation>
     </message>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader says as the game goes on: the sentences the module gives for the game's
-// record after each event (the dice and the moves, in the words the desktop says too), and the
-// move Hint marks, each added to a polite live region outside the picture, which keeps the last
+// record after each event (the dice and the moves, in the words the desktop says too, and the
+// move Hint marks), each added to a polite live region outside the picture, which keeps the last
 // few.
 
 const region = document.getElementById('announce');
@@ -19,13 +19,4 @@ function say(sentence) {
 // Says the sentences the module gives after an event, a line each.
 export function saySentences(text) {
   text.split('\n').filter((sentence) => sentence !== '').forEach(say);
-}
-
-// Says the move Hint marks (`sentence`, empty while it marks none) once, when it is marked.
-let hintSaid = '';
-export function followHint(sentence) {
-  if (sentence && sentence !== hintSaid) {
-    say(sentence);
-  }
-  hintSaid = sentence;
 }

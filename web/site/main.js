@@ -8,7 +8,7 @@
 // (storage.js). index.html loads vexlo.js after this module, so Module is ready before the
 // program looks for it.
 
-import { followHint, saySentences } from './announce.js';
+import { saySentences } from './announce.js';
 import { focusBoard, followCursor, refreshGrid } from './board_grid.js';
 import {
   anyBoxOpen, dropGameBox, element, openAboutBox, openGameBox, openNotice, openQuestion,
@@ -39,7 +39,6 @@ function send(line, call) {
   call();
   keepGameInProgress();
   saySentences(cString(program._vexlo_new_sentences()));
-  followHint(cString(program._vexlo_hint_words()));
   refreshGrid();
 }
 
