@@ -1327,7 +1327,7 @@ async function wholeGameByWhatIsRead() {
   // The grid's description counts the winner's six runners borne off.
   const counts = await page.$eval('[role="grid"]', (grid) => grid.getAttribute('aria-describedby')
     .split(' ').map((id) => document.getElementById(id).textContent).join(' '));
-  const borneOff = /^Borne off: you ([0-6]), the computer ([0-6])\./.exec(counts) ||
+  const borneOff = /^Your die: (?:[1-6]|none)\. The computer's die: (?:[1-6]|none)\. Borne off: you ([0-6]), the computer ([0-6])\./.exec(counts) ||
     fail(`the grid's description is "${counts}"`);
   if ((result[0] === 'You win.' ? borneOff[1] : borneOff[2]) !== '6') {
     fail(`after "${result[0]}" the grid's description says "${counts}"`);
