@@ -1520,6 +1520,9 @@ async function main() {
     }
     await page.keyboard.press('Escape');
     await page.keyboard.press('Escape');
+    // The mouse leaves the bar: a menu that opens under a resting mouse would be entered by it.
+    const awayFromBar = await rectOf('#board');
+    await page.mouse.move(awayFromBar.right - 2, awayFromBar.bottom - 2);
     // About through the keyboard: Alt+H, the arrows past Help Topics and the separator, Return.
     await page.keyboard.down('Alt');
     await page.keyboard.press('h');
