@@ -19,6 +19,11 @@ if [[ "${1:-}" == --speech ]]; then
         echo "desktop_screen_reader_test.sh: orca is not installed: skipped"
         exit 77
     fi
+    # Orca refuses to start beside another Orca of the same user, wherever that one runs.
+    if pgrep -u "$(id -u)" -x orca >/dev/null; then
+        echo "desktop_screen_reader_test.sh: another Orca runs for this user: skipped"
+        exit 77
+    fi
 fi
 for tool in dbus-run-session dbus-daemon xdotool; do
     if ! command -v "$tool" >/dev/null; then

@@ -129,7 +129,17 @@ class Player:
         hears("the cell the cursor reached", r"lane %d, square %d: " % (lane, square), start)
 
 
+def another_orca():
+    """Whether an Orca of this user runs already: Orca runs once a user, and refuses to start."""
+    found = subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"],
+                           stdout=subprocess.DEVNULL, check=False)
+    return found.returncode == 0
+
+
 def main():
+    if another_orca():
+        print("desktop_speech_test.py: another Orca of this user is running: skipped")
+        sys.exit(77)
     program, game_file = sys.argv[1], sys.argv[2]
     home = tempfile.mkdtemp()
     config = os.path.join(home, ".config")
@@ -151,6 +161,9 @@ def main():
     try:
         deadline = time.monotonic() + WAIT_SECONDS
         while "Screen reader on." not in heard:
+            if orca.poll() is not None and another_orca():
+                print("desktop_speech_test.py: another Orca started beside this one: skipped")
+                sys.exit(77)
             if time.monotonic() > deadline or orca.poll() is not None:
                 fail("Orca did not start")
             time.sleep(0.1)

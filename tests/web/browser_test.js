@@ -277,6 +277,85 @@ async function touch(x, y, { hold = false, slide = 0 } = {}) {
   await session.detach();
 }
 
+// A finger lifted at once at a point of the page, in CSS pixels: the whole sequence Chromium
+// makes of a tap (touch, pointer, then the mouse events it imitates, and the click).
+async function tapAt(x, y) {
+  const session = await page.createCDPSession();
+  await session.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x, y, id: 1 }] });
+  await session.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  await session.detach();
+  // The imitated mouse events come after the touch's; let them arrive before anyone looks.
+  await page.evaluate(() => new Promise((done) => setTimeout(done, 100)));
+}
+
+// Taps a menu's title, then its item; returns the item's rectangle on the page.
+async function tapMenuItem(title, item) {
+  const titleRect = await rectOf(`#menubar .menu:nth-child(${title + 1}) .menu-title`);
+  await tapAt(titleRect.left + titleRect.width / 2, titleRect.top + titleRect.height / 2);
+  const rows = await page.$$eval(`#menubar .menu:nth-child(${title + 1}) .menu-item`, (all) => all.map((r) => {
+    const b = r.getBoundingClientRect();
+    return { text: r.textContent.replace('\u2713', ''), left: b.left, top: b.top, right: b.right, bottom: b.bottom };
+  }));
+  const row = rows.find((r) => r.text === item) || fail(`no menu item "${item}"`);
+  await tapAt((row.left + row.right) / 2, (row.top + row.bottom) / 2);
+  return row;
+}
+
+// A tap on each menu item that lies over the board does what the item says and nothing to the
+// board: no press or release reaches it, with a jammer picked too, and Hint by a tap marks what
+// Ctrl+H marks.
+async function tapsOnMenusReachNoBoard(what) {
+  const board = await rectOf('#board');
+  const boardEvents = async (from) => (await page.evaluate(() => window.vexloJournal.slice()))
+    .slice(from).filter((line) => /^(left|right) /.test(line));
+  const over = (r) => r.left < board.right && r.right > board.left && r.top < board.bottom && r.bottom > board.top;
+  let tapped = 0;
+
+  let before = await journalLength();
+  const hintRow = await tapMenuItem(0, 'Hint');
+  const marks = (await gridCells()).filter((c) => /, Hint moves (from )?here$/.test(c.what));
+  const turnNow = await page.evaluate(() => Module._vexlo_turn());
+  if ((await boardEvents(before)).length) {
+    fail(`${what}: a tap on Hint reached the board: ${await boardEvents(before)}`);
+  }
+  tapped += over(hintRow) ? 1 : 0;
+  const hintFrom = marks.find((c) => /Hint moves from here$/.test(c.what));
+  const hintTo = marks.find((c) => /Hint moves here$/.test(c.what));
+  if (!hintFrom || (/^a jammer/.test(hintFrom.what) && !hintTo) || turnNow !== HUMAN_TURN) {
+    fail(`${what}: Hint by a tap marks ${JSON.stringify(marks.map((c) => c.name))}, not its move`);
+  }
+
+  // A jammer picked, then every Level item over the board tapped: the jammer stays where it is.
+  const moves = await legalMoves();
+  const [fx, fy, tx, ty] = moves.jammer || fail(`${what}: no jammer move`);
+  await touch(fx, fy);
+  const picked = (await gridCells()).filter((c) => /, picked/.test(c.what)).map((c) => c.name);
+  if (picked.length !== 1) {
+    fail(`${what}: the tap did not pick the jammer (${picked})`);
+  }
+  const board0 = (await gridCells()).map((c) => c.name).join('|');
+  for (const item of ['Beginner', 'Intermediate', 'Expert', 'Master', 'Quick', 'Quick', 'Advanced']) {
+    before = await journalLength();
+    const row = await tapMenuItem(1, item);
+    tapped += over(row) ? 1 : 0;
+    const reached = await boardEvents(before);
+    if (reached.length) {
+      fail(`${what}: a tap on ${item} reached the board: ${reached}`);
+    }
+    if ((await gridCells()).map((c) => c.name).join('|') !== board0) {
+      fail(`${what}: a tap on ${item} changed the board`);
+    }
+  }
+  if (tapped < 4) {
+    fail(`${what}: only ${tapped} of the items tapped lie over the board`);
+  }
+  await touch(tx, ty);
+  if ((await turn()) !== COMPUTER_TURN) {
+    fail(`${what}: the picked jammer did not move after the menus`);
+  }
+  await computerReplies(`${what}: the computer replies`);
+}
+
 async function journalLength() {
   return page.evaluate(() => window.vexloJournal.length);
 }
@@ -820,6 +899,7 @@ async function phoneScreens(browser, address) {
     await comparePicture('Ctrl+H marks a move');
     await pressChord(['Control', 'z']);
     await comparePicture('Ctrl+Z takes the last move back');
+    await tapsOnMenusReachNoBoard('a phone upright, taps on the menus');
     // F10 makes the bar take the keys, as Alt alone does; Escape lets it go.
     const eventsBefore = await journalLength();
     await page.keyboard.press('F10');

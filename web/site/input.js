@@ -69,9 +69,16 @@ function listenToBoard(buttons) {
   });
   canvas.addEventListener('pointercancel', endPress);
   // Each mouse button's release is its own event (pointer events merge the buttons of one mouse
-  // into one press); one that a touch imitates was already taken as a touch.
+  // into one press); one that a touch imitates was already taken as a touch, on the board or on
+  // whatever the finger touched: a tap on a menu item, a box's button or the review goes away as
+  // its touch ends, and the mouse events imitated after it land on the board beneath.
   // Only a button pressed on the board counts when it is released, as on the desktop.
   let lastTouch = -Infinity;
+  document.addEventListener('pointerup', (event) => {
+    if (event.pointerType !== 'mouse') {
+      lastTouch = performance.now();
+    }
+  }, true);
   const pressedButtons = new Set();
   canvas.addEventListener('mousedown', (event) => pressedButtons.add(event.button));
   canvas.addEventListener('mouseup', (event) => {
@@ -88,7 +95,6 @@ function listenToBoard(buttons) {
     if (event.pointerType === 'mouse') {
       return;
     }
-    lastTouch = performance.now();
     if (!press || event.pointerId !== press.id) {
       return;
     }

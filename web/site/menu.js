@@ -104,6 +104,9 @@ export function buildMenus(table, actions) {
         enabled: true,
       };
       row.addEventListener('pointerenter', () => select(items.indexOf(entry)));
+      // As on a title: the press keeps the focus where it is, and a touch's imitated mouse
+      // events are not made.
+      row.addEventListener('pointerdown', (event) => event.preventDefault());
       // A release on an item chooses it, whether the press was on the item (a click) or on the
       // menu's title (the menu pulled down and the item picked in one move).
       row.addEventListener('pointerup', () => {
