@@ -215,6 +215,17 @@ TEST_F(WebFrameTest, TheComputerPlaysOnBehindAQuestionAndNoKeepsTheGame) {
     computerTurnPlays();
     EXPECT_EQ(frame.game().state.computerMoveCount, 1) << "the computer moved behind the box";
     EXPECT_EQ(page.boxes.size(), 1u);
+    // What it did there is kept, so a later visit neither loses nor rolls it again.
+    ASSERT_EQ(frame.keeping(), WebFrame::Keeping::Record);
+    const std::string kept = frame.recordText();
+    EXPECT_NE(kept.find("\nmove computer "), std::string::npos) << kept;
+    RecordingPage laterPage;
+    SimulatedClock laterClock{openingSecond(true, 5000000)};
+    WebFrame later{laterPage, laterClock, [&] { laterClock.waitForNextSecond(); }};
+    later.start();
+    std::string error;
+    ASSERT_TRUE(later.openRecord(kept, error)) << error;
+    EXPECT_EQ(notationOf(later.game().state.board), notationOf(frame.game().state.board));
     answerTop(false);
     EXPECT_EQ(frame.game().state.gameActive, 1);
     EXPECT_EQ(frame.game().state.humanMoveCount, 1);
@@ -360,7 +371,7 @@ TEST_F(WebFrameTest, AGameUnderWayIsKeptAfterEveryStepFromItsFirstTurn) {
     ASSERT_EQ(frame.keeping(), Keeping::Record);
     EXPECT_TRUE(frame.recordText().starts_with("vexlo-record 1\n"));
     frame.onCommand(ID_GAME_NEW);
-    EXPECT_EQ(frame.keeping(), Keeping::AsItIs) << "behind the question";
+    EXPECT_EQ(frame.keeping(), Keeping::Record) << "behind the question too";
     answerTop(false);
     EXPECT_EQ(frame.keeping(), Keeping::Record);
 

@@ -93,7 +93,7 @@ WebFrame::Keeping WebFrame::keeping() const {
     if (game.state.gameActive != 1 || game.record.count == 0 || game.record.overflowed) {
         return Keeping::Nothing;
     }
-    return session_.boxOpen() ? Keeping::AsItIs : Keeping::Record;
+    return Keeping::Record;
 }
 
 void WebFrame::secondPassed() {

@@ -54,11 +54,11 @@ class WebFrame final : public Host {
     // What the page keeps of the game after each event, so that a later visit can go on with
     // it: the record after every step of either side, from the first turn on, so that a visit
     // goes on where the last one stopped with the dice the record holds (a die not yet rolled
-    // when the page went away is rolled by the game then, as it would have been). Behind a box
-    // what was kept stays. A game that has ended, or was quit, or cannot be kept whole is
-    // nothing to go on with.
+    // when the page went away is rolled by the game then, as it would have been), also what the
+    // computer did behind an open box. A game that has ended, or was quit, or cannot be kept
+    // whole is nothing to go on with.
     enum class Keeping : int32_t {
-        AsItIs = 0,  // keep what was kept
+        AsItIs = 0,  // keep what was kept (the page's answer before the game has an answer)
         Record = 1,  // keep recordText()
         Nothing = 2, // drop what was kept
     };

@@ -799,11 +799,13 @@ async function storageRefused(browser, address) {
     await waitFor('the module to start with refused storage',
       () => document.documentElement.dataset.ready === 'true');
     await menuCommand(0, 'New Game');
-    await expectBox('Vexlo', 'You win the opening roll.\n         Your move!', ['OK'], true);
-    await clickButton('OK');
-    // The notice opens the first time there is a game to keep: at its first turn.
-    await expectNotice('This browser does not let the page keep the game', 'later visit');
+    // The notice opens the first time there is a game to keep: as it begins, over the opening
+    // roll's box.
+    await expectBox('Vexlo', 'This browser does not let the page keep the game in progress,\n' +
+                    'so a later visit cannot go on with it.', ['OK'], true);
     await comparePicture('refused storage: one notice over the game');
+    await clickButton('OK');
+    await expectBox('Vexlo', 'You win the opening roll.\n         Your move!', ['OK'], true);
     await clickButton('OK');
     await playAMove('refused storage: the game plays on');
     if ((await openBoxes()).length !== 0) {
