@@ -236,15 +236,7 @@ TEST(PaintBoard, DrawsEveryCodeOfTheGridAndTheDieOfTheSideToMove) {
 // A full repaint of a client-sized surface from the state and grid given.
 Bitmap repaint(const GameState& state, const Board& board, std::vector<Rect>* reported = nullptr) {
     Bitmap surface = noise();
-    struct NoWindow final : WindowServices {
-        void startTimer(int32_t, int32_t) override {}
-        void stopTimer(int32_t) override {}
-        void showMessage(const std::string&, Continuation) override {}
-        void askYesNo(const std::string&, const std::string&, AnswerContinuation) override {}
-        void waitForNextSecond(Continuation) override {}
-        int32_t currentLevel() override { return ID_LEVEL_ADVANCED; }
-        void closeWindow() override {}
-    } window;
+    NullWindow window;
     SurfacePresentation view(art(), surface, state, board, window);
     if (reported != nullptr) {
         view.setChangeListener([reported](const Rect& r) { reported->push_back(r); });
