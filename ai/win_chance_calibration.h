@@ -36,19 +36,22 @@ constexpr float calibratedChance(const ChanceCalibration<N>& knots, float chance
     return 1.0f;
 }
 
-// The network is too cautious: of the positions it gives 0.35 only 15 % are won, of those it
-// gives 0.65 some 84 %. Fitted on 4000 games of Master against Master (seats alternated, fair
-// dice, seed 1), pooling the chance before the die and the chance of the chosen move, by
-//   vexlo-engine calibration --games 4000 --seed 1 --bins 40
+// The network is too cautious: of the positions whose chance before the die it puts at 0.36
+// only some 15 % are won, of those it puts at 0.64 some 85 %. Fitted on 2000 games of Master
+// against Master (seats alternated, fair dice, seed 1), pooling the chance before the die and
+// the chance the chosen move leaves, both as the analysis's one estimator gives them
+// (ai/master_value.h), by
+//   vexlo-engine calibration --games 2000 --seed 1 --bins 40
 //     | scripts/fit-win-chance-calibration.py
 // and checked on the games of seed 2 (docs/win-chances.md). A new network needs a new fit.
-constexpr ChanceCalibration<22> WIN_CHANCE_CALIBRATION{{
-    {0.1080f, 0.0329f}, {0.2070f, 0.0491f}, {0.2384f, 0.0638f}, {0.2951f, 0.0836f},
-    {0.3380f, 0.1205f}, {0.3628f, 0.1684f}, {0.3877f, 0.2173f}, {0.4128f, 0.2806f},
-    {0.4377f, 0.3333f}, {0.4627f, 0.3920f}, {0.4872f, 0.4595f}, {0.5125f, 0.5058f},
-    {0.5367f, 0.5713f}, {0.5621f, 0.6442f}, {0.5873f, 0.7006f}, {0.6122f, 0.7526f},
-    {0.6374f, 0.8155f}, {0.6624f, 0.8606f}, {0.6874f, 0.9052f}, {0.7293f, 0.9300f},
-    {0.7867f, 0.9503f}, {0.8168f, 0.9643f},
+constexpr ChanceCalibration<26> WIN_CHANCE_CALIBRATION{{
+    {0.1127f, 0.0238f}, {0.1883f, 0.0275f}, {0.2298f, 0.0600f}, {0.2633f, 0.0882f},
+    {0.2882f, 0.0927f}, {0.3130f, 0.1106f}, {0.3380f, 0.1269f}, {0.3627f, 0.1544f},
+    {0.3878f, 0.2090f}, {0.4127f, 0.2563f}, {0.4380f, 0.3260f}, {0.4629f, 0.4027f},
+    {0.4876f, 0.4590f}, {0.5124f, 0.5410f}, {0.5368f, 0.5951f}, {0.5620f, 0.6740f},
+    {0.5873f, 0.7437f}, {0.6122f, 0.7910f}, {0.6373f, 0.8456f}, {0.6620f, 0.8731f},
+    {0.6870f, 0.8894f}, {0.7118f, 0.9073f}, {0.7367f, 0.9118f}, {0.7702f, 0.9400f},
+    {0.8117f, 0.9725f}, {0.8873f, 0.9762f},
 }};
 
 } // namespace vexlo

@@ -907,9 +907,11 @@ constexpr auto COMMANDS = std::to_array<CommandEntry>({
       Every move and pass of a game record judged by the Master level, one line each:
       {"line":N,"side":S,"die":D,"move":[..],"before":P,"after":P,"best":[..],
       "bestChance":P,"loss":L,"class":C,"luck":U}: the mover's chance of winning before its
-      die, after its move, Master's best move for the die and its chance, the chance lost
-      (class good, inaccuracy from 0.05, mistake from 0.1, blunder from 0.2) and the die's
-      luck (best chance with this die less the chance before it). Then one summary line per
+      die, after its move, Master's move for the die (the level's own choice) and its chance,
+      the chance lost (class good, inaccuracy from 0.05, mistake from 0.1, blunder from 0.2)
+      and the die's luck (the best chance with this die less the average of the six faces'
+      best chances). One estimator gives them all: the chance after a move is the next line's
+      chance before, from the other side. Then one summary line per
       side: {"summary":S,"moves":N,"averageLoss":L,"inaccuracies":..,"mistakes":..,
       "blunders":..,"luck":U}. The chances are those shown to a player, calibrated on Master's
       games (see calibration), and the loss and luck their differences.
