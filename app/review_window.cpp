@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/spoken_board.h"
 #include "app/spoken_news.h"
 #include "app/translations.h"
 
@@ -101,7 +102,17 @@ ReviewWindow::ReviewWindow(Session& session, QWidget* parent)
 void ReviewWindow::pictureChanged() {
     picture_->pictureChanged();
     // A screen reader is told the picture's words, and speaks them as each step is taken.
-    const QString words = QString::fromStdString(session_.reviewWords()).trimmed();
+    QStringList lines =
+        QString::fromStdString(session_.reviewWords()).trimmed().split(QLatin1Char('\n'));
+    // After the move's line: the move played and Master's, in words.
+    const GameReview& review = session_.review();
+    int32_t at = 1;
+    for (const Spoken* spoken : {&review.playedWords(), &review.mastersWords()}) {
+        if (!spoken->silent() && at <= lines.size()) {
+            lines.insert(at++, spokenText(*spoken));
+        }
+    }
+    const QString words = lines.join(QLatin1Char('\n'));
     picture_->setAccessibleName(windowTitle());
     picture_->setAccessibleDescription(words);
     news_->say(words);

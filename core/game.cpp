@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/game.h"
 
-#include <algorithm>
-
 #include "core/dice.h"
 #include "core/jammer_walk.h"
 #include "core/legal_moves.h"
@@ -315,23 +313,6 @@ void Game::applyHumanJammerMove(int32_t fromLane, int32_t fromSquare, int32_t to
     makeMove(Side::Human, Move{fromLane, fromSquare, toLane, toSquare});
 }
 
-namespace {
-
-// Whether a runner's move passes the other side's runner in its lane on the way.
-bool hopsOtherRunner(const Board& board, Side mover, const Move& move) {
-    const int32_t other = runnerOf(mover == Side::Human ? Side::Computer : Side::Human);
-    const int32_t low = std::min(move.fromSquare, move.toSquare);
-    const int32_t high = std::max(move.fromSquare, move.toSquare);
-    for (int32_t square = std::max(low + 1, 1); square < high && square <= PLAY_SQUARES; ++square) {
-        if (board[move.fromLane][square] == other) {
-            return true;
-        }
-    }
-    return false;
-}
-
-} // namespace
-
 void Game::makeMove(Side mover, const Move& move) {
     if (move.isNone()) {
         record.add(entryOf(RecordKind::Pass, mover));
@@ -344,7 +325,9 @@ void Game::makeMove(Side mover, const Move& move) {
         entry.toSquare = static_cast<int8_t>(move.toSquare);
         if (!entry.jammer) {
             entry.way =
-                hopsOtherRunner(state.board, mover, move) ? RunnerWay::Hopped : RunnerWay::Straight;
+                runnerHops(state.board, mover, move.fromLane, move.fromSquare, move.toSquare)
+                    ? RunnerWay::Hopped
+                    : RunnerWay::Straight;
         }
         record.add(entry);
     }

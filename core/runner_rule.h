@@ -42,4 +42,19 @@ constexpr RunnerTarget runnerTarget(const Board& board, int32_t lane, int32_t sq
     return RunnerTarget{RunnerOutcome::Lands, last};
 }
 
+// Whether a runner's move from `fromSquare` to `toSquare` (the side's bear-off square for a
+// bear-off) in `lane` passes the other side's runner on the way.
+constexpr bool runnerHops(const Board& board, Side side, int32_t lane, int32_t fromSquare,
+                          int32_t toSquare) {
+    const int32_t other = side == Side::Human ? COMPUTER_RUNNER : HUMAN_RUNNER;
+    const int32_t low = fromSquare < toSquare ? fromSquare : toSquare;
+    const int32_t high = fromSquare < toSquare ? toSquare : fromSquare;
+    for (int32_t square = low + 1; square < high; ++square) {
+        if (square >= 1 && square <= PLAY_SQUARES && board[lane][square] == other) {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace vexlo

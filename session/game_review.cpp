@@ -36,6 +36,10 @@ GameReview::GameReview(const GameAnalysis& analysis) {
     moves_.reserve(analysis.moves.size());
     for (const MoveAnalysis& analysed : analysis.moves) {
         moves_.push_back(reviewMoveOf(analysed));
+        const Board& before = analysed.from.board;
+        said_.push_back(
+            {spokenMove(before, analysed.side, analysed.played),
+             moves_.back().showBest ? spokenMastersMove(before, analysed.best) : Spoken{}});
     }
     const SideSummary& player = analysis.sides[static_cast<size_t>(sideIndex(Side::Human))];
     const SideSummary& computer = analysis.sides[static_cast<size_t>(sideIndex(Side::Computer))];

@@ -5,6 +5,7 @@
 // differs), the summary of the game, and which move is shown, stepped through as the player
 // asks.
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -12,6 +13,7 @@
 
 #include "core/record.h"
 #include "session/game_analysis.h"
+#include "session/spoken_game.h"
 #include "ui/review_painter.h"
 
 namespace vexlo {
@@ -29,6 +31,10 @@ class GameReview {
     int32_t current() const { return current_; }
     std::span<const ReviewMove> moves() const { return moves_; }
     const ReviewSummary& summary() const { return summary_; }
+    // The move shown in words for a screen reader: the move played, and Master's where the
+    // player moved otherwise (silent where not).
+    const Spoken& playedWords() const { return said_[static_cast<size_t>(current_)][0]; }
+    const Spoken& mastersWords() const { return said_[static_cast<size_t>(current_)][1]; }
 
     // Each returns whether the move shown changed; a step past either end stays there.
     bool step(ReviewStep step);
@@ -36,6 +42,7 @@ class GameReview {
 
   private:
     std::vector<ReviewMove> moves_;
+    std::vector<std::array<Spoken, 2>> said_;
     ReviewSummary summary_;
     int32_t current_ = 0;
 };

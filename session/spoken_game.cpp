@@ -113,6 +113,39 @@ const char* playersChoice(const GameState& state, int32_t lane, int32_t square, 
 
 } // namespace
 
+Spoken spokenMove(const Board& before, Side side, const Move& move) {
+    RecordEntry entry;
+    entry.side = side;
+    if (move.isNone()) {
+        entry.kind = RecordKind::Pass;
+        return spokenEntry(entry);
+    }
+    entry.kind = RecordKind::Move;
+    entry.jammer = isJammer(before[move.fromLane][move.fromSquare]);
+    entry.fromLane = static_cast<int8_t>(move.fromLane);
+    entry.fromSquare = static_cast<int8_t>(move.fromSquare);
+    entry.toLane = static_cast<int8_t>(move.toLane);
+    entry.toSquare = static_cast<int8_t>(move.toSquare);
+    if (!entry.jammer) {
+        entry.way = runnerHops(before, side, move.fromLane, move.fromSquare, move.toSquare)
+                        ? RunnerWay::Hopped
+                        : RunnerWay::Straight;
+    }
+    return spokenEntry(entry);
+}
+
+Spoken spokenMastersMove(const Board& before, const Move& move) {
+    if (move.isNone()) {
+        return {};
+    }
+    if (isJammer(before[move.fromLane][move.fromSquare])) {
+        return {MASTER_JAMMER, {move.fromLane, move.fromSquare, move.toLane, move.toSquare}};
+    }
+    return move.toSquare == HUMAN_BEAR_OFF_SQUARE
+               ? Spoken{MASTER_BEAR_OFF, {move.fromLane, move.fromSquare, 0, 0}}
+               : Spoken{MASTER_RUNNER, {move.fromLane, move.fromSquare, move.toSquare, 0}};
+}
+
 CellContent cellContent(const GameState& state, int32_t lane, int32_t square) {
     CellContent content;
     switch (state.board[lane][square]) {

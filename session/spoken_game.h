@@ -58,6 +58,14 @@ inline constexpr const char* MOVE_TAKEN_BACK = "The last move is taken back.";
 inline constexpr const char* YOU_WIN = "You win.";
 inline constexpr const char* COMPUTER_WINS = "The computer wins.";
 
+// Master's move in the review, where the player moved otherwise.
+inline constexpr const char* MASTER_JAMMER =
+    "Master's move: the jammer from lane %1, square %2 to lane %3, square %4.";
+inline constexpr const char* MASTER_RUNNER =
+    "Master's move: the runner from lane %1, square %2 to square %3.";
+inline constexpr const char* MASTER_BEAR_OFF =
+    "Master's move: the runner from lane %1, square %2 home.";
+
 // The move Hint marks, said once as it is marked.
 inline constexpr const char* HINT_JAMMER =
     "Hint: move the jammer from lane %1, square %2 to lane %3, square %4.";
@@ -98,7 +106,7 @@ inline constexpr const char* COMPUTER_RACE =
     "The computer's race count: %1 squares to go, %2 jammers ahead";
 
 // Every text above, for the translation tools' list to be held against.
-inline constexpr std::array<const char*, 47> SPOKEN_TEXTS = {
+inline constexpr std::array<const char*, 50> SPOKEN_TEXTS = {
     YOU_ROLLED,
     COMPUTER_ROLLED,
     YOU_MOVED_JAMMER,
@@ -121,6 +129,9 @@ inline constexpr std::array<const char*, 47> SPOKEN_TEXTS = {
     HINT_JAMMER,
     HINT_RUNNER,
     HINT_BEAR_OFF,
+    MASTER_JAMMER,
+    MASTER_RUNNER,
+    MASTER_BEAR_OFF,
     CELL_NAME,
     CELL_EMPTY,
     CELL_CLOSED_TO_YOU,
@@ -154,6 +165,11 @@ Spoken spokenEntry(const RecordEntry& entry);
 
 // The move Hint marks on the player's turn, silent while it marks none.
 Spoken spokenHint(const GameState& state);
+
+// A move on the board `before` it, in the words of the record's sentences: what `side` played
+// (a pass for no move), and Master's move for the review.
+Spoken spokenMove(const Board& before, Side side, const Move& move);
+Spoken spokenMastersMove(const Board& before, const Move& move);
 
 // What the cell holds, without its place: the content's words (CELL_*), then its marks in
 // order (CELL_PICKED, one of what the die allows, one of Hint's), each filled in with the words

@@ -178,25 +178,45 @@ TEST(SessionReview, ReviewGameNeedsAMoveAndNoBox) {
     ASSERT_TRUE(session.reviewOpen());
     EXPECT_EQ(host.reviewsShown, 1);
     EXPECT_EQ(session.review().moveCount(), 9);
+    // Each move in words too: the move played, and Master's where the player moved otherwise.
+    EXPECT_EQ(filledIn(session.review().playedWords()),
+              "The computer moved a jammer from lane 3, square 9 to lane 1, square 7.");
+    EXPECT_TRUE(session.review().mastersWords().silent()) << "the computer's own move";
+    bool mastersSaid = false;
+    for (int32_t i = 0; i < session.review().moveCount(); ++i) {
+        session.onReviewStep(i == 0 ? ReviewStep::First : ReviewStep::Next);
+        const bool shown = session.review().moves()[size_t(i)].showBest;
+        EXPECT_EQ(!session.review().mastersWords().silent(), shown) << i;
+        if (shown) {
+            EXPECT_TRUE(
+                filledIn(session.review().mastersWords()).starts_with("Master's move: the "))
+                << filledIn(session.review().mastersWords());
+            mastersSaid = true;
+        }
+        EXPECT_FALSE(session.review().playedWords().silent()) << i;
+    }
+    EXPECT_TRUE(mastersSaid) << "the fixture has a move Master would have made otherwise";
+    session.onReviewStep(ReviewStep::First);
+    const int32_t shownBefore = host.reviewsShown;
     EXPECT_EQ(session.reviewPicture().width(), REVIEW_WIDTH);
     EXPECT_EQ(session.reviewPicture().height(), REVIEW_HEIGHT);
 
     // Each step that shows another move paints and shows the picture again; one that does not
     // leaves it.
     session.onReviewStep(ReviewStep::Previous);
-    EXPECT_EQ(host.reviewsShown, 1);
+    EXPECT_EQ(host.reviewsShown, shownBefore);
     session.onReviewStep(ReviewStep::Last);
     EXPECT_EQ(session.review().current(), 8);
-    EXPECT_EQ(host.reviewsShown, 2);
+    EXPECT_EQ(host.reviewsShown, shownBefore + 1);
     const Point first{REVIEW_CHART.left + 1, REVIEW_CHART.top + 1};
     session.onReviewClick(first.x, first.y);
     EXPECT_EQ(session.review().current(), 0);
-    EXPECT_EQ(host.reviewsShown, 3);
+    EXPECT_EQ(host.reviewsShown, shownBefore + 2);
     session.onReviewClick(REVIEW_CHART.left - 1, REVIEW_CHART.top + 1);
     EXPECT_EQ(session.review().current(), 0) << "beside the chart";
     session.closeReview();
     session.onReviewStep(ReviewStep::Next);
-    EXPECT_EQ(host.reviewsShown, 3) << "a closed review takes no steps";
+    EXPECT_EQ(host.reviewsShown, shownBefore + 2) << "a closed review takes no steps";
     EXPECT_EQ(host.reviewsHidden, 0);
 }
 

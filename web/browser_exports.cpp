@@ -205,10 +205,22 @@ EMSCRIPTEN_KEEPALIVE void vexlo_review_click(int x, int y) {
     frame().onReviewClick(x, y);
 }
 
-// The words of the review's picture as plain text, a line each. Valid until the next call.
+// The words of the review's picture as plain text, a line each, with the move played and
+// Master's in words after the move's line. Valid until the next call.
 EMSCRIPTEN_KEEPALIVE const char* vexlo_review_words() {
     Program& p = program();
-    p.cellWords = frame().session().reviewWords();
+    const vexlo::Session& session = frame().session();
+    p.cellWords = session.reviewWords();
+    // After the move's line: the move played and Master's, in words.
+    std::string said;
+    for (const vexlo::Spoken* spoken :
+         {&session.review().playedWords(), &session.review().mastersWords()}) {
+        if (!spoken->silent()) {
+            said += vexlo::filledIn(*spoken) + "\n";
+        }
+    }
+    const size_t firstLine = p.cellWords.find('\n');
+    p.cellWords.insert(firstLine == std::string::npos ? p.cellWords.size() : firstLine + 1, said);
     return p.cellWords.c_str();
 }
 

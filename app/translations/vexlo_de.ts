@@ -542,6 +542,18 @@ um einen Läufer zu ziehen.</translation>
         <translation>Tipp: Ziehen Sie den Läufer von Bahn %1, Feld %2 ins Ziel.</translation>
     </message>
     <message>
+        <source>Master&apos;s move: the jammer from lane %1, square %2 to lane %3, square %4.</source>
+        <translation>Zug des Meisters: der Sperrstein von Bahn %1, Feld %2 auf Bahn %3, Feld %4.</translation>
+    </message>
+    <message>
+        <source>Master&apos;s move: the runner from lane %1, square %2 to square %3.</source>
+        <translation>Zug des Meisters: der Läufer von Bahn %1, Feld %2 auf Feld %3.</translation>
+    </message>
+    <message>
+        <source>Master&apos;s move: the runner from lane %1, square %2 home.</source>
+        <translation>Zug des Meisters: der Läufer von Bahn %1, Feld %2 ins Ziel.</translation>
+    </message>
+    <message>
         <source>You cannot move.</source>
         <translation>Sie können nicht ziehen.</translation>
     </message>

@@ -542,6 +542,18 @@ pour déplacer un coureur.</translation>
         <translation>Indice : ramenez le coureur du couloir %1, case %2 à la maison.</translation>
     </message>
     <message>
+        <source>Master&apos;s move: the jammer from lane %1, square %2 to lane %3, square %4.</source>
+        <translation>Coup de Maître : le bloqueur du couloir %1, case %2 au couloir %3, case %4.</translation>
+    </message>
+    <message>
+        <source>Master&apos;s move: the runner from lane %1, square %2 to square %3.</source>
+        <translation>Coup de Maître : le coureur du couloir %1, case %2 jusqu&apos;à la case %3.</translation>
+    </message>
+    <message>
+        <source>Master&apos;s move: the runner from lane %1, square %2 home.</source>
+        <translation>Coup de Maître : le coureur du couloir %1, case %2 à la maison.</translation>
+    </message>
+    <message>
         <source>You cannot move.</source>
         <translation>Vous ne pouvez pas jouer.</translation>
     </message>
