@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/review_window.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -74,8 +75,21 @@ ReviewWindow::ReviewWindow(Session& session, QWidget* parent)
                 [this, step] { session_.onReviewStep(step); });
         row->addWidget(buttons_[i]);
     }
+    auto* close = new QPushButton(uiText(QT_TRANSLATE_NOOP("vexlo", "&Close")), this);
+    close->setFocusPolicy(Qt::NoFocus);
+    connect(close, &QPushButton::clicked, this, &QWidget::close);
+    row->addWidget(close);
     column->addLayout(row);
     news_ = new SpokenNews(this);
+    // The game's shortcuts work while the review has the keys, as they do on the board: an
+    // action's shortcut holds in every window it is added to.
+    if (parent != nullptr) {
+        for (QAction* action : parent->findChildren<QAction*>()) {
+            if (!action->shortcut().isEmpty()) {
+                addAction(action);
+            }
+        }
+    }
     column->setSizeConstraint(QLayout::SetFixedSize);
     // The picture holds the keys, which it hands on to the window: a screen reader speaks its
     // description as each step changes it.
@@ -114,6 +128,9 @@ void ReviewWindow::keyPressEvent(QKeyEvent* event) {
         break;
     case Qt::Key_End:
         session_.onReviewStep(ReviewStep::Last);
+        break;
+    case Qt::Key_Escape:
+        close();
         break;
     default:
         QWidget::keyPressEvent(event);

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The review of a game in a window of its own beside the board: the session's review picture,
-// drawn at the screen's pixel ratio like the board, and the buttons First, Previous, Next and
-// Last with the keys Home, Left, Right and End. A click on the chart shows that move. It is not
-// modal: the game goes on in the main window while it is open.
+// drawn at the screen's pixel ratio like the board, and the buttons First, Previous, Next, Last
+// and Close with the keys Home, Left, Right, End and Escape; the game's shortcuts work in it too. A
+// click on the chart shows that move. It is not modal: the game goes on in the main window while it
+// is open.
 
 #include <QWidget>
 

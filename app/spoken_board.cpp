@@ -27,11 +27,12 @@ SpokenBoard::SpokenBoard(const Session& session, BoardView& view)
 QString SpokenBoard::cellName(int32_t lane, int32_t square) const {
     const CellContent content = cellContent(session_.game().state, lane, square);
     QString words = uiText(content.words);
-    if (content.picked) {
-        words = uiText(CELL_PICKED).arg(words);
-    }
-    if (content.hinted) {
-        words = uiText(CELL_HINTED).arg(words);
+    for (const char* mark : content.marks) {
+        if (mark != nullptr) {
+            words = uiText(mark)
+                        .replace(QLatin1String("%1"), words)
+                        .replace(QLatin1String("%2"), QString::number(content.landing));
+        }
     }
     return uiText(CELL_NAME).arg(lane).arg(square).arg(words);
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "session/spoken_game.h"
 
+#include "core/legal_moves.h"
 #include "core/runner_rule.h"
 #include "ui/text_painter.h"
 
@@ -74,6 +75,44 @@ Spoken spokenHint(const GameState& state) {
     return {HINT_RUNNER, {hint.fromLane, hint.fromSquare, target.square, 0}};
 }
 
+namespace {
+
+bool isCell(int32_t lane, int32_t square, int32_t atLane, int32_t atSquare) {
+    return lane == atLane && square == atSquare;
+}
+
+// On the player's turn: where the die takes the player's runner on this cell, whether a jammer
+// here has a walk, and whether the picked jammer may end its walk here; nullptr for none.
+const char* playersChoice(const GameState& state, int32_t lane, int32_t square, int32_t& landing) {
+    const Board& board = state.board;
+    if (board[lane][square] == HUMAN_RUNNER) {
+        const RunnerTarget target = runnerTarget(board, lane, square, Side::Human, state.die);
+        landing = target.square;
+        return target.outcome == RunnerOutcome::BorneOff ? CELL_CAN_BEAR_OFF
+               : target.outcome == RunnerOutcome::Lands  ? CELL_CAN_MOVE_TO
+                                                         : CELL_BLOCKED;
+    }
+    Board scratch;
+    bool fromHere = false;
+    bool toHere = false;
+    const int32_t picked = state.jammerSelected != 0 ? state.selectedJammerCell : NO_CELL;
+    forEachLegalMove(board, Side::Human, state.die, scratch, [&](const Move& move) {
+        fromHere = fromHere || isCell(move.fromLane, move.fromSquare, lane, square);
+        toHere = toHere || (cellIndex(move.fromLane, move.fromSquare) == picked &&
+                            isCell(move.toLane, move.toSquare, lane, square));
+        return true;
+    });
+    if (cellIndex(lane, square) == picked) {
+        return nullptr; // its pick says it
+    }
+    if (toHere) {
+        return CELL_PICKED_CAN_GO;
+    }
+    return fromHere && picked == NO_CELL ? CELL_CAN_MOVE : nullptr;
+}
+
+} // namespace
+
 CellContent cellContent(const GameState& state, int32_t lane, int32_t square) {
     CellContent content;
     switch (state.board[lane][square]) {
@@ -102,11 +141,21 @@ CellContent cellContent(const GameState& state, int32_t lane, int32_t square) {
         content.words = CELL_EMPTY;
         break;
     }
-    content.picked =
-        state.jammerSelected != 0 && state.selectedJammerCell == cellIndex(lane, square);
+    size_t mark = 0;
+    if (state.jammerSelected != 0 && state.selectedJammerCell == cellIndex(lane, square)) {
+        content.marks[mark++] = CELL_PICKED;
+    }
+    if (state.gameActive != 0 && state.turn == HUMAN_TURN && state.openingRollActive == 0) {
+        if (const char* choice = playersChoice(state, lane, square, content.landing)) {
+            content.marks[mark++] = choice;
+        }
+    }
     const Move& hint = state.hintMove;
-    content.hinted = (hint.fromLane == lane && hint.fromSquare == square) ||
-                     (hint.toLane == lane && hint.toSquare == square);
+    if (hint.fromLane != 0 && isCell(hint.fromLane, hint.fromSquare, lane, square)) {
+        content.marks[mark++] = CELL_HINT_FROM;
+    } else if (hint.toLane != 0 && isCell(hint.toLane, hint.toSquare, lane, square)) {
+        content.marks[mark++] = CELL_HINT_TO;
+    }
     return content;
 }
 
@@ -162,11 +211,10 @@ std::string filledIn(const Spoken& spoken) {
 std::string cellText(const GameState& state, int32_t lane, int32_t square) {
     const CellContent content = cellContent(state, lane, square);
     std::string words = content.words;
-    if (content.picked) {
-        words = fill(CELL_PICKED, {}, 0, words);
-    }
-    if (content.hinted) {
-        words = fill(CELL_HINTED, {}, 0, words);
+    for (const char* mark : content.marks) {
+        if (mark != nullptr) {
+            words = fill(mark, {0, content.landing, 0, 0}, 0, words);
+        }
     }
     return fill(CELL_NAME, {lane, square, 0, 0}, 2, words);
 }

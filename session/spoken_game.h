@@ -75,8 +75,16 @@ inline constexpr const char* CELL_JAMMER_YOU_MOVED = "a jammer you just moved";
 inline constexpr const char* CELL_JAMMER_COMPUTER_MOVED = "a jammer the computer just moved";
 inline constexpr const char* CELL_YOUR_RUNNER = "your runner";
 inline constexpr const char* CELL_COMPUTER_RUNNER = "the computer's runner";
+// The marks after what a cell holds (%1, the words so far): the player's pick, what the die lets
+// the player do from there on the player's turn (%2, a runner's landing square), Hint's move.
 inline constexpr const char* CELL_PICKED = "%1, picked";
-inline constexpr const char* CELL_HINTED = "%1, hinted";
+inline constexpr const char* CELL_CAN_MOVE_TO = "%1, can move to square %2";
+inline constexpr const char* CELL_CAN_BEAR_OFF = "%1, can bear off";
+inline constexpr const char* CELL_BLOCKED = "%1, blocked";
+inline constexpr const char* CELL_CAN_MOVE = "%1, can move";
+inline constexpr const char* CELL_PICKED_CAN_GO = "%1, the picked jammer can go here";
+inline constexpr const char* CELL_HINT_FROM = "%1, Hint moves from here";
+inline constexpr const char* CELL_HINT_TO = "%1, Hint moves here";
 
 // The panel's values, each a label with its number.
 inline constexpr const char* YOUR_DIE = "Your die: %1";
@@ -90,7 +98,7 @@ inline constexpr const char* COMPUTER_RACE =
     "The computer's race count: %1 squares to go, %2 jammers ahead";
 
 // Every text above, for the translation tools' list to be held against.
-inline constexpr std::array<const char*, 41> SPOKEN_TEXTS = {
+inline constexpr std::array<const char*, 47> SPOKEN_TEXTS = {
     YOU_ROLLED,
     COMPUTER_ROLLED,
     YOU_MOVED_JAMMER,
@@ -123,7 +131,13 @@ inline constexpr std::array<const char*, 41> SPOKEN_TEXTS = {
     CELL_YOUR_RUNNER,
     CELL_COMPUTER_RUNNER,
     CELL_PICKED,
-    CELL_HINTED,
+    CELL_CAN_MOVE_TO,
+    CELL_CAN_BEAR_OFF,
+    CELL_BLOCKED,
+    CELL_CAN_MOVE,
+    CELL_PICKED_CAN_GO,
+    CELL_HINT_FROM,
+    CELL_HINT_TO,
     YOUR_DIE,
     COMPUTER_DIE,
     NO_DIE,
@@ -141,12 +155,13 @@ Spoken spokenEntry(const RecordEntry& entry);
 // The move Hint marks on the player's turn, silent while it marks none.
 Spoken spokenHint(const GameState& state);
 
-// What the cell holds, without its place: the content's words (CELL_*), and whether the
-// player has picked it and whether Hint marks it.
+// What the cell holds, without its place: the content's words (CELL_*), then its marks in
+// order (CELL_PICKED, one of what the die allows, one of Hint's), each filled in with the words
+// so far; nullptr ends them.
 struct CellContent {
     const char* words = CELL_EMPTY;
-    bool picked = false;
-    bool hinted = false;
+    std::array<const char*, 3> marks{};
+    int32_t landing = 0; // CELL_CAN_MOVE_TO's square
 };
 CellContent cellContent(const GameState& state, int32_t lane, int32_t square);
 

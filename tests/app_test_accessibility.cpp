@@ -6,6 +6,7 @@
 // AT-SPI on a real display.
 
 #include <QAccessible>
+#include <QRegularExpression>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -90,8 +91,9 @@ TEST_F(BoardAccessibility, TheBoardIsATableOfItsCellsNamedByWhatTheyHold) {
                 << name(lane, square).toStdString();
         }
     }
-    EXPECT_EQ(name(2, 1), QStringLiteral("lane 2, square 1: your runner"));
-    EXPECT_EQ(name(7, 2), QStringLiteral("lane 7, square 2: a jammer"));
+    // On the player's turn a cell says what the die allows there too.
+    EXPECT_EQ(name(2, 1), QStringLiteral("lane 2, square 1: your runner, blocked"));
+    EXPECT_TRUE(name(7, 2).startsWith(QStringLiteral("lane 7, square 2: a jammer")));
     EXPECT_EQ(name(4, 10), QStringLiteral("lane 4, square 10: the computer's runner"));
     EXPECT_EQ(name(8, 5), QStringLiteral("lane 8, square 5: empty"));
 
@@ -122,8 +124,8 @@ TEST_F(BoardAccessibility, TheCursorsCellIsSelectedAndARefusalIsSaid) {
     key(Qt::Key_Up); // shows the cursor where it starts
     key(Qt::Key_Right);
     key(Qt::Key_Up);
-    const QString at = QStringLiteral("lane 5, square 2: a jammer");
-    EXPECT_EQ(name(5, 2), at);
+    const QString at = name(5, 2);
+    EXPECT_TRUE(at.startsWith(QStringLiteral("lane 5, square 2: a jammer"))) << at.toStdString();
     EXPECT_TRUE(cell(5, 2)->state().selected);
     EXPECT_FALSE(cell(4, 1)->state().selected);
     EXPECT_EQ(table()->tableInterface()->selectedCells(), QList<QAccessibleInterface*>{cell(5, 2)});
@@ -150,7 +152,11 @@ TEST_F(BoardAccessibility, AMoveByKeysIsSaidAndItsCellsAreRenamed) {
     frame->onCommand(ID_GAME_HINT);
     const Move hint = frame->game().state.hintMove;
     ASSERT_NE(hint.fromLane, 0);
-    EXPECT_TRUE(name(hint.fromLane, hint.fromSquare).endsWith(QStringLiteral(", hinted")));
+    // The cell says what the die allows there, in the browser's words, and Hint's mark.
+    EXPECT_TRUE(name(hint.fromLane, hint.fromSquare)
+                    .contains(QRegularExpression(QStringLiteral(
+                        ", can (move|move to square \\d+|bear off), Hint moves from here$"))))
+        << name(hint.fromLane, hint.fromSquare).toStdString();
     const auto walkTo = [this](int32_t lane, int32_t square) {
         const BoardCursor& cursor = frame->view()->cursor();
         if (!cursor.shown()) {

@@ -99,8 +99,14 @@ TEST(ReviewWindowTest, ReviewGameOpensAWindowThatStepsByButtonKeyAndChart) {
         EXPECT_TRUE(window->picture()->accessibleDescription().startsWith(moveOf))
             << step.what << ": " << window->picture()->accessibleDescription().toStdString();
     }
-    window->close();
+    // The game's shortcuts hold in the review's window too.
+    for (const int32_t id : {ID_GAME_NEW, ID_GAME_HINT, ID_GAME_UNDO}) {
+        EXPECT_TRUE(window->actions().contains(frame.action(id))) << id;
+    }
+    // Escape closes it, as its Close button does.
+    QTest::keyClick(window, Qt::Key_Escape);
     EXPECT_FALSE(session.reviewOpen());
+    EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(boxes.shown, 0);
 }
 

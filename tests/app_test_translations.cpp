@@ -125,6 +125,7 @@ TEST(Translations, EveryTextTheWindowCanShowIsTranslatedInEveryShippedLanguage) 
           "&Previous",
           "&Next",
           "&Last",
+          "&Close",
           "The help file could not be found.\nLooked for:\n",
           "The help file could not be opened:\n%1\nNo program to show web pages was found.",
           "Save Game",
@@ -298,7 +299,7 @@ TEST_F(LocalisedFrameTest, InGermanTheMenusBoxesAboutAndHandbookAreGerman) {
     QAccessibleInterface* board = QAccessible::queryAccessibleInterface(frame->view());
     ASSERT_NE(board, nullptr);
     EXPECT_EQ(board->child(0)->tableInterface()->cellAt(SQUARES - 1, 1)->text(QAccessible::Name),
-              QStringLiteral("Bahn 2, Feld 1: Ihr Läufer"));
+              QStringLiteral("Bahn 2, Feld 1: Ihr Läufer, blockiert"));
     const int32_t die = frame->game().state.die + 1;
     EXPECT_EQ(board->child(1)->text(QAccessible::Name), QStringLiteral("Ihr Würfel: %1").arg(die));
     EXPECT_EQ(frame->spoken().said(),

@@ -217,7 +217,7 @@ def play(registry):
 
     def hinted():
         marked = [(lane, square) for lane in range(1, LANES + 1)
-                  for square in range(1, SQUARES + 1) if name(lane, square).endswith(", hinted")]
+                  for square in range(1, SQUARES + 1) if re.search(r", Hint moves (from )?here$", name(lane, square))]
         return marked or None
 
     marked = wait_for("Hint's marks", hinted)

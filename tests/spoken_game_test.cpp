@@ -187,8 +187,8 @@ TEST(SpokenGame, ACellSaysWhatItHoldsAndItsMarks) {
         {8, 6, "lane 8, square 6: a jammer the computer just moved"},
         {3, 5, "lane 3, square 5: empty, closed to your jammers"},
         {4, 5, "lane 4, square 5: empty, closed to the computer's jammers"},
-        {5, 2, "lane 5, square 2: a jammer, picked, hinted"},
-        {7, 4, "lane 7, square 4: empty, hinted"},
+        {5, 2, "lane 5, square 2: a jammer, picked, Hint moves from here"},
+        {7, 4, "lane 7, square 4: empty, Hint moves here"},
         {8, 10, "lane 8, square 10: empty"},
     };
     for (const auto& c : cases) {
@@ -196,7 +196,7 @@ TEST(SpokenGame, ACellSaysWhatItHoldsAndItsMarks) {
     }
     // A picked jammer is no longer picked once the pick is given up.
     state.jammerSelected = 0;
-    EXPECT_EQ(cellText(state, 5, 2), "lane 5, square 2: a jammer, hinted");
+    EXPECT_EQ(cellText(state, 5, 2), "lane 5, square 2: a jammer, Hint moves from here");
 }
 
 TEST(SpokenGame, ThePanelShowsTheLastRollsDice) {

@@ -639,14 +639,15 @@ TEST(CellWordsTest, SayWhatACellHoldsAndWhatThePlayerCanDoThere) {
     state.computerPips = 40;
     state.humanJammersAhead = 3;
     state.computerJammersAhead = 0;
-    EXPECT_EQ(scoreWords(state), "Borne off: you 2, the computer 1. Squares to go: you 34, the "
-                                 "computer 40. Jammers in front: you 3, the computer 0.");
+    EXPECT_EQ(scoreWords(GameRecord{}, state),
+              "Your die: none. The computer's die: none. Borne off: you 2, the computer 1. "
+              "Squares to go: you 34, the computer 40. Jammers in front: you 3, the computer 0.");
     state.turn = COMPUTER_TURN;
     EXPECT_EQ(cellWords(state, 3, 2), "lane 3, square 2: your runner");
     EXPECT_EQ(cellWords(state, 5, 3), "lane 5, square 3: a jammer");
     state.boardShown = 0;
     EXPECT_EQ(cellWords(state, 3, 2), "lane 3, square 2: no game yet");
-    EXPECT_EQ(scoreWords(state), "");
+    EXPECT_EQ(scoreWords(GameRecord{}, state), "");
 }
 
 } // namespace

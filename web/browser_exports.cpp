@@ -256,10 +256,10 @@ EMSCRIPTEN_KEEPALIVE const char* vexlo_cell_words(int lane, int square) {
     return p.cellWords.c_str();
 }
 
-// What the panels beside the board count, in words; empty before the first game.
+// What the panels beside the board show, the dice first, in words; empty before the first game.
 EMSCRIPTEN_KEEPALIVE const char* vexlo_score_words() {
     Program& p = program();
-    p.cellWords = vexlo::web::scoreWords(frame().game().state);
+    p.cellWords = vexlo::web::scoreWords(frame().game().record, frame().game().state);
     return p.cellWords.c_str();
 }
 

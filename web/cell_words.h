@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/game_state.h"
+#include "core/record.h"
 
 namespace vexlo::web {
 
@@ -16,8 +17,9 @@ namespace vexlo::web {
 // taken as the nearest on it.
 std::string cellWords(const GameState& state, int32_t lane, int32_t square);
 
-// What the panels beside the board count, in words: "Borne off: you 2, the computer 1. Squares to
-// go: you 34, the computer 40. Jammers in front: you 3, the computer 2."; empty before a game.
-std::string scoreWords(const GameState& state);
+// What the panels beside the board show, in words: "Your die: 4. The computer's die: none. Borne
+// off: you 2, the computer 1. Squares to go: you 34, the computer 40. Jammers in front: you 3, the
+// computer 2."; empty before a game.
+std::string scoreWords(const GameRecord& record, const GameState& state);
 
 } // namespace vexlo::web

@@ -390,6 +390,10 @@ um einen Läufer zu ziehen.</translation>
         <translation>&amp;Ende</translation>
     </message>
     <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
         <source>&amp;Review Game</source>
         <translation>Spiel &amp;analysieren</translation>
     </message>
@@ -598,8 +602,32 @@ um einen Läufer zu ziehen.</translation>
         <translation>%1, ausgewählt</translation>
     </message>
     <message>
-        <source>%1, hinted</source>
-        <translation>%1, vom Tipp markiert</translation>
+        <source>%1, can move to square %2</source>
+        <translation>%1, kann auf Feld %2 ziehen</translation>
+    </message>
+    <message>
+        <source>%1, can bear off</source>
+        <translation>%1, kann ins Ziel</translation>
+    </message>
+    <message>
+        <source>%1, blocked</source>
+        <translation>%1, blockiert</translation>
+    </message>
+    <message>
+        <source>%1, can move</source>
+        <translation>%1, kann ziehen</translation>
+    </message>
+    <message>
+        <source>%1, the picked jammer can go here</source>
+        <translation>%1, der gewählte Sperrstein kann hierhin</translation>
+    </message>
+    <message>
+        <source>%1, Hint moves from here</source>
+        <translation>%1, der Tipp zieht von hier</translation>
+    </message>
+    <message>
+        <source>%1, Hint moves here</source>
+        <translation>%1, der Tipp zieht hierhin</translation>
     </message>
     <message>
         <source>Your die: %1</source>

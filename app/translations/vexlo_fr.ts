@@ -390,6 +390,10 @@ pour déplacer un coureur.</translation>
         <translation>&amp;Fin</translation>
     </message>
     <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
         <source>&amp;Review Game</source>
         <translation>Analyser la &amp;partie</translation>
     </message>
@@ -598,8 +602,32 @@ pour déplacer un coureur.</translation>
         <translation>%1, choisi</translation>
     </message>
     <message>
-        <source>%1, hinted</source>
-        <translation>%1, marqué par l&apos;indice</translation>
+        <source>%1, can move to square %2</source>
+        <translation>%1, peut aller à la case %2</translation>
+    </message>
+    <message>
+        <source>%1, can bear off</source>
+        <translation>%1, peut rentrer à la maison</translation>
+    </message>
+    <message>
+        <source>%1, blocked</source>
+        <translation>%1, bloqué</translation>
+    </message>
+    <message>
+        <source>%1, can move</source>
+        <translation>%1, peut bouger</translation>
+    </message>
+    <message>
+        <source>%1, the picked jammer can go here</source>
+        <translation>%1, le bloqueur choisi peut venir ici</translation>
+    </message>
+    <message>
+        <source>%1, Hint moves from here</source>
+        <translation>%1, l&apos;indice part d&apos;ici</translation>
+    </message>
+    <message>
+        <source>%1, Hint moves here</source>
+        <translation>%1, l&apos;indice va ici</translation>
     </message>
     <message>
         <source>Your die: %1</source>

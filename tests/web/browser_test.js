@@ -155,6 +155,9 @@ async function reviewTheGame() {
   if (!(await page.$eval('#review', (v) => v.hidden))) {
     fail('Close left the review open');
   }
+  if (!(await boardHasFocus()) || (await page.evaluate(() => document.activeElement === document.body))) {
+    fail('the focus did not go back to the board\'s cell when the review closed');
+  }
   await comparePicture('the board is as it was after the review');
 }
 
@@ -310,6 +313,11 @@ async function tapsOnMenusReachNoBoard(what) {
     .slice(from).filter((line) => /^(left|right) /.test(line));
   const over = (r) => r.left < board.right && r.right > board.left && r.top < board.bottom && r.bottom > board.top;
   let tapped = 0;
+  // The grid's description says the die the player moves with, as the panel shows it.
+  const described = await page.$eval('#score', (p) => p.textContent);
+  if (!/^Your die: [1-6]\. The computer's die: none\. Borne off: /.test(described)) {
+    fail(`${what}: the board's description is "${described}", without the player's die`);
+  }
 
   let before = await journalLength();
   const hintRow = await tapMenuItem(0, 'Hint');
@@ -1319,7 +1327,7 @@ async function wholeGameByWhatIsRead() {
   // The grid's description counts the winner's six runners borne off.
   const counts = await page.$eval('[role="grid"]', (grid) => grid.getAttribute('aria-describedby')
     .split(' ').map((id) => document.getElementById(id).textContent).join(' '));
-  const borneOff = /^Borne off: you ([0-6]), the computer ([0-6])\./.exec(counts) ||
+  const borneOff = /^Your die: (?:[1-6]|none)\. The computer's die: (?:[1-6]|none)\. Borne off: you ([0-6]), the computer ([0-6])\./.exec(counts) ||
     fail(`the grid's description is "${counts}"`);
   if ((result[0] === 'You win.' ? borneOff[1] : borneOff[2]) !== '6') {
     fail(`after "${result[0]}" the grid's description says "${counts}"`);
@@ -1512,6 +1520,9 @@ async function main() {
     }
     await page.keyboard.press('Escape');
     await page.keyboard.press('Escape');
+    // The mouse leaves the bar: a menu that opens under a resting mouse would be entered by it.
+    const awayFromBar = await rectOf('#board');
+    await page.mouse.move(awayFromBar.right - 2, awayFromBar.bottom - 2);
     // About through the keyboard: Alt+H, the arrows past Help Topics and the separator, Return.
     await page.keyboard.down('Alt');
     await page.keyboard.press('h');

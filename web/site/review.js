@@ -4,6 +4,8 @@
 // buttons First, Previous, Next and Last, and Close. While the review has the focus, Home, Left,
 // Right and End step through the moves; a click on the chart shows that move.
 
+import { focusBoard } from './board_grid.js';
+
 const view = document.getElementById('review');
 const picture = document.getElementById('review-picture');
 const context = picture.getContext('2d', { alpha: false });
@@ -19,6 +21,8 @@ export function listenToReview(events) {
   document.getElementById('review-close').addEventListener('click', () => {
     view.hidden = true;
     events.close();
+    // The focus was on the review's Close, which has gone: it goes back to the board.
+    focusBoard();
   });
   view.addEventListener('keydown', (event) => {
     const step = KEYS.get(event.key);
