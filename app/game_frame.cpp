@@ -305,6 +305,12 @@ void CGameFrame::stateChanged() {
     refreshCommands();
 }
 
+void CGameFrame::hideReview() {
+    if (reviewWindow_ != nullptr) {
+        reviewWindow_->hide();
+    }
+}
+
 void CGameFrame::showReview() {
     if (reviewWindow_ == nullptr) {
         reviewWindow_ = new ReviewWindow(session_, this);

@@ -60,6 +60,7 @@ class CGameFrame final : public QMainWindow, public Host {
     bool closeWindow() override;
     // Opens the review's window beside the board, or shows its new picture.
     void showReview() override;
+    void hideReview() override;
     // The review's window, once Review Game has opened it.
     ReviewWindow* reviewWindow() const { return reviewWindow_; }
 

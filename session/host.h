@@ -59,6 +59,9 @@ class Host {
     // review's view beside the board if it is not open. The player's steps through it come back
     // as Session::onReviewStep and onReviewClick, and its closing as Session::closeReview.
     virtual void showReview() {}
+    // The review shown is of a game that is no longer on the board (a new game, one opened):
+    // the host closes it. Session::closeReview needs no call back.
+    virtual void hideReview() {}
     // Closes the main window and returns true; a host whose window cannot close (a browser tab)
     // returns false, and the session begins afresh with the title picture.
     virtual bool closeWindow() = 0;

@@ -270,6 +270,7 @@ void Session::openReview() {
     }
     review_ = std::move(review);
     reviewOpen_ = true;
+    reviewed_ = std::make_unique<GameRecord>(match_->game.record);
     paintReviewPicture();
 }
 
@@ -358,7 +359,26 @@ void Session::settle() {
         closing_ = false;
         beginAfresh();
     }
+    followGameWithReview();
     host_.stateChanged();
+}
+
+void Session::followGameWithReview() {
+    if (!reviewOpen_ || reviewed_ == nullptr) {
+        return;
+    }
+    // The game reviewed may go on (moves, Undo): the review stays. A new game or one opened
+    // does not go on from it, and the review of the old one closes.
+    const GameRecord& now = match_->game.record;
+    bool goesOn = now.count >= reviewed_->count && now.started == reviewed_->started;
+    for (int32_t i = 0; goesOn && i < reviewed_->count; ++i) {
+        goesOn = sameEntry(now.entries[size_t(i)], reviewed_->entries[size_t(i)]);
+    }
+    if (!goesOn) {
+        reviewOpen_ = false;
+        reviewed_.reset();
+        host_.hideReview();
+    }
 }
 
 void Session::beginAfresh() {

@@ -173,6 +173,7 @@ class Session final : public WindowServices {
     void showChange(const Rect& changed);
     void stopTimers();
     void openReview();
+    void followGameWithReview();
     void paintReviewPicture();
 
     Host& host_;
@@ -197,6 +198,9 @@ class Session final : public WindowServices {
     GameReview review_;
     Bitmap reviewPicture_;
     bool reviewOpen_ = false;
+    // The record the review was made of, to close the review once the board's game no longer
+    // goes on from it.
+    std::unique_ptr<GameRecord> reviewed_;
 };
 
 } // namespace vexlo

@@ -149,9 +149,11 @@ class ReviewHost final : public Host {
     void openGame() override {}
     bool closeWindow() override { return false; }
     void showReview() override { ++reviewsShown; }
+    void hideReview() override { ++reviewsHidden; }
 
     std::vector<int32_t> boxes;
     int32_t reviewsShown = 0;
+    int32_t reviewsHidden = 0;
 };
 
 TEST(SessionReview, ReviewGameNeedsAMoveAndNoBox) {
@@ -195,6 +197,41 @@ TEST(SessionReview, ReviewGameNeedsAMoveAndNoBox) {
     session.closeReview();
     session.onReviewStep(ReviewStep::Next);
     EXPECT_EQ(host.reviewsShown, 3) << "a closed review takes no steps";
+    EXPECT_EQ(host.reviewsHidden, 0);
+}
+
+// The review follows the game on the board: it stays while that game goes on, and closes when a
+// new game or an opened one takes its place.
+TEST(SessionReview, ANewOrOpenedGameClosesTheReviewOfTheOldOne) {
+    ReviewHost host;
+    SimulatedClock clock(testing::secondWhereOpeningGoesTo(HUMAN_TURN));
+    Session session(host, clock);
+    std::string error;
+    ASSERT_TRUE(session.openRecord(FIXTURE, error)) << error;
+    session.onCommand(ID_GAME_REVIEW);
+    ASSERT_TRUE(session.reviewOpen());
+    session.onCommand(ID_GAME_HINT); // the game goes on
+    EXPECT_TRUE(session.reviewOpen());
+    EXPECT_EQ(host.reviewsHidden, 0);
+    ASSERT_TRUE(session.openRecord(FIXTURE, error)) << error;
+    EXPECT_TRUE(session.reviewOpen()) << "the same game opened again is still the one reviewed";
+    // The same moves begun at another time are another game.
+    std::string another = FIXTURE;
+    another.replace(another.find("07:12:01"), 8, "08:00:00");
+    ASSERT_TRUE(session.openRecord(another, error)) << error;
+    EXPECT_FALSE(session.reviewOpen()) << "another game opened";
+    EXPECT_EQ(host.reviewsHidden, 1);
+
+    session.onCommand(ID_GAME_REVIEW);
+    ASSERT_TRUE(session.reviewOpen());
+    session.onCommand(ID_GAME_NEW);
+    while (!host.boxes.empty() && session.reviewOpen()) {
+        const int32_t box = host.boxes.back();
+        host.boxes.pop_back();
+        session.answerBox(box, true);
+    }
+    EXPECT_FALSE(session.reviewOpen()) << "a new game";
+    EXPECT_EQ(host.reviewsHidden, 2);
 }
 
 uint64_t fnv(const Bitmap& picture) {

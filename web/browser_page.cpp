@@ -17,6 +17,7 @@ EM_JS(void, pageSaveGame, (), { Module.page.saveGame(); });
 EM_JS(void, pageOpenGame, (), { Module.page.openGame(); });
 EM_JS(void, pageShowPicture, (int x, int y, int w, int h), { Module.page.showPicture(x, y, w, h); });
 EM_JS(void, pageShowReview, (), { Module.page.showReview(); });
+EM_JS(void, pageHideReview, (), { Module.page.hideReview(); });
 EM_JS(void, pageShowCursor, (), { Module.page.showCursor(); });
 // clang-format on
 
@@ -69,6 +70,10 @@ namespace vexlo::web {
 
 void BrowserPage::showReview() {
     pageShowReview();
+}
+
+void BrowserPage::hideReview() {
+    pageHideReview();
 }
 
 void BrowserPage::showCursor() {

@@ -21,6 +21,7 @@ class BrowserPage final : public Page {
     void openGame() override;
     void showPicture(const Rect& changed) override;
     void showReview() override;
+    void hideReview() override;
     void showCursor() override;
 };
 

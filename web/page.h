@@ -40,6 +40,8 @@ class Page {
     // The review's picture is new (the frame's review RGBA buffer holds it): the page shows it
     // below the board, opening the review's view there if it is not open.
     virtual void showReview() {}
+    // The review is of a game no longer on the board: the page closes it.
+    virtual void hideReview() {}
 };
 
 } // namespace vexlo::web

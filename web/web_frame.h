@@ -99,6 +99,7 @@ class WebFrame final : public Host {
     void openGame() override { page_.openGame(); }
     bool closeWindow() override { return false; }
     void showReview() override;
+    void hideReview() override { page_.hideReview(); }
 
   private:
     // Sends the page what changed during the event just reported.

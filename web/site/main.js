@@ -16,7 +16,7 @@ import {
 import { drawCursor, drawPicture, fitCanvas, takeSurfaceSize } from './canvas.js';
 import { boardStarted, listen } from './input.js';
 import { buildMenus, closeMenus } from './menu.js';
-import { listenToReview, showReview } from './review.js';
+import { hideReview, listenToReview, showReview } from './review.js';
 import {
   dropKeptGame, fixedClock, journalling, journalText, keep, keepGame, keptGame,
 } from './storage.js';
@@ -116,6 +116,9 @@ const page = {
     const cursor = readCursor();
     drawCursor(cursor);
     followCursor(cursor.lane, cursor.square);
+  },
+  hideReview() {
+    hideReview();
   },
   showReview() {
     showReview(program._vexlo_review_width(), program._vexlo_review_height(), (length) =>

@@ -41,6 +41,16 @@ export function listenToReview(events) {
 
 const words = document.getElementById('review-words');
 
+// The review's game is no longer on the board: the review closes, and the focus, if it was in
+// the review, goes back to the board.
+export function hideReview() {
+  const hadFocus = view.contains(document.activeElement);
+  view.hidden = true;
+  if (hadFocus) {
+    focusBoard();
+  }
+}
+
 // The review's picture is new: `bytes(length)` views its RGBA pixels in the module's memory, and
 // `text` says in words what it shows, for a screen reader.
 export function showReview(width, height, bytes, text) {
