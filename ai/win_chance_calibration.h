@@ -37,21 +37,23 @@ constexpr float calibratedChance(const ChanceCalibration<N>& knots, float chance
 }
 
 // The network is too cautious: of the positions whose chance before the die it puts at 0.36
-// only some 15 % are won, of those it puts at 0.64 some 85 %. Fitted on 2000 games of Master
-// against Master (seats alternated, fair dice, seed 1), pooling the chance before the die and
-// the chance the chosen move leaves, both as the analysis's one estimator gives them
-// (ai/master_value.h), by
-//   vexlo-engine calibration --games 2000 --seed 1 --bins 40
+// only some 16 % are won, of those it puts at 0.64 some 84 %. Fitted on 4000 games of Master
+// against Master (seats alternated, fair dice, 2000 each of seeds 1 and 3), pooling the chance
+// before the die and the chance the chosen move leaves, both as the analysis's one estimator
+// gives them (ai/master_value.h), by
+//   (vexlo-engine calibration --games 2000 --seed 1 --bins 40;
+//    vexlo-engine calibration --games 2000 --seed 3 --bins 40)
 //     | scripts/fit-win-chance-calibration.py
 // and checked on the games of seed 2 (docs/win-chances.md). A new network needs a new fit.
-constexpr ChanceCalibration<26> WIN_CHANCE_CALIBRATION{{
-    {0.1127f, 0.0238f}, {0.1883f, 0.0275f}, {0.2298f, 0.0600f}, {0.2633f, 0.0882f},
-    {0.2882f, 0.0927f}, {0.3130f, 0.1106f}, {0.3380f, 0.1269f}, {0.3627f, 0.1544f},
-    {0.3878f, 0.2090f}, {0.4127f, 0.2563f}, {0.4380f, 0.3260f}, {0.4629f, 0.4027f},
-    {0.4876f, 0.4590f}, {0.5124f, 0.5410f}, {0.5368f, 0.5951f}, {0.5620f, 0.6740f},
-    {0.5873f, 0.7437f}, {0.6122f, 0.7910f}, {0.6373f, 0.8456f}, {0.6620f, 0.8731f},
-    {0.6870f, 0.8894f}, {0.7118f, 0.9073f}, {0.7367f, 0.9118f}, {0.7702f, 0.9400f},
-    {0.8117f, 0.9725f}, {0.8873f, 0.9762f},
+constexpr ChanceCalibration<29> WIN_CHANCE_CALIBRATION{{
+    {0.1112f, 0.0314f}, {0.1886f, 0.0461f}, {0.2138f, 0.0520f}, {0.2388f, 0.0567f},
+    {0.2636f, 0.0796f}, {0.2882f, 0.0928f}, {0.3129f, 0.1068f}, {0.3380f, 0.1322f},
+    {0.3627f, 0.1645f}, {0.3878f, 0.2075f}, {0.4126f, 0.2609f}, {0.4381f, 0.3309f},
+    {0.4630f, 0.4023f}, {0.4876f, 0.4620f}, {0.5124f, 0.5380f}, {0.5367f, 0.5948f},
+    {0.5619f, 0.6691f}, {0.5874f, 0.7391f}, {0.6122f, 0.7926f}, {0.6373f, 0.8354f},
+    {0.6620f, 0.8678f}, {0.6871f, 0.8932f}, {0.7118f, 0.9072f}, {0.7364f, 0.9204f},
+    {0.7612f, 0.9433f}, {0.7862f, 0.9480f}, {0.8114f, 0.9539f}, {0.8440f, 0.9644f},
+    {0.9225f, 0.9718f},
 }};
 
 } // namespace vexlo
