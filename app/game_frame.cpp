@@ -195,11 +195,26 @@ QString gameFileFilter() {
 
 } // namespace
 
+namespace {
+
+// Where a file dialog starts: the folder, or the nearest folder above it that exists. A dialog
+// given a folder that does not exist takes its last part for the file's name (the first Save
+// where there is no Documents folder would suggest "Documents").
+QString existingFolder(const QString& folder) {
+    QDir dir(folder);
+    while (!dir.exists() && !dir.isRoot() && dir.cdUp()) {
+    }
+    return dir.exists() ? dir.absolutePath() : QDir::homePath();
+}
+
+} // namespace
+
 void CGameFrame::saveGame() {
     // The game as it stands when Save Game is chosen, whatever happens behind the dialog.
     const std::string text = session_.recordText();
     const QString caption = uiText(QT_TRANSLATE_NOOP("vexlo", "Save Game"));
-    const QString chosen = fileDialogs_->saveFileName(this, caption, gameFolder_, gameFileFilter());
+    const QString chosen =
+        fileDialogs_->saveFileName(this, caption, existingFolder(gameFolder_), gameFileFilter());
     if (chosen.isEmpty()) {
         return;
     }
@@ -225,8 +240,9 @@ void CGameFrame::saveGame() {
 }
 
 void CGameFrame::openGame() {
-    const QString chosen = fileDialogs_->openFileName(
-        this, uiText(QT_TRANSLATE_NOOP("vexlo", "Open Game")), gameFolder_, gameFileFilter());
+    const QString chosen =
+        fileDialogs_->openFileName(this, uiText(QT_TRANSLATE_NOOP("vexlo", "Open Game")),
+                                   existingFolder(gameFolder_), gameFileFilter());
     if (!chosen.isEmpty()) {
         openGameFile(chosen);
     }

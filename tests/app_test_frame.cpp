@@ -595,6 +595,18 @@ class GameFileFrameTest : public FrameTest {
     }
 };
 
+TEST_F(GameFileFrameTest, AMissingFolderIsNeverSuggestedAsTheFilesName) {
+    // Where the player has no Documents folder, the dialogs start in the folder above it.
+    frame->setGameFolder(inScratch(QStringLiteral("Documents")));
+    playToTheSecondTurn();
+    files.names = {QString(), QString()};
+    choose(ID_GAME_SAVE);
+    choose(ID_GAME_OPEN);
+    ASSERT_EQ(files.asked.size(), 2u);
+    EXPECT_EQ(files.asked[0].folder, scratch.path());
+    EXPECT_EQ(files.asked[1].folder, scratch.path());
+}
+
 TEST_F(GameFileFrameTest, AGameSavedOnThePlayersTurnOpensAsTheSameGameInAFreshWindow) {
     playToTheSecondTurn();
     const std::string kept = gameEssentials(game());
