@@ -231,7 +231,7 @@ void CGameFrame::saveGame() {
     }
     QString reason;
     if (!writeGameFile(path, text, reason)) {
-        boxes_.showMessage(this,
+        boxes_.showFailure(this,
                            uiText(QT_TRANSLATE_NOOP("vexlo", "Could not save the game to %1:\n%2"))
                                .arg(shown, reason));
         return;
@@ -258,7 +258,7 @@ bool CGameFrame::openGameFile(const QString& path) {
         reason = QString::fromStdString(error);
     }
     if (!opened) {
-        boxes_.showMessage(this,
+        boxes_.showFailure(this,
                            uiText(QT_TRANSLATE_NOOP("vexlo", "Could not open the game %1:\n%2"))
                                .arg(QDir::toNativeSeparators(path), reason));
     } else {

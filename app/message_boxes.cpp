@@ -50,6 +50,12 @@ std::unique_ptr<QMessageBox> makeInformationBox(QWidget* owner, const QString& t
     return box;
 }
 
+std::unique_ptr<QMessageBox> makeFailureBox(QWidget* owner, const QString& text) {
+    auto box = makeBox(owner, text, QStringLiteral("Vexlo"), QMessageBox::Warning, QMessageBox::Ok);
+    box->setDefaultButton(QMessageBox::Ok);
+    return box;
+}
+
 std::unique_ptr<QMessageBox> makeQuestionBox(QWidget* owner, const QString& text,
                                              const QString& caption) {
     auto box =
@@ -61,6 +67,10 @@ std::unique_ptr<QMessageBox> makeQuestionBox(QWidget* owner, const QString& text
 
 void ModalMessageBoxes::showMessage(QWidget* owner, const QString& text) {
     makeInformationBox(owner, text)->exec();
+}
+
+void ModalMessageBoxes::showFailure(QWidget* owner, const QString& text) {
+    makeFailureBox(owner, text)->exec();
 }
 
 bool ModalMessageBoxes::askYesNo(QWidget* owner, const QString& text, const QString& caption) {

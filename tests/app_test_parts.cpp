@@ -132,6 +132,13 @@ TEST(WindowPlacement, OnlyAScreenExactly640WideGetsTheCorner) {
 // ---------------------------------------------------------------------------------------------
 // Message boxes
 
+TEST(MessageBoxes, AFileThatFailedIsToldWithTheWarningIcon) {
+    const auto box = makeFailureBox(nullptr, QStringLiteral("Could not save the game to x:\nfull"));
+    EXPECT_EQ(box->windowTitle(), QStringLiteral("Vexlo"));
+    EXPECT_EQ(box->icon(), QMessageBox::Warning);
+    EXPECT_EQ(box->standardButtons(), QMessageBox::Ok);
+}
+
 TEST(MessageBoxes, AMessageHasTheGamesCaptionTheInformationIconAndOk) {
     const auto box = makeInformationBox(nullptr, QString::fromStdString(HUMAN_WINS_OPENING));
     EXPECT_EQ(box->windowTitle(), QStringLiteral("Vexlo"));
