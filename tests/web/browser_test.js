@@ -319,6 +319,16 @@ async function tapsOnMenusReachNoBoard(what) {
     fail(`${what}: the board's description is "${described}", without the player's die`);
   }
 
+  // Each item is a finger's target on a touch screen.
+  const titleRect = await rectOf('#menubar .menu:nth-child(1) .menu-title');
+  await tapAt(titleRect.left + titleRect.width / 2, titleRect.top + titleRect.height / 2);
+  const heights = await page.$$eval('#menubar .menu:nth-child(1) .menu-item',
+    (rows) => rows.map((r) => r.getBoundingClientRect().height));
+  if (heights.some((h) => h < 44)) {
+    fail(`${what}: the Game menu's items are ${heights.map(Math.round)} CSS pixels high, not 44 or more`);
+  }
+  await page.keyboard.press('Escape');
+
   let before = await journalLength();
   const hintRow = await tapMenuItem(0, 'Hint');
   const marks = (await gridCells()).filter((c) => /, Hint moves (from )?here$/.test(c.what));
