@@ -950,13 +950,13 @@ async function phoneScreens(browser, address) {
         Array.from(document.querySelectorAll('#menubar, .beside-board'))
           .reduce((sum, e) => sum + e.getBoundingClientRect().height, 0);
       const height = document.getElementById('board').getBoundingClientRect().height;
-      return { room, fills: height >= 0.8 * room };
+      return { room, fills: height >= 0.95 * room };
     };
     await page.waitForFunction(`(${fit.toString()})().fills`, { timeout: STEP_TIMEOUT_MS, polling: 20 })
       .catch(() => {});
     board = await rectOf('#board');
     const { room } = await page.evaluate(fit);
-    if (board.height < 0.8 * room || board.bottom > 390) {
+    if (board.height < 0.95 * room || board.bottom > 390) {
       fail(`on its side, the board is ${board.height} of ${room} pixels high`);
     }
     await comparePicture('a phone on its side: the game as it was');
