@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "ai/master_value.h"
+#include "ai/opponent.h"
 #include "ai/win_chance.h"
 #include "session/record_replay.h"
 
@@ -57,12 +58,16 @@ bool analyseRecord(const GameRecord& record, GameAnalysis& out, std::string& err
     // The position each side moves from, taken when its die is rolled (or Undo gives the player
     // the die back), and judged when its move or pass follows.
     Position from;
+    // The searches' bookkeeping as the game held it then: Hint's advice depends on it.
+    SearchState fromSearch;
     bool ready = false;
+    Opponent adviser;
     const auto replayed = std::make_unique<ReplayedGame>();
     const bool ok = replayed->replay(record, error, [&](int32_t index, const Game& game) {
         const RecordEntry& entry = game.record.entries[static_cast<size_t>(index)];
         if (entry.kind == RecordKind::Roll || entry.kind == RecordKind::Undo) {
             from = game.state;
+            fromSearch = game.state;
             from.turn = turnOf(entry.kind == RecordKind::Undo ? Side::Human : entry.side);
             if (entry.kind == RecordKind::Roll) {
                 from.die = entry.die;
@@ -79,6 +84,9 @@ bool analyseRecord(const GameRecord& record, GameAnalysis& out, std::string& err
             judgeMove(from, entry.kind == RecordKind::Move ? entry.move() : Move{}, master);
         move.entry = index;
         move.line = record.entries[static_cast<size_t>(index)].line;
+        if (move.side == Side::Human && !move.played.isNone()) {
+            move.hint = adviser.adviseHumanMove(from, fromSearch);
+        }
         out.moves.push_back(move);
     });
     if (!ok) {
