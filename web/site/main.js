@@ -16,6 +16,7 @@ import {
 import { drawCursor, drawPicture, fitCanvas, takeSurfaceSize } from './canvas.js';
 import { boardStarted, listen } from './input.js';
 import { buildMenus, closeMenus } from './menu.js';
+import { hideProgress, listenToProgress, showProgress } from './progress.js';
 import { hideReview, listenToReview, showReview } from './review.js';
 import {
   dropKeptGame, fixedClock, journalling, journalText, keep, keepGame, keptGame,
@@ -120,6 +121,16 @@ const page = {
   hideReview() {
     hideReview();
   },
+  // The analysis's next slice runs on the event loop's next turn, after the input waiting.
+  queueSlice() {
+    setTimeout(() => send('slice 0', () => program._vexlo_slice()), 0);
+  },
+  showProgress(done, total) {
+    showProgress(done, total);
+  },
+  hideProgress() {
+    hideProgress();
+  },
   showReview() {
     showReview(program._vexlo_review_width(), program._vexlo_review_height(), (length) =>
       new Uint8ClampedArray(program.HEAPU8.buffer, program._vexlo_review_picture(), length),
@@ -132,6 +143,7 @@ listenToReview({
   click: (x, y) => send('review-at ' + x + ' ' + y, () => program._vexlo_review_click(x, y)),
   close: () => send('review-close 0', () => program._vexlo_review_close()),
 });
+listenToProgress(() => send('analysis-cancel 0', () => program._vexlo_cancel_analysis()));
 
 // --- The game in progress and the record files ------------------------------------------------
 
