@@ -114,7 +114,7 @@ class Session final : public WindowServices {
     // move is judged. Meanwhile the board and the menu go on (Review Game itself is disabled),
     // and the analysis ends without a review on Cancel or when the board's game no longer goes
     // on from the one analysed (a new game, one opened).
-    static constexpr int32_t ANALYSIS_SLICE_MOVES = 4;
+    static constexpr int32_t ANALYSIS_SLICE_MOVES = 3;
     bool analysing() const { return analysis_ != nullptr; }
     int32_t analysed() const { return analysis_ != nullptr ? analysis_->analysed() : 0; }
     int32_t analysisTotal() const { return analysis_ != nullptr ? analysis_->total() : 0; }

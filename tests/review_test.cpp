@@ -215,8 +215,8 @@ TEST(SessionReview, TheAnalysisGoesASliceAtATimeWhileTheGameGoesOn) {
     session.onCommand(ID_GAME_UNDO);
     EXPECT_NE(session.game().record.count, analysed.count);
     host.runSlices(session);
-    static_assert(Session::ANALYSIS_SLICE_MOVES == 4, "the progress below is in slices of four");
-    const std::vector<std::pair<int32_t, int32_t>> progress = {{0, 9}, {4, 9}, {8, 9}};
+    static_assert(Session::ANALYSIS_SLICE_MOVES == 3, "the progress below is in slices of three");
+    const std::vector<std::pair<int32_t, int32_t>> progress = {{0, 9}, {3, 9}, {6, 9}};
     EXPECT_EQ(host.progress, progress);
     EXPECT_EQ(host.progressHidden, 1);
     EXPECT_FALSE(session.analysing());

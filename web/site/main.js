@@ -25,6 +25,7 @@ import {
 const pageMain = document.querySelector('main'); // everything of the page's is in its landmark
 const timers = new Map();
 const waits = new Map();
+let slice = null; // the analysis's next slice, while one is asked for
 let started = false;
 
 // The module's object: vexlo.js fills in its entries and its memory (HEAPU8).
@@ -121,14 +122,20 @@ const page = {
   hideReview() {
     hideReview();
   },
-  // The analysis's next slice runs on the event loop's next turn, after the input waiting.
+  // The analysis's next slice runs on the event loop's next turn, after the input waiting; one
+  // that ended meanwhile (cancelled, or its game gone) has none to run.
   queueSlice() {
-    setTimeout(() => send('slice 0', () => program._vexlo_slice()), 0);
+    slice = setTimeout(() => {
+      slice = null;
+      send('slice 0', () => program._vexlo_slice());
+    }, 0);
   },
   showProgress(done, total) {
     showProgress(done, total);
   },
   hideProgress() {
+    clearTimeout(slice);
+    slice = null;
     hideProgress();
   },
   showReview() {
