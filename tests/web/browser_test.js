@@ -319,6 +319,16 @@ async function tapsOnMenusReachNoBoard(what) {
     fail(`${what}: the board's description is "${described}", without the player's die`);
   }
 
+  // Each item is a finger's target on a touch screen.
+  const titleRect = await rectOf('#menubar .menu:nth-child(1) .menu-title');
+  await tapAt(titleRect.left + titleRect.width / 2, titleRect.top + titleRect.height / 2);
+  const heights = await page.$$eval('#menubar .menu:nth-child(1) .menu-item',
+    (rows) => rows.map((r) => r.getBoundingClientRect().height));
+  if (heights.some((h) => h < 44)) {
+    fail(`${what}: the Game menu's items are ${heights.map(Math.round)} CSS pixels high, not 44 or more`);
+  }
+  await page.keyboard.press('Escape');
+
   let before = await journalLength();
   const hintRow = await tapMenuItem(0, 'Hint');
   const marks = (await gridCells()).filter((c) => /, Hint moves (from )?here$/.test(c.what));
@@ -940,13 +950,13 @@ async function phoneScreens(browser, address) {
         Array.from(document.querySelectorAll('#menubar, .beside-board'))
           .reduce((sum, e) => sum + e.getBoundingClientRect().height, 0);
       const height = document.getElementById('board').getBoundingClientRect().height;
-      return { room, fills: height >= 0.8 * room };
+      return { room, fills: height >= 0.95 * room };
     };
     await page.waitForFunction(`(${fit.toString()})().fills`, { timeout: STEP_TIMEOUT_MS, polling: 20 })
       .catch(() => {});
     board = await rectOf('#board');
     const { room } = await page.evaluate(fit);
-    if (board.height < 0.8 * room || board.bottom > 390) {
+    if (board.height < 0.95 * room || board.bottom > 390) {
       fail(`on its side, the board is ${board.height} of ${room} pixels high`);
     }
     await comparePicture('a phone on its side: the game as it was');

@@ -34,14 +34,15 @@ function room() {
 }
 
 // The picture's size in device pixels: the largest whole number of device pixels per surface
-// pixel when that fills at least 80 % of the room across or down, so every surface pixel is a
+// pixel when that fills nearly the room (90 %) across or down, so every surface pixel is a
 // square of whole device pixels; else the largest size that fits, sampled nearest-neighbour
-// (a phone's screen is rarely a whole multiple of the picture).
+// (a phone's screen is rarely a whole multiple of the picture, and a small one needs every
+// pixel for squares a finger can hit).
 export function fittedSize(roomWidth, roomHeight, ratio, width, height) {
   const across = Math.floor(roomWidth * ratio);
   const down = Math.floor(roomHeight * ratio);
   const whole = Math.floor(Math.min(across / width, down / height));
-  if (whole >= 1 && (width * whole >= 0.8 * across || height * whole >= 0.8 * down)) {
+  if (whole >= 1 && (width * whole >= 0.9 * across || height * whole >= 0.9 * down)) {
     return { width: width * whole, height: height * whole };
   }
   if (across * height <= down * width) {
