@@ -14,6 +14,7 @@
 #include <QMargins>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProgressDialog>
 #include <QScreen>
 #include <QShowEvent>
 #include <QStandardPaths>
@@ -347,6 +348,43 @@ void CGameFrame::showReview() {
         reviewWindow_->show();
         reviewWindow_->raise();
         reviewWindow_->activateWindow();
+    }
+}
+
+bool CGameFrame::queueSlice() {
+    QTimer::singleShot(0, this, [this] { session_.onSlice(); });
+    return true;
+}
+
+void CGameFrame::showProgress(int32_t done, int32_t total) {
+    const QString label = uiText(QT_TRANSLATE_NOOP("vexlo", "Analysing the game: %1 of %2 moves"))
+                              .arg(done)
+                              .arg(total);
+    if (progress_ == nullptr) {
+        progress_ = new QProgressDialog(label, uiText(QT_TRANSLATE_NOOP("vexlo", "Cancel")), 0,
+                                        total, this);
+        progress_->setWindowTitle(QStringLiteral("Vexlo"));
+        // Not modal: the board and the menu stay the player's (New Game or Open Game ends the
+        // analysis of the game they replace).
+        progress_->setWindowModality(Qt::NonModal);
+        progress_->setAutoClose(false);
+        progress_->setAutoReset(false);
+        progress_->setMinimumDuration(0);
+        connect(progress_, &QProgressDialog::canceled, this, [this] { session_.cancelAnalysis(); });
+        progress_->show();
+    }
+    progress_->setMaximum(total);
+    progress_->setValue(done);
+    progress_->setLabelText(label);
+}
+
+void CGameFrame::hideProgress() {
+    if (progress_ != nullptr) {
+        // Taken away later: this may run inside the dialog's own Cancel.
+        progress_->disconnect(this);
+        progress_->hide();
+        progress_->deleteLater();
+        progress_ = nullptr;
     }
 }
 

@@ -20,6 +20,7 @@
 #include "ui/bitmap.h"
 
 class QAction;
+class QProgressDialog;
 class QMenu;
 
 namespace vexlo {
@@ -61,6 +62,13 @@ class CGameFrame final : public QMainWindow, public Host {
     // Opens the review's window beside the board, or shows its new picture.
     void showReview() override;
     void hideReview() override;
+    // The review's analysis runs a slice on each turn of the event loop, its progress in a
+    // dialog that leaves the board and the menu free; its Cancel cancels the analysis.
+    bool queueSlice() override;
+    void showProgress(int32_t done, int32_t total) override;
+    void hideProgress() override;
+    // The analysis's progress dialog while it is shown, or nullptr.
+    QProgressDialog* progressDialog() const { return progress_; }
     // The review's window, once Review Game has opened it.
     ReviewWindow* reviewWindow() const { return reviewWindow_; }
 
@@ -124,6 +132,7 @@ class CGameFrame final : public QMainWindow, public Host {
 
     BoardView* view_ = nullptr;
     ReviewWindow* reviewWindow_ = nullptr;
+    QProgressDialog* progress_ = nullptr;
     std::unique_ptr<SpokenBoard> spoken_;
     std::array<QMenu*, 3> menus_{};
     bool shown_ = false;

@@ -52,9 +52,10 @@ MoveAnalysis judgeMove(const Position& from, const Move& played, MasterChoice ma
     return move;
 }
 
-bool analyseRecord(const GameRecord& record, GameAnalysis& out, std::string& error,
-                   MasterChoice master) {
-    out = GameAnalysis{};
+bool RecordAnalysis::start(const GameRecord& record, std::string& error, MasterChoice master) {
+    pending_.clear();
+    out_ = GameAnalysis{};
+    master_ = master;
     // The position each side moves from, taken when its die is rolled (or Undo gives the player
     // the die back), and judged when its move or pass follows.
     Position from;
@@ -80,18 +81,38 @@ bool analyseRecord(const GameRecord& record, GameAnalysis& out, std::string& err
             return;
         }
         ready = false;
-        MoveAnalysis move =
-            judgeMove(from, entry.kind == RecordKind::Move ? entry.move() : Move{}, master);
-        move.entry = index;
-        move.line = record.entries[static_cast<size_t>(index)].line;
-        if (move.side == Side::Human && !move.played.isNone()) {
-            move.hint = adviser.adviseHumanMove(from, fromSearch);
-        }
-        out.moves.push_back(move);
+        const Move played = entry.kind == RecordKind::Move ? entry.move() : Move{};
+        // Hint's advice is quick beside Master's judgement, so it is taken here, in one go.
+        const Move hint = entry.side == Side::Human && !played.isNone()
+                              ? adviser.adviseHumanMove(from, fromSearch)
+                              : Move{};
+        pending_.push_back(
+            Pending{from, played, hint, index, record.entries[static_cast<size_t>(index)].line});
     });
     if (!ok) {
+        pending_.clear();
         return false;
     }
+    out_.moves.reserve(pending_.size());
+    return true;
+}
+
+void RecordAnalysis::analyseNext() {
+    if (done()) {
+        return;
+    }
+    const Pending& next = pending_[out_.moves.size()];
+    MoveAnalysis move = judgeMove(next.from, next.played, master_);
+    move.entry = next.entry;
+    move.line = next.line;
+    move.hint = next.hint;
+    out_.moves.push_back(move);
+}
+
+GameAnalysis RecordAnalysis::finish() {
+    GameAnalysis out = std::move(out_);
+    out_ = GameAnalysis{};
+    pending_.clear();
     for (const MoveAnalysis& move : out.moves) {
         SideSummary& side = out.sides[static_cast<size_t>(sideIndex(move.side))];
         ++side.moves;
@@ -102,6 +123,20 @@ bool analyseRecord(const GameRecord& record, GameAnalysis& out, std::string& err
     for (SideSummary& side : out.sides) {
         side.averageLoss = side.moves > 0 ? side.averageLoss / static_cast<float>(side.moves) : 0;
     }
+    return out;
+}
+
+bool analyseRecord(const GameRecord& record, GameAnalysis& out, std::string& error,
+                   MasterChoice master) {
+    out = GameAnalysis{};
+    RecordAnalysis analysis;
+    if (!analysis.start(record, error, master)) {
+        return false;
+    }
+    while (!analysis.done()) {
+        analysis.analyseNext();
+    }
+    out = analysis.finish();
     return true;
 }
 

@@ -77,6 +77,34 @@ using MasterChoice = MasterCandidate (*)(const Position& position);
 MoveAnalysis judgeMove(const Position& from, const Move& played,
                        MasterChoice master = masterLevelMove);
 
+// The analysis of a record one move at a time, so that a window can go on answering its player
+// between moves: start() replays the record and finds its moves, each analyseNext() judges the
+// next, and once done() the analysis is the one analyseRecord gives.
+class RecordAnalysis {
+  public:
+    // False with `error` as the replay refuses the record.
+    bool start(const GameRecord& record, std::string& error, MasterChoice master = masterLevelMove);
+    int32_t total() const { return static_cast<int32_t>(pending_.size()); }
+    int32_t analysed() const { return static_cast<int32_t>(out_.moves.size()); }
+    bool done() const { return analysed() == total(); }
+    // Judges the next move; nothing once done.
+    void analyseNext();
+    // The analysis with its summaries, once done(); the object is empty after it.
+    GameAnalysis finish();
+
+  private:
+    struct Pending {
+        Position from;
+        Move played;
+        Move hint;
+        int32_t entry;
+        int32_t line;
+    };
+    std::vector<Pending> pending_;
+    GameAnalysis out_;
+    MasterChoice master_ = masterLevelMove;
+};
+
 // Judges every move and pass of the record; false with `error` as the replay refuses it.
 bool analyseRecord(const GameRecord& record, GameAnalysis& out, std::string& error,
                    MasterChoice master = masterLevelMove);

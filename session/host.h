@@ -62,6 +62,19 @@ class Host {
     // The review shown is of a game that is no longer on the board (a new game, one opened):
     // the host closes it. Session::closeReview needs no call back.
     virtual void hideReview() {}
+    // Long work (the review's analysis) is done in slices between the player's input: the host
+    // calls Session::onSlice once on its next turn of the event loop, after the input already
+    // waiting, and returns true. A host with no event loop of its own returns false, and the work
+    // is done in one go.
+    virtual bool queueSlice() { return false; }
+    // The review's analysis has judged `done` of `total` moves: the host shows how far it is,
+    // with a Cancel that calls Session::cancelAnalysis. hideProgress takes it away, whether the
+    // analysis finished, was cancelled, or went with its game.
+    virtual void showProgress(int32_t done, int32_t total) {
+        (void)done;
+        (void)total;
+    }
+    virtual void hideProgress() {}
     // Closes the main window and returns true; a host whose window cannot close (a browser tab)
     // returns false, and the session begins afresh with the title picture.
     virtual bool closeWindow() = 0;

@@ -144,7 +144,8 @@ bool Session::commandEnabled(int32_t id) const {
         // Any game may be replaced by an opened one, also during the computer's turn.
         return !boxOpen();
     case ID_GAME_REVIEW:
-        return !boxOpen() && !match_->game.record.overflowed && match_->game.record.moves() > 0;
+        return !boxOpen() && !analysing() && !match_->game.record.overflowed &&
+               match_->game.record.moves() > 0;
     default:
         return menuCommandEnabled(match_->game, id);
     }
@@ -263,15 +264,62 @@ bool Session::openRecord(std::string_view text, std::string& error) {
 
 void Session::openReview() {
     std::string error;
-    GameReview review;
+    auto analysis = std::make_unique<RecordAnalysis>();
     // The record is the game's own, so its replay is refused only by a fault of the program.
-    if (!reviewRecord(match_->game.record, review, error) || review.moveCount() == 0) {
+    if (!analysis->start(match_->game.record, error) || analysis->total() == 0) {
         return;
     }
-    review_ = std::move(review);
-    reviewOpen_ = true;
+    analysis_ = std::move(analysis);
+    // A review shown before is of the game as it was: the new one replaces it.
+    if (reviewOpen_) {
+        reviewOpen_ = false;
+        host_.hideReview();
+    }
     reviewed_ = std::make_unique<GameRecord>(match_->game.record);
+    if (!host_.queueSlice()) {
+        while (!analysis_->done()) {
+            analysis_->analyseNext();
+        }
+        endAnalysis();
+        return;
+    }
+    host_.showProgress(0, analysis_->total());
+}
+
+void Session::onSlice() {
+    if (analysing()) {
+        analyseSlice();
+    }
+    settle();
+}
+
+void Session::analyseSlice() {
+    for (int32_t i = 0; i < ANALYSIS_SLICE_MOVES && !analysis_->done(); ++i) {
+        analysis_->analyseNext();
+    }
+    if (analysis_->done()) {
+        host_.hideProgress();
+        endAnalysis();
+        return;
+    }
+    host_.showProgress(analysis_->analysed(), analysis_->total());
+    host_.queueSlice();
+}
+
+void Session::endAnalysis() {
+    review_ = GameReview(analysis_->finish());
+    analysis_.reset();
+    reviewOpen_ = true;
     paintReviewPicture();
+}
+
+void Session::cancelAnalysis() {
+    if (analysing()) {
+        analysis_.reset();
+        reviewed_.reset();
+        host_.hideProgress();
+    }
+    settle();
 }
 
 void Session::paintReviewPicture() {
@@ -364,7 +412,7 @@ void Session::settle() {
 }
 
 void Session::followGameWithReview() {
-    if (!reviewOpen_ || reviewed_ == nullptr) {
+    if ((!reviewOpen_ && !analysing()) || reviewed_ == nullptr) {
         return;
     }
     // The game reviewed may go on (moves, Undo): the review stays. A new game or one opened
@@ -374,7 +422,11 @@ void Session::followGameWithReview() {
     for (int32_t i = 0; goesOn && i < reviewed_->count; ++i) {
         goesOn = sameEntry(now.entries[size_t(i)], reviewed_->entries[size_t(i)]);
     }
-    if (!goesOn) {
+    if (!goesOn && analysing()) {
+        analysis_.reset();
+        reviewed_.reset();
+        host_.hideProgress();
+    } else if (!goesOn) {
         reviewOpen_ = false;
         reviewed_.reset();
         host_.hideReview();

@@ -109,6 +109,17 @@ class Session final : public WindowServices {
     // A click at (x, y) of the review's picture: a column of the chart shows its move.
     void onReviewClick(int32_t x, int32_t y);
     void closeReview();
+    // Review Game analyses the game in slices of ANALYSIS_SLICE_MOVES moves, one each time the
+    // host calls onSlice, showing the progress through the host; the review opens once the last
+    // move is judged. Meanwhile the board and the menu go on (Review Game itself is disabled),
+    // and the analysis ends without a review on Cancel or when the board's game no longer goes
+    // on from the one analysed (a new game, one opened).
+    static constexpr int32_t ANALYSIS_SLICE_MOVES = 3;
+    bool analysing() const { return analysis_ != nullptr; }
+    int32_t analysed() const { return analysis_ != nullptr ? analysis_->analysed() : 0; }
+    int32_t analysisTotal() const { return analysis_ != nullptr ? analysis_->total() : 0; }
+    void onSlice();
+    void cancelAnalysis();
 
     // What the menu shows: whether an item may be chosen (Save Game as canSave, Open Game while
     // no box is open, Review Game while none is and the game has a move, the rest as
@@ -173,6 +184,8 @@ class Session final : public WindowServices {
     void showChange(const Rect& changed);
     void stopTimers();
     void openReview();
+    void analyseSlice();
+    void endAnalysis();
     void followGameWithReview();
     void paintReviewPicture();
 
@@ -201,6 +214,8 @@ class Session final : public WindowServices {
     // The record the review was made of, to close the review once the board's game no longer
     // goes on from it.
     std::unique_ptr<GameRecord> reviewed_;
+    // The analysis under way, of the record in reviewed_.
+    std::unique_ptr<RecordAnalysis> analysis_;
 };
 
 } // namespace vexlo

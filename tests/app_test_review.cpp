@@ -4,6 +4,7 @@
 // keys and chart step through the moves.
 
 #include <QMenu>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTest>
 
@@ -53,6 +54,10 @@ TEST(ReviewWindowTest, ReviewGameOpensAWindowThatStepsByButtonKeyAndChart) {
     frame.menu(0)->aboutToShow();
     EXPECT_TRUE(review->isEnabled());
     review->trigger();
+    // The analysis runs on the event loop, its progress shown meanwhile.
+    EXPECT_NE(frame.progressDialog(), nullptr);
+    QTRY_VERIFY_WITH_TIMEOUT(frame.reviewWindow() != nullptr, 20000);
+    EXPECT_EQ(frame.progressDialog(), nullptr);
     ReviewWindow* window = frame.reviewWindow();
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
@@ -107,6 +112,40 @@ TEST(ReviewWindowTest, ReviewGameOpensAWindowThatStepsByButtonKeyAndChart) {
     QTest::keyClick(window, Qt::Key_Escape);
     EXPECT_FALSE(session.reviewOpen());
     EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(boxes.shown, 0);
+}
+
+TEST(ReviewWindowTest, TheAnalysisShowsItsProgressAndItsCancelOpensNoReview) {
+    SimulatedClock clock(testing::secondWhereOpeningGoesTo(HUMAN_TURN));
+    QuietBoxes boxes;
+    CGameFrame frame(clock, boxes);
+    frame.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+    std::string error;
+    ASSERT_TRUE(frame.session().openRecord(GAME, error)) << error;
+    frame.menu(0)->aboutToShow();
+    frame.action(ID_GAME_REVIEW)->trigger();
+    QProgressDialog* progress = frame.progressDialog();
+    ASSERT_NE(progress, nullptr);
+    EXPECT_TRUE(progress->isVisible());
+    EXPECT_FALSE(progress->isModal()) << "the board and the menu stay the player's";
+    EXPECT_EQ(progress->maximum(), 5);
+    EXPECT_EQ(progress->value(), 0);
+    frame.menu(0)->aboutToShow();
+    EXPECT_FALSE(frame.action(ID_GAME_REVIEW)->isEnabled()) << "while it analyses";
+    EXPECT_TRUE(frame.action(ID_GAME_NEW)->isEnabled());
+    const QList<QPushButton*> buttons = progress->findChildren<QPushButton*>();
+    ASSERT_EQ(buttons.size(), 1);
+    EXPECT_EQ(buttons.front()->text(), QStringLiteral("Cancel"));
+    buttons.front()->click();
+    // The slice already asked for finds nothing to do.
+    QTest::qWait(100);
+    EXPECT_EQ(frame.progressDialog(), nullptr);
+    EXPECT_FALSE(frame.session().analysing());
+    EXPECT_EQ(frame.reviewWindow(), nullptr);
+    EXPECT_FALSE(frame.session().reviewOpen());
+    frame.menu(0)->aboutToShow();
+    EXPECT_TRUE(frame.action(ID_GAME_REVIEW)->isEnabled());
     EXPECT_EQ(boxes.shown, 0);
 }
 

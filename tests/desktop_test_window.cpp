@@ -482,6 +482,7 @@ TEST_F(ReviewOnTheScreen, TheReviewWindowLiesInTheScreensAvailableArea) {
     ASSERT_TRUE(frame->session().openRecord(testing::FIVE_MOVE_GAME, error)) << error;
     frame->menu(0)->aboutToShow();
     frame->action(ID_GAME_REVIEW)->trigger();
+    ASSERT_TRUE(waitUntil([&] { return frame->reviewWindow() != nullptr; }, 20000));
     ReviewWindow* review = frame->reviewWindow();
     ASSERT_NE(review, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(review));

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -51,6 +52,26 @@ std::string startWith(std::initializer_list<testing::Placed> cells) {
 std::string startWith(int32_t lane, int32_t square, int32_t code) {
     return startWith({{lane, square, code}});
 }
+
+// A folder of the test's own under the temporary folder, removed with all it holds; its path is
+// empty when none could be made.
+struct ScratchFolder {
+    explicit ScratchFolder(const std::string& prefix) {
+        std::string pattern = ::testing::TempDir() + prefix + "-XXXXXX";
+        if (mkdtemp(pattern.data()) != nullptr) {
+            path = pattern;
+        }
+    }
+    ~ScratchFolder() {
+        if (!path.empty()) {
+            std::error_code ignored;
+            std::filesystem::remove_all(path, ignored);
+        }
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+    std::string path;
+};
 
 // Every line a JSON object of its own.
 std::vector<std::string> linesOf(const std::string& text) {
@@ -401,8 +422,12 @@ TEST(EngineCli, AStandoffAtTheMoveLimitIsUnfinishedAndTheRunGoesOn) {
 }
 
 TEST(EngineCli, TrainingWritesTheSameWeightsOnAnyNumberOfThreads) {
-    const std::string first = ::testing::TempDir() + "vexlo-weights-1.cpp";
-    const std::string second = ::testing::TempDir() + "vexlo-weights-2.cpp";
+    // A folder of this run's own: copies of the suite running at once (from other build folders
+    // or checkouts) must not write, read or remove each other's weights.
+    const ScratchFolder folder("vexlo-weights");
+    ASSERT_FALSE(folder.path.empty());
+    const std::string first = folder.path + "/weights-1.cpp";
+    const std::string second = folder.path + "/weights-2.cpp";
     // Two batches of games, so the threads share out more than one state of the network.
     const EngineRun a =
         engine({"train", "--games", "40", "--seed", "3", "--threads", "1", "--out", first});
@@ -428,11 +453,8 @@ TEST(EngineCli, TrainingWritesTheSameWeightsOnAnyNumberOfThreads) {
                            "ai/master_weights.cpp\n"),
               std::string::npos);
     EXPECT_NE(decayed.substr(decayed.find("{{")), weights.substr(weights.find("{{")));
-    unlink(first.c_str());
-    unlink(second.c_str());
-
     const EngineRun nowhere = engine({"train", "--games", "1", "--seed", "3", "--out",
-                                      ::testing::TempDir() + "no-such-dir/weights.cpp"});
+                                      folder.path + "/no-such-dir/weights.cpp"});
     EXPECT_EQ(nowhere.status, 3);
     EXPECT_EQ(nowhere.out, "");
     EXPECT_NE(nowhere.err.find("cannot"), std::string::npos) << nowhere.err;

@@ -8,8 +8,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/menu.h"
@@ -150,11 +152,128 @@ class ReviewHost final : public Host {
     bool closeWindow() override { return false; }
     void showReview() override { ++reviewsShown; }
     void hideReview() override { ++reviewsHidden; }
+    // Slicing: a host with an event loop, whose turns the test plays by runSlices.
+    bool queueSlice() override {
+        queued += slicing ? 1 : 0;
+        return slicing;
+    }
+    void showProgress(int32_t done, int32_t total) override { progress.emplace_back(done, total); }
+    void hideProgress() override { ++progressHidden; }
+    // Plays the slices asked for until none is, or `most` of them.
+    void runSlices(Session& session, int32_t most = 1000) {
+        for (; queued > 0 && most > 0; --most) {
+            --queued;
+            session.onSlice();
+        }
+    }
 
     std::vector<int32_t> boxes;
     int32_t reviewsShown = 0;
     int32_t reviewsHidden = 0;
+    bool slicing = false;
+    int32_t queued = 0;
+    std::vector<std::pair<int32_t, int32_t>> progress;
+    int32_t progressHidden = 0;
 };
+
+void expectSameReview(const GameReview& got, const GameReview& want) {
+    ASSERT_EQ(got.moveCount(), want.moveCount());
+    for (size_t i = 0; i < want.moves().size(); ++i) {
+        const ReviewMove& a = got.moves()[i];
+        const ReviewMove& b = want.moves()[i];
+        EXPECT_EQ(notationOf(a.after.board), notationOf(b.after.board)) << i;
+        EXPECT_EQ(a.side, b.side) << i;
+        EXPECT_EQ(a.die, b.die) << i;
+        EXPECT_EQ(a.passed, b.passed) << i;
+        EXPECT_EQ(a.best, b.best) << i;
+        EXPECT_EQ(a.showBest, b.showBest) << i;
+        EXPECT_EQ(a.playerChance, b.playerChance) << i;
+        EXPECT_EQ(a.loss, b.loss) << i;
+        EXPECT_EQ(a.moveClass, b.moveClass) << i;
+    }
+    EXPECT_EQ(got.summary().averageLoss, want.summary().averageLoss);
+    EXPECT_EQ(got.summary().classes, want.summary().classes);
+    EXPECT_EQ(got.summary().playerLuck, want.summary().playerLuck);
+    EXPECT_EQ(got.summary().computerLuck, want.summary().computerLuck);
+}
+
+TEST(SessionReview, TheAnalysisGoesASliceAtATimeWhileTheGameGoesOn) {
+    ReviewHost host;
+    host.slicing = true;
+    SimulatedClock clock(testing::secondWhereOpeningGoesTo(HUMAN_TURN));
+    Session session(host, clock);
+    std::string error;
+    ASSERT_TRUE(session.openRecord(FIXTURE, error)) << error;
+    const GameRecord analysed = session.game().record;
+    session.onCommand(ID_GAME_REVIEW);
+    EXPECT_TRUE(session.analysing());
+    EXPECT_FALSE(session.reviewOpen());
+    EXPECT_EQ(host.queued, 1);
+    EXPECT_FALSE(session.commandEnabled(ID_GAME_REVIEW)) << "one analysis at a time";
+    // The game goes on meanwhile; the review is of the game as it was asked for.
+    ASSERT_TRUE(session.commandEnabled(ID_GAME_UNDO));
+    session.onCommand(ID_GAME_UNDO);
+    EXPECT_NE(session.game().record.count, analysed.count);
+    host.runSlices(session);
+    static_assert(Session::ANALYSIS_SLICE_MOVES == 3, "the progress below is in slices of three");
+    const std::vector<std::pair<int32_t, int32_t>> progress = {{0, 9}, {3, 9}, {6, 9}};
+    EXPECT_EQ(host.progress, progress);
+    EXPECT_EQ(host.progressHidden, 1);
+    EXPECT_FALSE(session.analysing());
+    ASSERT_TRUE(session.reviewOpen());
+    EXPECT_EQ(host.reviewsShown, 1);
+    EXPECT_TRUE(session.commandEnabled(ID_GAME_REVIEW));
+    GameReview whole;
+    ASSERT_TRUE(reviewRecord(analysed, whole, error)) << error;
+    expectSameReview(session.review(), whole);
+    session.onSlice();
+    EXPECT_EQ(host.reviewsShown, 1) << "a slice asked for after the end does nothing";
+}
+
+TEST(SessionReview, CancelANewGameOrAnotherOpenedEndsTheAnalysisWithoutAReview) {
+    struct Case {
+        const char* what;
+        std::function<void(Session&, ReviewHost&)> end;
+    };
+    const Case cases[] = {
+        {"Cancel", [](Session& session, ReviewHost&) { session.cancelAnalysis(); }},
+        {"a new game",
+         [](Session& session, ReviewHost& host) {
+             session.onCommand(ID_GAME_NEW);
+             while (!host.boxes.empty() && session.analysing()) {
+                 const int32_t box = host.boxes.back();
+                 host.boxes.pop_back();
+                 session.answerBox(box, true);
+             }
+         }},
+        {"another game opened",
+         [](Session& session, ReviewHost&) {
+             std::string another = FIXTURE;
+             another.replace(another.find("07:12:01"), 8, "08:00:00");
+             std::string error;
+             ASSERT_TRUE(session.openRecord(another, error)) << error;
+         }},
+    };
+    for (const Case& c : cases) {
+        ReviewHost host;
+        host.slicing = true;
+        SimulatedClock clock(testing::secondWhereOpeningGoesTo(HUMAN_TURN));
+        Session session(host, clock);
+        std::string error;
+        ASSERT_TRUE(session.openRecord(FIXTURE, error)) << error;
+        session.onCommand(ID_GAME_REVIEW);
+        host.runSlices(session, 1);
+        ASSERT_TRUE(session.analysing()) << c.what;
+        c.end(session, host);
+        EXPECT_FALSE(session.analysing()) << c.what;
+        EXPECT_EQ(host.progressHidden, 1) << c.what;
+        host.runSlices(session);
+        EXPECT_FALSE(session.reviewOpen()) << c.what;
+        EXPECT_EQ(host.reviewsShown, 0) << c.what;
+        EXPECT_TRUE(session.commandEnabled(ID_GAME_REVIEW) || session.game().record.moves() == 0)
+            << c.what << ": Review Game may be chosen again";
+    }
+}
 
 TEST(SessionReview, ReviewGameNeedsAMoveAndNoBox) {
     ReviewHost host;

@@ -9,6 +9,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/dice.h"
@@ -63,7 +64,12 @@ class RecordingPage final : public Page {
     void showPicture(const Rect&) override { ++pictures; }
     void showReview() override { ++reviews; }
     void showCursor() override { ++cursors; }
+    void queueSlice() override { ++slicesQueued; }
+    void showProgress(int32_t done, int32_t total) override { progress = {done, total}; }
+    void hideProgress() override { progress = {-1, -1}; }
     int32_t cursors = 0;
+    int32_t slicesQueued = 0;
+    std::pair<int32_t, int32_t> progress{-1, -1}; // done and total while shown
 
     int32_t topBox() const { return boxes.empty() ? 0 : boxes.rbegin()->first; }
 };
@@ -535,6 +541,14 @@ TEST_F(WebFrameTest, TheReviewsJournalLinesStepItAndThePageGetsEachNewPicture) {
     computerTurnPlays();
     ASSERT_TRUE(frame.commandEnabled(ID_GAME_REVIEW));
     ASSERT_TRUE(replayLine(frame, "command " + std::to_string(ID_GAME_REVIEW)));
+    // The analysis goes a slice at a time, each a journal line of its own.
+    EXPECT_EQ(page.progress, std::make_pair(0, 2));
+    EXPECT_EQ(page.reviews, 0);
+    while (page.slicesQueued > 0) {
+        --page.slicesQueued;
+        ASSERT_TRUE(replayLine(frame, "slice 0"));
+    }
+    EXPECT_EQ(page.progress, std::make_pair(-1, -1)) << "taken away once the review opens";
     EXPECT_EQ(page.reviews, 1);
     ASSERT_EQ(frame.session().review().moveCount(), 2);
     const auto sent = [&] {

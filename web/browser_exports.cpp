@@ -225,6 +225,14 @@ EMSCRIPTEN_KEEPALIVE const char* vexlo_review_words() {
     return p.cellWords.c_str();
 }
 
+EMSCRIPTEN_KEEPALIVE void vexlo_slice() {
+    frame().onSlice();
+}
+
+EMSCRIPTEN_KEEPALIVE void vexlo_cancel_analysis() {
+    frame().cancelAnalysis();
+}
+
 EMSCRIPTEN_KEEPALIVE void vexlo_review_close() {
     frame().closeReview();
 }

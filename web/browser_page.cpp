@@ -19,6 +19,9 @@ EM_JS(void, pageShowPicture, (int x, int y, int w, int h), { Module.page.showPic
 EM_JS(void, pageShowReview, (), { Module.page.showReview(); });
 EM_JS(void, pageHideReview, (), { Module.page.hideReview(); });
 EM_JS(void, pageShowCursor, (), { Module.page.showCursor(); });
+EM_JS(void, pageQueueSlice, (), { Module.page.queueSlice(); });
+EM_JS(void, pageShowProgress, (int done, int total), { Module.page.showProgress(done, total); });
+EM_JS(void, pageHideProgress, (), { Module.page.hideProgress(); });
 // clang-format on
 
 namespace vexlo::web {
@@ -74,6 +77,18 @@ void BrowserPage::showReview() {
 
 void BrowserPage::hideReview() {
     pageHideReview();
+}
+
+void BrowserPage::queueSlice() {
+    pageQueueSlice();
+}
+
+void BrowserPage::showProgress(int32_t done, int32_t total) {
+    pageShowProgress(done, total);
+}
+
+void BrowserPage::hideProgress() {
+    pageHideProgress();
 }
 
 void BrowserPage::showCursor() {

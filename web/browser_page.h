@@ -23,6 +23,9 @@ class BrowserPage final : public Page {
     void showReview() override;
     void hideReview() override;
     void showCursor() override;
+    void queueSlice() override;
+    void showProgress(int32_t done, int32_t total) override;
+    void hideProgress() override;
 };
 
 } // namespace vexlo::web

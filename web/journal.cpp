@@ -126,6 +126,10 @@ bool replayLine(WebFrame& frame, const std::string& line) {
         frame.onReviewClick(a, b);
     } else if (event == "review-close" && !two) {
         frame.closeReview();
+    } else if (event == "slice" && !two) {
+        frame.onSlice();
+    } else if (event == "analysis-cancel" && !two) {
+        frame.cancelAnalysis();
     } else {
         return false;
     }

@@ -6,7 +6,8 @@
 // 4 Space, 5 Return; "key K 1" for a key held down), "down 0" (a button pressed on the board),
 // "cell LANE SQUARE" (a screen reader's activation of a cell), "command ID",
 // "answer BOX YES", "wait ID", the review's "review STEP" (0 first, 1 previous, 2 next, 3 last),
-// "review-at X Y" (a click on its picture) and "review-close 0", and "open TEXT" for a game record
+// "review-at X Y" (a click on its picture) and "review-close 0", a slice of the review's analysis
+// "slice 0" and its Cancel "analysis-cancel 0", and "open TEXT" for a game record
 // the page opened (kept or taken from a file; the game may refuse it). A record is many lines of
 // any bytes, so TEXT is its bytes with each one outside '!'..'~' and each '%' written as %XX (two
 // hex digits): the line holds no space and no end of line. Replaying a page's journal on another

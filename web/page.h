@@ -42,6 +42,16 @@ class Page {
     virtual void showReview() {}
     // The review is of a game no longer on the board: the page closes it.
     virtual void hideReview() {}
+    // Reports a slice of the review's analysis (WebFrame::onSlice) on its next turn of the event
+    // loop, after the input already waiting.
+    virtual void queueSlice() {}
+    // The review's analysis has judged `done` of `total` moves: the page shows it with a Cancel
+    // (WebFrame::cancelAnalysis); hideProgress takes it away.
+    virtual void showProgress(int32_t done, int32_t total) {
+        (void)done;
+        (void)total;
+    }
+    virtual void hideProgress() {}
 };
 
 } // namespace vexlo::web

@@ -81,6 +81,16 @@ void WebFrame::onReviewClick(int32_t x, int32_t y) {
     session_.onReviewClick(x, y);
 }
 
+void WebFrame::onSlice() {
+    session_.onSlice();
+    showChanges();
+}
+
+void WebFrame::cancelAnalysis() {
+    session_.cancelAnalysis();
+    showChanges();
+}
+
 void WebFrame::showReview() {
     const Bitmap& picture = session_.reviewPicture();
     reviewRgba_.resize(static_cast<size_t>(picture.width()) * picture.height() * 4);

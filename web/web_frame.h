@@ -50,6 +50,9 @@ class WebFrame final : public Host {
     void onReviewStep(ReviewStep step);
     void onReviewClick(int32_t x, int32_t y);
     void closeReview() { session_.closeReview(); }
+    // A slice of the review's analysis, and its Cancel (Session::onSlice, cancelAnalysis).
+    void onSlice();
+    void cancelAnalysis();
 
     // What the page keeps of the game after each event, so that a later visit can go on with
     // it: the record after every step of either side, from the first turn on, so that a visit
@@ -100,6 +103,12 @@ class WebFrame final : public Host {
     bool closeWindow() override { return false; }
     void showReview() override;
     void hideReview() override { page_.hideReview(); }
+    bool queueSlice() override {
+        page_.queueSlice();
+        return true;
+    }
+    void showProgress(int32_t done, int32_t total) override { page_.showProgress(done, total); }
+    void hideProgress() override { page_.hideProgress(); }
 
   private:
     // Sends the page what changed during the event just reported.

@@ -677,5 +677,13 @@ um einen Läufer zu ziehen.</translation>
         <source>The computer&apos;s race count: %1 squares to go, %2 jammers ahead</source>
         <translation>Rennstand des Computers: noch %1 Felder, %2 Sperrsteine voraus</translation>
     </message>
+    <message>
+        <source>Analysing the game: %1 of %2 moves</source>
+        <translation>Die Partie wird analysiert: %1 von %2 Zügen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
 </context>
 </TS>

@@ -113,8 +113,51 @@ const compareReview = (what) => compareCanvas(what, {
 // and the board is as it was.
 async function reviewTheGame() {
   const lastEvent = async () => page.evaluate(() => window.vexloJournal.at(-1));
+  // The analysis runs a slice at a time from the event loop, behind a box of its progress that
+  // leaves the page free. Chosen, seen, and cancelled within one task of the page's, so that no
+  // slice runs before Cancel: the menu still opens meanwhile, and Cancel opens no review.
+  const during = await page.evaluate(() => {
+    const press = (element, type) => element.dispatchEvent(new PointerEvent(type, {
+      bubbles: true, cancelable: true, pointerId: 1, isPrimary: true,
+    }));
+    const title = document.querySelector('#menubar .menu:nth-child(1) .menu-title');
+    press(title, 'pointerdown');
+    const row = Array.from(document.querySelectorAll('#menubar .menu:nth-child(1) .menu-item'))
+      .find((r) => r.textContent === 'Review Game');
+    press(row, 'pointerup');
+    const box = document.getElementById('analysis');
+    const seen = { shown: !box.hidden, text: document.getElementById('analysis-text').textContent,
+      value: document.getElementById('analysis-bar').value };
+    press(title, 'pointerdown');
+    seen.menuOpened = !document.querySelector('#menubar .menu:nth-child(1) .menu-items').hidden;
+    press(title, 'pointerdown');
+    document.getElementById('analysis-cancel').click();
+    seen.hiddenByCancel = box.hidden;
+    seen.cancelSent = window.vexloJournal.at(-1);
+    return seen;
+  });
+  if (!during.shown || !/^Analysing the game: 0 of [1-9][0-9]* moves$/.test(during.text) ||
+      during.value !== 0) {
+    fail(`Review Game showed its progress as ${JSON.stringify(during)}`);
+  }
+  if (!during.menuOpened) {
+    fail('the menu did not open during the analysis');
+  }
+  if (!during.hiddenByCancel || during.cancelSent !== 'analysis-cancel 0') {
+    fail(`Cancel left the progress shown or sent "${during.cancelSent}"`);
+  }
+  await new Promise((resolve) => setTimeout(resolve, 200));
+  if (!(await page.$eval('#review', (v) => v.hidden)) ||
+      !(await page.$eval('#analysis', (v) => v.hidden)) ||
+      (await lastEvent()) !== 'analysis-cancel 0') {
+    fail('a review was made after Cancel, its progress came back, or a slice ran');
+  }
+  await comparePicture('Cancel leaves the board as it was');
   await menuCommand(0, 'Review Game');
   await waitFor('the review to open', () => !document.getElementById('review').hidden);
+  if (!(await page.$eval('#analysis', (v) => v.hidden))) {
+    fail('the progress stayed shown with the review open');
+  }
   await compareReview('Review Game opens the review at the first move');
   await noAxeViolations('the review open');
   await page.click('#review-next');

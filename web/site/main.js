@@ -16,6 +16,7 @@ import {
 import { drawCursor, drawPicture, fitCanvas, takeSurfaceSize } from './canvas.js';
 import { boardStarted, listen } from './input.js';
 import { buildMenus, closeMenus } from './menu.js';
+import { hideProgress, listenToProgress, showProgress } from './progress.js';
 import { hideReview, listenToReview, showReview } from './review.js';
 import {
   dropKeptGame, fixedClock, journalling, journalText, keep, keepGame, keptGame,
@@ -24,6 +25,7 @@ import {
 const pageMain = document.querySelector('main'); // everything of the page's is in its landmark
 const timers = new Map();
 const waits = new Map();
+let slice = null; // the analysis's next slice, while one is asked for
 let started = false;
 
 // The module's object: vexlo.js fills in its entries and its memory (HEAPU8).
@@ -120,6 +122,22 @@ const page = {
   hideReview() {
     hideReview();
   },
+  // The analysis's next slice runs on the event loop's next turn, after the input waiting; one
+  // that ended meanwhile (cancelled, or its game gone) has none to run.
+  queueSlice() {
+    slice = setTimeout(() => {
+      slice = null;
+      send('slice 0', () => program._vexlo_slice());
+    }, 0);
+  },
+  showProgress(done, total) {
+    showProgress(done, total);
+  },
+  hideProgress() {
+    clearTimeout(slice);
+    slice = null;
+    hideProgress();
+  },
   showReview() {
     showReview(program._vexlo_review_width(), program._vexlo_review_height(), (length) =>
       new Uint8ClampedArray(program.HEAPU8.buffer, program._vexlo_review_picture(), length),
@@ -132,6 +150,7 @@ listenToReview({
   click: (x, y) => send('review-at ' + x + ' ' + y, () => program._vexlo_review_click(x, y)),
   close: () => send('review-close 0', () => program._vexlo_review_close()),
 });
+listenToProgress(() => send('analysis-cancel 0', () => program._vexlo_cancel_analysis()));
 
 // --- The game in progress and the record files ------------------------------------------------
 
