@@ -967,6 +967,28 @@ async function phoneScreens(browser, address) {
       fail(`with the menus closed their titles say aria-expanded ${expanded.join()}`);
     }
 
+    // The review fits a phone's width, upright at 390 x 844 and at 360 x 640: the page never
+    // scrolls sideways, and the picture and Close lie on the screen.
+    await menuCommand(0, 'Review Game');
+    await waitFor('the review to open on a phone', () => !document.getElementById('review').hidden);
+    for (const [width, height] of [[390, 844], [360, 640]]) {
+      await page.setViewport({ width, height, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+      // A phone's browser widens its viewport to a page too wide for it, so the measure is the
+      // screen's width as well as the page's.
+      await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
+      const fit = await page.evaluate(() => ({
+        scroll: document.documentElement.scrollWidth,
+        inner: window.innerWidth,
+        picture: document.getElementById('review-picture').getBoundingClientRect().right,
+        close: document.getElementById('review-close').getBoundingClientRect().right,
+      }));
+      if (fit.inner !== width || fit.scroll > width || fit.picture > width || fit.close > width) {
+        fail(`at ${width} x ${height} the review does not fit: ${JSON.stringify(fit)}`);
+      }
+    }
+    await page.setViewport({ width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+    await page.click('#review-close');
+
     // Hint and Undo by their shortcuts; the cursor's mark is never in the picture.
     await pressChord(['Control', 'h']);
     await comparePicture('Ctrl+H marks a move');
