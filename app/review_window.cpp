@@ -104,10 +104,11 @@ void ReviewWindow::pictureChanged() {
     // A screen reader is told the picture's words, and speaks them as each step is taken.
     QStringList lines =
         QString::fromStdString(session_.reviewWords()).trimmed().split(QLatin1Char('\n'));
-    // After the move's line: the move played and Master's, in words.
+    // After the move's line: the move played, Master's and whether it was Hint's advice, in words.
     const GameReview& review = session_.review();
     int32_t at = 1;
-    for (const Spoken* spoken : {&review.playedWords(), &review.mastersWords()}) {
+    for (const Spoken* spoken :
+         {&review.playedWords(), &review.mastersWords(), &review.hintWords()}) {
         if (!spoken->silent() && at <= lines.size()) {
             lines.insert(at++, spokenText(*spoken));
         }

@@ -109,6 +109,7 @@ const char* const TEXTS[] = {
                       "Master's move: the jammer from lane %1, square %2 to lane %3, square %4."),
     QT_TRANSLATE_NOOP("vexlo", "Master's move: the runner from lane %1, square %2 to square %3."),
     QT_TRANSLATE_NOOP("vexlo", "Master's move: the runner from lane %1, square %2 home."),
+    QT_TRANSLATE_NOOP("vexlo", "This was Hint's advice."),
     QT_TRANSLATE_NOOP("vexlo", "You cannot move."),
     QT_TRANSLATE_NOOP("vexlo", "The computer cannot move."),
     QT_TRANSLATE_NOOP("vexlo", "The last move is taken back."),

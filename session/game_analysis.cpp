@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "ai/master_value.h"
+#include "ai/opponent.h"
 #include "ai/win_chance.h"
 #include "session/record_replay.h"
 
@@ -58,12 +59,16 @@ bool RecordAnalysis::start(const GameRecord& record, std::string& error, MasterC
     // The position each side moves from, taken when its die is rolled (or Undo gives the player
     // the die back), and judged when its move or pass follows.
     Position from;
+    // The searches' bookkeeping as the game held it then: Hint's advice depends on it.
+    SearchState fromSearch;
     bool ready = false;
+    Opponent adviser;
     const auto replayed = std::make_unique<ReplayedGame>();
     const bool ok = replayed->replay(record, error, [&](int32_t index, const Game& game) {
         const RecordEntry& entry = game.record.entries[static_cast<size_t>(index)];
         if (entry.kind == RecordKind::Roll || entry.kind == RecordKind::Undo) {
             from = game.state;
+            fromSearch = game.state;
             from.turn = turnOf(entry.kind == RecordKind::Undo ? Side::Human : entry.side);
             if (entry.kind == RecordKind::Roll) {
                 from.die = entry.die;
@@ -76,8 +81,13 @@ bool RecordAnalysis::start(const GameRecord& record, std::string& error, MasterC
             return;
         }
         ready = false;
-        pending_.push_back(Pending{from, entry.kind == RecordKind::Move ? entry.move() : Move{},
-                                   index, record.entries[static_cast<size_t>(index)].line});
+        const Move played = entry.kind == RecordKind::Move ? entry.move() : Move{};
+        // Hint's advice is quick beside Master's judgement, so it is taken here, in one go.
+        const Move hint = entry.side == Side::Human && !played.isNone()
+                              ? adviser.adviseHumanMove(from, fromSearch)
+                              : Move{};
+        pending_.push_back(
+            Pending{from, played, hint, index, record.entries[static_cast<size_t>(index)].line});
     });
     if (!ok) {
         pending_.clear();
@@ -95,6 +105,7 @@ void RecordAnalysis::analyseNext() {
     MoveAnalysis move = judgeMove(next.from, next.played, master_);
     move.entry = next.entry;
     move.line = next.line;
+    move.hint = next.hint;
     out_.moves.push_back(move);
 }
 

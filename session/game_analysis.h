@@ -51,6 +51,9 @@ struct MoveAnalysis {
     // faces' best chances.
     float luck = 0.0f;
     Position from{}; // the position judged, its die rolled
+    // Hint's advice for a player's die in that position, as the game would have marked it then
+    // (all zeros for the computer's moves, or where the player had no move).
+    Move hint{};
 };
 
 struct SideSummary {
@@ -93,6 +96,7 @@ class RecordAnalysis {
     struct Pending {
         Position from;
         Move played;
+        Move hint;
         int32_t entry;
         int32_t line;
     };

@@ -37,9 +37,12 @@ GameReview::GameReview(const GameAnalysis& analysis) {
     for (const MoveAnalysis& analysed : analysis.moves) {
         moves_.push_back(reviewMoveOf(analysed));
         const Board& before = analysed.from.board;
+        const bool hinted = analysed.side == Side::Human && !analysed.played.isNone() &&
+                            analysed.played == analysed.hint;
         said_.push_back(
             {spokenMove(before, analysed.side, analysed.played),
-             moves_.back().showBest ? spokenMastersMove(before, analysed.best) : Spoken{}});
+             moves_.back().showBest ? spokenMastersMove(before, analysed.best) : Spoken{},
+             hinted ? Spoken{WAS_HINTS_ADVICE} : Spoken{}});
     }
     const SideSummary& player = analysis.sides[static_cast<size_t>(sideIndex(Side::Human))];
     const SideSummary& computer = analysis.sides[static_cast<size_t>(sideIndex(Side::Computer))];

@@ -35,6 +35,8 @@ class GameReview {
     // player moved otherwise (silent where not).
     const Spoken& playedWords() const { return said_[static_cast<size_t>(current_)][0]; }
     const Spoken& mastersWords() const { return said_[static_cast<size_t>(current_)][1]; }
+    // Said where the player's move was the one Hint would have marked (silent where not).
+    const Spoken& hintWords() const { return said_[static_cast<size_t>(current_)][2]; }
 
     // Each returns whether the move shown changed; a step past either end stays there.
     bool step(ReviewStep step);
@@ -42,7 +44,7 @@ class GameReview {
 
   private:
     std::vector<ReviewMove> moves_;
-    std::vector<std::array<Spoken, 2>> said_;
+    std::vector<std::array<Spoken, 3>> said_;
     ReviewSummary summary_;
     int32_t current_ = 0;
 };

@@ -65,6 +65,9 @@ inline constexpr const char* MASTER_RUNNER =
     "Master's move: the runner from lane %1, square %2 to square %3.";
 inline constexpr const char* MASTER_BEAR_OFF =
     "Master's move: the runner from lane %1, square %2 home.";
+// A player's move in the review that Hint would have marked: Hint is a weaker adviser than
+// Master, so such a move may still lose chance.
+inline constexpr const char* WAS_HINTS_ADVICE = "This was Hint's advice.";
 
 // The move Hint marks, said once as it is marked.
 inline constexpr const char* HINT_JAMMER =
@@ -106,7 +109,7 @@ inline constexpr const char* COMPUTER_RACE =
     "The computer's race count: %1 squares to go, %2 jammers ahead";
 
 // Every text above, for the translation tools' list to be held against.
-inline constexpr std::array<const char*, 50> SPOKEN_TEXTS = {
+inline constexpr std::array<const char*, 51> SPOKEN_TEXTS = {
     YOU_ROLLED,
     COMPUTER_ROLLED,
     YOU_MOVED_JAMMER,
@@ -132,6 +135,7 @@ inline constexpr std::array<const char*, 50> SPOKEN_TEXTS = {
     MASTER_JAMMER,
     MASTER_RUNNER,
     MASTER_BEAR_OFF,
+    WAS_HINTS_ADVICE,
     CELL_NAME,
     CELL_EMPTY,
     CELL_CLOSED_TO_YOU,

@@ -18,6 +18,7 @@
 #include "core/levels.h"
 #include "engine/selfplay.h"
 #include "session/game_analysis.h"
+#include "session/game_review.h"
 #include "session/record_replay.h"
 
 namespace vexlo {
@@ -34,8 +35,9 @@ struct AnalysedGame {
     std::optional<Side> winner;
 };
 
-// `games` seeded self-play games of the computer at `level` against Hint, each analysed.
-std::vector<AnalysedGame> analysedGames(int32_t games, int32_t level, uint64_t seed,
+// `games` self-play games of the computer at `level` against Hint, each analysed; with a seed
+// the human's side plays a random move one time in eight.
+std::vector<AnalysedGame> analysedGames(int32_t games, int32_t level, std::optional<uint64_t> seed,
                                         MasterChoice master) {
     std::vector<std::string> records;
     SelfPlayOptions options;
@@ -193,6 +195,46 @@ TEST(GameAnalysisAgainstGames, AClassSaysWhatFollowsAndNeverFallsOnTheBestMove) 
         }
     }
     EXPECT_GT(judged, 10);
+}
+
+// The review says a player's move was Hint's advice exactly where the game's own Hint would have
+// marked it: the self-play player clicks the advice it is given in the real game, every move
+// unseeded and seven in eight seeded.
+TEST(GameAnalysisAgainstGames, TheReviewKnowsWhichMovesWereHintsAdvice) {
+    struct Case {
+        std::optional<uint64_t> seed;
+        bool allAdvised;
+    };
+    for (const Case& c : {Case{std::nullopt, true}, Case{15, false}}) {
+        int32_t advised = 0;
+        int32_t other = 0;
+        for (const AnalysedGame& game : analysedGames(4, ID_LEVEL_BEGINNER, c.seed, quickChoice)) {
+            GameReview review(game.analysis);
+            for (int32_t i = 0; i < review.moveCount(); ++i) {
+                review.goTo(i);
+                const MoveAnalysis& move = game.analysis.moves[static_cast<size_t>(i)];
+                const bool said = !review.hintWords().silent();
+                if (move.side == Side::Computer || move.played.isNone()) {
+                    EXPECT_FALSE(said) << "only the player's own moves: " << move.entry;
+                    continue;
+                }
+                EXPECT_EQ(said, move.played == move.hint) << move.entry;
+                if (said) {
+                    ++advised;
+                    EXPECT_EQ(filledIn(review.hintWords()), "This was Hint's advice.");
+                } else {
+                    ++other;
+                }
+            }
+        }
+        EXPECT_GT(advised, 40) << c.allAdvised;
+        if (c.allAdvised) {
+            EXPECT_EQ(other, 0) << "every move the advice";
+        } else {
+            EXPECT_GT(other, 0) << "a random move now and then";
+            EXPECT_GT(advised, 4 * other);
+        }
+    }
 }
 
 } // namespace

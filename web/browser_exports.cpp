@@ -214,7 +214,8 @@ EMSCRIPTEN_KEEPALIVE const char* vexlo_review_words() {
     // After the move's line: the move played and Master's, in words.
     std::string said;
     for (const vexlo::Spoken* spoken :
-         {&session.review().playedWords(), &session.review().mastersWords()}) {
+         {&session.review().playedWords(), &session.review().mastersWords(),
+          &session.review().hintWords()}) {
         if (!spoken->silent()) {
             said += vexlo::filledIn(*spoken) + "\n";
         }

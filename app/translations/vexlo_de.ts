@@ -554,6 +554,10 @@ um einen Läufer zu ziehen.</translation>
         <translation>Zug des Meisters: der Läufer von Bahn %1, Feld %2 ins Ziel.</translation>
     </message>
     <message>
+        <source>This was Hint&apos;s advice.</source>
+        <translation>Dieser Zug folgte dem Tipp.</translation>
+    </message>
+    <message>
         <source>You cannot move.</source>
         <translation>Sie können nicht ziehen.</translation>
     </message>

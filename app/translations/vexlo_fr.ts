@@ -554,6 +554,10 @@ pour déplacer un coureur.</translation>
         <translation>Coup de Maître : le coureur du couloir %1, case %2 à la maison.</translation>
     </message>
     <message>
+        <source>This was Hint&apos;s advice.</source>
+        <translation>Ce coup suivait l&apos;indice.</translation>
+    </message>
+    <message>
         <source>You cannot move.</source>
         <translation>Vous ne pouvez pas jouer.</translation>
     </message>
