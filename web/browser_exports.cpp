@@ -171,6 +171,11 @@ EMSCRIPTEN_KEEPALIVE void vexlo_wait_over(int wait) {
     frame().waitOver(wait);
 }
 
+// Whether a game is in progress (1) or none is (0: before the first, or once one is over).
+EMSCRIPTEN_KEEPALIVE int vexlo_game_active() {
+    return frame().game().state.gameActive;
+}
+
 // Whose turn it is (0 none, 111 the player, 444 the computer).
 EMSCRIPTEN_KEEPALIVE int vexlo_turn() {
     return frame().game().state.turn;

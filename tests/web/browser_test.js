@@ -896,6 +896,7 @@ async function phoneScreens(browser, address) {
     await page.goto(`${address}?clock=${CLOCK}`);
     await waitFor('the module to start on a phone', () => document.documentElement.dataset.ready === 'true');
     await pageStructure();
+    const beginAtStart = await rectOf('#begin');
     let board = await rectOf('#board');
     if (board.width < 0.95 * 390 || board.right > 390.01) {
       fail(`upright, the board is ${board.width} of a phone's 390 pixels wide`);
@@ -924,6 +925,15 @@ async function phoneScreens(browser, address) {
     await waitForTurn(HUMAN_TURN, 'the player\'s turn on a phone');
     if (!(await boardHasFocus())) {
       fail('the focus did not go back to the board when the box closed');
+    }
+    // During a game the line that says how to begin is gone, and nothing moved for it.
+    const beginInGame = await page.$eval('#begin', (p) => getComputedStyle(p).visibility);
+    if (beginInGame !== 'hidden') {
+      fail(`during a game the line that says how to begin is ${beginInGame}`);
+    }
+    const beginNow = await rectOf('#begin');
+    if (beginNow.top !== beginAtStart.top || beginNow.height !== beginAtStart.height) {
+      fail(`the line that says how to begin moved from ${beginAtStart.top} to ${beginNow.top}`);
     }
 
     // A tap at this scale lands on its cell.

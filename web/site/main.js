@@ -42,6 +42,14 @@ function send(line, call) {
   keepGameInProgress();
   saySentences(cString(program._vexlo_new_sentences()));
   refreshGrid();
+  showHowToBegin();
+}
+
+// The line under the board that says how to begin is there only while no game is in progress;
+// it keeps its room, so the page does not move as a game begins or ends.
+function showHowToBegin() {
+  document.getElementById('begin').style.visibility =
+    program._vexlo_game_active() === 1 ? 'hidden' : '';
 }
 
 // The game's keyboard cursor (vexlo_cursor): whether it is shown, its cell and its frame.
