@@ -58,7 +58,9 @@ class ReviewPicture final : public QWidget {
 };
 
 ReviewWindow::ReviewWindow(Session& session, QWidget* parent)
-    : QWidget(parent, Qt::Window), session_(session) {
+    // A dialog of the board's window, not a window of its own: the window manager keeps it
+    // above the board when the player clicks the board.
+    : QWidget(parent, Qt::Dialog), session_(session) {
     setWindowTitle(uiText(QT_TRANSLATE_NOOP("vexlo", "Review")));
     picture_ = new ReviewPicture(session, this);
     auto* column = new QVBoxLayout(this);

@@ -514,6 +514,47 @@ TEST_F(ReviewOnTheScreen, TheReviewWindowLiesInTheScreensAvailableArea) {
     }
 }
 
+TEST_F(ReviewOnTheScreen, AClickOnTheBoardsWindowLeavesTheReviewAboveIt) {
+    ASSERT_TRUE(waitUntil([&] { return serverWindow(frame->winId()).frame.top() > 0; }));
+    std::string error;
+    ASSERT_TRUE(frame->session().openRecord(testing::FIVE_MOVE_GAME, error)) << error;
+    frame->menu(0)->aboutToShow();
+    frame->action(ID_GAME_REVIEW)->trigger();
+    ASSERT_TRUE(waitUntil([&] { return frame->reviewWindow() != nullptr; }, 20000));
+    ReviewWindow* review = frame->reviewWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(review));
+    ASSERT_TRUE(waitUntil([&] { return serverWindow(review->winId()).frame.top() > 0; }));
+
+    // The window manager's stacking, bottom to top, as "_NET_CLIENT_LIST_STACKING(WINDOW): window
+    // id # 0x..., 0x...".
+    const auto stackedAbove = [&] {
+        const QStringList ids =
+            xTool(QStringLiteral("xprop"), {"-root", "_NET_CLIENT_LIST_STACKING"})
+                .section(QLatin1Char('#'), 1)
+                .split(QLatin1Char(','), Qt::SkipEmptyParts);
+        int32_t board = -1;
+        int32_t shown = -1;
+        for (int32_t i = 0; i < ids.size(); ++i) {
+            const qulonglong id = ids[i].trimmed().toULongLong(nullptr, 16);
+            board = id == frame->winId() ? i : board;
+            shown = id == review->winId() ? i : shown;
+        }
+        return board >= 0 && shown > board;
+    };
+    ASSERT_TRUE(waitUntil(stackedAbove)) << "the review opened under the board's window";
+    // A click on the board's caption, as a player brings the board's window forward.
+    const ServerWindow board = serverWindow(frame->winId());
+    const QPoint caption =
+        board.frameCorner() + QPoint(board.frame.left() + 40, board.frame.top() / 2);
+    xTool(QStringLiteral("xdotool"), {"mousemove", "--sync", QString::number(caption.x()),
+                                      QString::number(caption.y()), "click", "1"});
+    QTest::qWait(300);
+    EXPECT_TRUE(stackedAbove()) << "the review went under the board's window";
+    xTool(QStringLiteral("xdotool"), {"windowactivate", "--sync", QString::number(frame->winId())});
+    QTest::qWait(300);
+    EXPECT_TRUE(stackedAbove()) << "the review went under the board's window once it was active";
+}
+
 // ---------------------------------------------------------------------------------------------
 // With no window manager: any program may resize the window directly
 
