@@ -986,6 +986,22 @@ async function phoneScreens(browser, address) {
         fail(`at ${width} x ${height} the review does not fit: ${JSON.stringify(fit)}`);
       }
     }
+    // A tap on the chart's last column, scaled down as it is on the small phone, shows that move.
+    const chart = await page.$eval('#review-picture', (c) => {
+      const b = c.getBoundingClientRect();
+      return { left: b.left, top: b.top, width: b.width, height: b.height };
+    });
+    await page.touchscreen.tap(chart.left + ((REVIEW_CHART.right - 2 + 0.5) * chart.width) / REVIEW_WIDTH,
+                               chart.top + ((REVIEW_CHART.top + 5 + 0.5) * chart.height) / REVIEW_HEIGHT);
+    const tapped = await page.evaluate(() => window.vexloJournal.at(-1));
+    if (!tapped.startsWith('review-at ')) {
+      fail(`a tap on the chart on a phone sent "${tapped}"`);
+    }
+    const atLast = await page.$eval('#review-words', (p) => p.textContent.match(/Move (\d+) of (\d+)/));
+    if (!atLast || atLast[1] !== atLast[2]) {
+      fail(`a tap on the chart's last column on a phone shows ${atLast && atLast[0]}`);
+    }
+    await compareReview('a tap on the chart\'s last column on a phone shows the last move');
     await page.setViewport({ width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
     await page.click('#review-close');
 
