@@ -109,7 +109,7 @@ inline constexpr const char* COMPUTER_RACE =
     "The computer's race count: %1 squares to go, %2 jammers ahead";
 
 // Every text above, for the translation tools' list to be held against.
-inline constexpr std::array<const char*, 51> SPOKEN_TEXTS = {
+inline constexpr auto SPOKEN_TEXTS = std::to_array<const char*>({
     YOU_ROLLED,
     COMPUTER_ROLLED,
     YOU_MOVED_JAMMER,
@@ -161,7 +161,7 @@ inline constexpr std::array<const char*, 51> SPOKEN_TEXTS = {
     COMPUTER_HOME,
     YOUR_RACE,
     COMPUTER_RACE,
-};
+});
 
 // The sentence of one record line; silent for the lines a player does not need said (the
 // level, the opening roll, which its box tells).
