@@ -38,14 +38,14 @@ struct MasterRollout {
     // The continuations of each candidate, each with dice of its own.
     int32_t continuations = 8;
     // The turns each continuation plays after the candidate, both sides counted.
-    int32_t turns = 40;
+    int32_t turns = 4;
     // The first turns of each continuation whose luck is taken out.
-    int32_t luckTurns = 0;
+    int32_t luckTurns = 4;
     RolloutPolicy policy = RolloutPolicy::Network;
     // Further rounds (one continuation for every candidate) start only while fewer positions than
     // this have been judged by the network, so the work stays bounded in a crowded position; every
     // candidate always gets the same number of continuations.
-    int64_t evaluationBudget = 100000;
+    int64_t evaluationBudget = 60000;
 };
 constexpr int32_t MAX_ROLLOUT_CONTINUATIONS = 64;
 constexpr int32_t MAX_ROLLOUT_TURNS = 400;

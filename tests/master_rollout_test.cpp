@@ -11,7 +11,10 @@
 
 #include "ai/master_rollout.h"
 #include "ai/master_value.h"
+#include "ai/opponent.h"
 #include "ai_fixture.h"
+#include "core/levels.h"
+#include "core/mirror.h"
 
 namespace vexlo {
 namespace {
@@ -40,27 +43,62 @@ std::string nameOf(const Case& c) {
            std::to_string(c.die);
 }
 
-// A continuation written out plainly: the position after each greedy move of the side to move
-// with its die, the value before the die turned to the root's side, the first turns' luck (the
-// rolled face's chance over the six faces' mean, the roller's gain being the root's loss).
+// The Expert searches' move for the side to move with `die`, each side with its own searches'
+// state; the human's side sees the board turned over.
+Move expertMove(const Position& p, int32_t die, std::array<SearchState, 2>& searches) {
+    Opponent expert;
+    const bool turned = sideToMove(p) == Side::Human;
+    Position seen = turned ? mirrored(p) : p;
+    seen.die = die;
+    seen.computerMoveCount = 1;
+    const Move chosen = expert.chooseComputerMove(seen, ID_LEVEL_EXPERT, searches[turned ? 1 : 0]);
+    return turned ? mirroredMove(chosen) : chosen;
+}
+
+// A continuation written out plainly: the position after each move of the side to move with its
+// die, the value before the die turned to the root's side, the first turns' luck (the rolled
+// face's chance after the policy's move over the six faces' mean, the roller's gain being the
+// root's loss).
 float plainContinuation(const Position& position, int32_t die, const Move& move,
-                        int32_t continuation, int32_t turns, int32_t luckTurns, bool& ended) {
+                        int32_t continuation, int32_t turns, int32_t luckTurns,
+                        RolloutPolicy policy, bool& ended) {
     const Side root = sideToMove(position);
     const uint64_t seed = rolloutSeed(position, die);
     Position p = position;
     playMove(p, move, rolloutDie(seed, continuation, 0));
+    std::array<SearchState, 2> searches{};
     float luck = 0.0f;
     for (int32_t turn = 0; turn < turns; ++turn) {
         if (hasWon(p, Side::Human) || hasWon(p, Side::Computer)) {
             break;
         }
         const bool mine = sideToMove(p) == root;
+        if (policy == RolloutPolicy::Network) {
+            if (turn < luckTurns) {
+                const ChanceBeforeDie before = chanceBeforeDie(p, MASTER_WEIGHTS);
+                const float gain = before.withFace[static_cast<size_t>(p.die)] - before.chance;
+                luck += mine ? gain : -gain;
+            }
+            const Move chosen = greedyWinChanceMove(p, p.die, MASTER_WEIGHTS).move;
+            playMove(p, chosen, rolloutDie(seed, continuation, turn + 1));
+            continue;
+        }
         if (turn < luckTurns) {
-            const ChanceBeforeDie before = chanceBeforeDie(p, MASTER_WEIGHTS);
-            const float gain = before.withFace[static_cast<size_t>(p.die)] - before.chance;
+            float mean = 0.0f;
+            for (int32_t face = 0; face < DIE_FACES; ++face) {
+                std::array<SearchState, 2> trial = searches;
+                Position next = p;
+                playMove(next, expertMove(p, face, trial));
+                mean += 1.0f - winChance(MASTER_WEIGHTS, next);
+            }
+            mean /= DIE_FACES;
+            std::array<SearchState, 2> trial = searches;
+            Position next = p;
+            playMove(next, expertMove(p, p.die, trial));
+            const float gain = 1.0f - winChance(MASTER_WEIGHTS, next) - mean;
             luck += mine ? gain : -gain;
         }
-        const Move chosen = greedyWinChanceMove(p, p.die, MASTER_WEIGHTS).move;
+        const Move chosen = expertMove(p, p.die, searches);
         playMove(p, chosen, rolloutDie(seed, continuation, turn + 1));
     }
     ended = hasWon(p, Side::Human) || hasWon(p, Side::Computer);
@@ -103,18 +141,25 @@ TEST(MasterRollout, EachValueIsTheMeanOfItsContinuationsPlayedOutPlainly) {
     struct Depth {
         int32_t turns;
         int32_t luckTurns;
+        RolloutPolicy policy;
     };
+    constexpr RolloutPolicy NETWORK = RolloutPolicy::Network;
+    constexpr RolloutPolicy EXPERT = RolloutPolicy::Expert;
     bool anyEnded = false;
-    for (const Depth depth : {Depth{1, 0}, Depth{2, 0}, Depth{3, 2}, Depth{7, 1}, Depth{90, 0}}) {
+    for (const Depth depth : {Depth{1, 0, NETWORK}, Depth{2, 0, NETWORK}, Depth{3, 2, NETWORK},
+                              Depth{7, 1, NETWORK}, Depth{90, 0, NETWORK}, Depth{1, 1, EXPERT},
+                              Depth{4, 4, EXPERT}, Depth{5, 2, EXPERT}, Depth{90, 0, EXPERT}}) {
         for (const Case& c : CASES) {
             SCOPED_TRACE(nameOf(c) + ", " + std::to_string(depth.turns) + " turns, luck of " +
-                         std::to_string(depth.luckTurns));
+                         std::to_string(depth.luckTurns) +
+                         (depth.policy == EXPERT ? ", Expert" : ", network"));
             const Position position = positionFromBoard(boardOf(c.board), c.side);
             MasterRollout rollout;
             rollout.candidates = 3;
             rollout.continuations = 3;
             rollout.turns = depth.turns;
             rollout.luckTurns = depth.luckTurns;
+            rollout.policy = depth.policy;
             MasterRolloutValues values;
             masterRolloutValues(position, c.die, MASTER_WEIGHTS, rollout, values);
             ASSERT_EQ(values.rounds, rollout.continuations);
@@ -124,7 +169,7 @@ TEST(MasterRollout, EachValueIsTheMeanOfItsContinuationsPlayedOutPlainly) {
                     bool ended = false;
                     sum += plainContinuation(position, c.die,
                                              values.leading[static_cast<size_t>(i)].move, k,
-                                             depth.turns, depth.luckTurns, ended);
+                                             depth.turns, depth.luckTurns, depth.policy, ended);
                     anyEnded = anyEnded || ended;
                 }
                 EXPECT_NEAR(values.value[static_cast<size_t>(i)], sum / rollout.continuations,
