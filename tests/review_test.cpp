@@ -668,7 +668,7 @@ TEST(ReviewPicture, TheFixtureGamesPicturesAreTheOnesBothFrontendsShow) {
         uint64_t hash;
     };
     const Case cases[] = {
-        {3, 4050577010177408791ull}, {0, 8667498665713089152ull}, {8, 12734998608148784172ull}};
+        {3, 12692189465186942393ull}, {0, 2105128290413702950ull}, {8, 12637686949582920970ull}};
     for (const Case& c : cases) {
         EXPECT_EQ(fnv(picture(c.move)), c.hash) << "move " << c.move;
     }
@@ -679,6 +679,47 @@ TEST(ReviewPicture, TheFixtureGamesPicturesAreTheOnesBothFrontendsShow) {
     EXPECT_NE(first.pixel(REVIEW_CHART.left + 1, top), last.pixel(REVIEW_CHART.left + 1, top));
     EXPECT_NE(first.pixel(REVIEW_CHART.right - 2, top), last.pixel(REVIEW_CHART.right - 2, top));
     EXPECT_EQ(first.pixel(REVIEW_CHART.left + 1, top), last.pixel(REVIEW_CHART.right - 2, top));
+}
+
+// The chart's scale in its margin: 100 % at its top, 50 % at its middle line, 0 % at its bottom,
+// each label whole in the margin in every language's form of a percentage.
+TEST(ReviewPicture, TheChartsScaleStandsInItsMarginAtZeroHalfAndWhole) {
+    const GameReview review(fixtureAnalysis());
+    for (const char* percent : {"%1%", "%1 %"}) {
+        SCOPED_TRACE(percent);
+        ReviewTexts texts;
+        texts.percent = percent;
+        Bitmap picture;
+        paintReview(picture, artwork(), font(), review.moves(), 0, review.summary(), texts);
+        const std::string widest[] = {"100"};
+        EXPECT_LE(textWidth(font(), fillText(percent, widest)) + 4, REVIEW_CHART.left)
+            << "the widest label fits the margin";
+        // Each label's rows of ink, left of the ticks: at the top, the middle and the bottom.
+        const auto inkRows = [&](int32_t top, int32_t bottom) {
+            int32_t first = -1;
+            int32_t last = -1;
+            for (int32_t y = top; y < bottom; ++y) {
+                for (int32_t x = 0; x < REVIEW_CHART.left - 4; ++x) {
+                    if (picture.pixel(x, y) != BLACK) {
+                        first = first < 0 ? y : first;
+                        last = y;
+                        break;
+                    }
+                }
+            }
+            return std::pair{first, last};
+        };
+        const int32_t half = (REVIEW_CHART.top + REVIEW_CHART.bottom) / 2;
+        const auto [topFirst, topLast] = inkRows(REVIEW_CHART.top - 4, REVIEW_CHART.top + 14);
+        const auto [halfFirst, halfLast] = inkRows(half - 10, half + 10);
+        const auto [bottomFirst, bottomLast] =
+            inkRows(REVIEW_CHART.bottom - 14, REVIEW_CHART.bottom + 2);
+        EXPECT_LE(std::abs(topFirst - REVIEW_CHART.top), 1) << topFirst;
+        EXPECT_LE(std::abs((halfFirst + halfLast) / 2 - half), 1) << halfFirst << ".." << halfLast;
+        EXPECT_LE(std::abs(bottomLast - (REVIEW_CHART.bottom - 1)), 1) << bottomLast;
+        EXPECT_LT(topLast, halfFirst);
+        EXPECT_LT(halfLast, bottomFirst);
+    }
 }
 
 TEST(ReviewPicture, TheChartsColumnsCoverItAndEachClickFindsItsMove) {
@@ -693,8 +734,8 @@ TEST(ReviewPicture, TheChartsColumnsCoverItAndEachClickFindsItsMove) {
         {REVIEW_CHART.right, inside, 9, -1},
         {REVIEW_CHART.left + 10, REVIEW_CHART.top - 1, 9, -1},
         {REVIEW_CHART.left + 10, REVIEW_CHART.bottom, 9, -1},
-        {REVIEW_CHART.left + 66, inside, 9, 0}, // 610 / 9 = 67.8: column 1 starts at 77
-        {REVIEW_CHART.left + 67, inside, 9, 1},
+        {REVIEW_CHART.left + 63, inside, 9, 0}, // 578 / 9 = 64.2: column 1 starts 64 in
+        {REVIEW_CHART.left + 64, inside, 9, 1},
         {REVIEW_CHART.right - 1, inside, 1000, 999}, // more moves than pixels
         {REVIEW_CHART.left + 5, inside, 0, -1},
     };

@@ -29,7 +29,7 @@ const HEIGHT = 423;
 const REVIEW_WIDTH = 630;
 const REVIEW_HEIGHT = 612;
 // The review's chart of win chances, in the review picture's pixels.
-const REVIEW_CHART = { left: 10, top: 477, right: 620, bottom: 569 };
+const REVIEW_CHART = { left: 42, top: 477, right: 620, bottom: 569 };
 const HUMAN_TURN = 111;
 const COMPUTER_TURN = 444;
 const ID = { NEW: 40001, EXIT: 40002, UNDO: 40003, HINT: 40012, EXPERT: 40011 };
