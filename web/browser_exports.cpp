@@ -68,7 +68,9 @@ constexpr int REVIEW_CHART_HIGHEST = 256;
 vexlo::ReviewChartFrame pageChartFrame(int width, int height) {
     const int32_t markGap = std::max(1, height / 48);
     const int32_t markHeight = 2 * markGap;
-    return {vexlo::Rect{0, 0, width, height - markGap - markHeight}, markGap, markHeight};
+    // A gap between columns five pixels wide or more.
+    return {vexlo::Rect{0, 0, width, height - markGap - markHeight}, markGap, markHeight,
+            width / 5};
 }
 
 } // namespace
