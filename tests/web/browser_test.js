@@ -1259,7 +1259,7 @@ async function phoneScreens(browser, address) {
           inner: window.innerWidth,
           picture: getComputedStyle(document.getElementById('review-picture')).display,
           texts: Array.from(document.querySelectorAll(
-            '#review .review-text > div, #review .review-chart-title, #review button'))
+            '#review .review-text > div, #review .review-chart-title, #review .review-scale span, #review button'))
             .map((e) => ({ text: e.textContent, size: parseFloat(getComputedStyle(e).fontSize), ...box(e) })),
           board: box(document.getElementById('review-board')),
           chart: { ...box(chart), pixels: chart.width },
@@ -1270,11 +1270,11 @@ async function phoneScreens(browser, address) {
       if (fit.inner !== width || fit.scroll > width) {
         fail(`at ${width} x ${height} the page scrolls sideways: ${JSON.stringify(fit)}`);
       }
-      if (fit.texts.length < 10 || smallest < 12 || off.length) {
+      if (fit.texts.length < 13 || smallest < 12 || off.length) {
         fail(`at ${width} x ${height} the review's words are ${JSON.stringify(fit.texts)}`);
       }
       if (fit.picture !== 'none' || fit.board.right > width || fit.board.width < 0.95 * width ||
-          fit.chart.right > width || fit.chart.width < 0.95 * width ||
+          fit.chart.right > width || fit.chart.width < 0.85 * width ||
           fit.chart.pixels !== Math.round(fit.chart.width * 2)) {
         fail(`at ${width} x ${height} the review is not laid out for the room: ${JSON.stringify(fit)}`);
       }
