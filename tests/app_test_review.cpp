@@ -3,6 +3,7 @@
 // a window of its own beside the board that shows the session's review picture, and its buttons,
 // keys and chart step through the moves.
 
+#include <QFile>
 #include <QMenu>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -17,6 +18,7 @@
 #include "app/message_boxes.h"
 #include "app/review_placement.h"
 #include "app/review_window.h"
+#include "core/board.h"
 #include "core/clock.h"
 #include "core/menu.h"
 #include "opening_seconds.h"
@@ -147,6 +149,65 @@ TEST(ReviewWindowTest, TheAnalysisShowsItsProgressAndItsCancelOpensNoReview) {
     frame.menu(0)->aboutToShow();
     EXPECT_TRUE(frame.action(ID_GAME_REVIEW)->isEnabled());
     EXPECT_EQ(boxes.shown, 0);
+}
+
+// Yes to every question, as a player who wants another game at once.
+class YesBoxes final : public MessageBoxes {
+  public:
+    QStringList captions;
+    void showMessage(QWidget*, const QString&) override {}
+    bool askYesNo(QWidget*, const QString&, const QString& caption) override {
+        captions.push_back(caption);
+        return true;
+    }
+    void runDialog(QDialog&) override {}
+};
+
+std::string fileText(const std::string& path) {
+    QFile file(QString::fromStdString(path));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path;
+    return file.readAll().toStdString();
+}
+
+// The player wins, says Yes to another game, and Review Game in the new one, before its first
+// move, shows the game just won in the review's window.
+TEST(ReviewWindowTest, AfterAYesToAnotherGameReviewGameShowsTheGameJustEnded) {
+    SimulatedClock clock(testing::secondWhereOpeningGoesTo(HUMAN_TURN));
+    YesBoxes boxes;
+    CGameFrame frame(clock, boxes);
+    frame.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+    Session& session = frame.session();
+    std::string error;
+    ASSERT_TRUE(
+        session.openRecord(fileText(VEXLO_SOURCE_DIR "/tests/games/one_move_to_win.vexlo"), error))
+        << error;
+    const int32_t moves = session.game().record.moves() + 1;
+    session.onRightClick(cellIndex(6, 10)); // the last runner home
+    ASSERT_EQ(boxes.captions, QStringList{QStringLiteral("Game Over")});
+    ASSERT_EQ(session.game().state.gameActive, 1) << "another game";
+    EXPECT_EQ(session.game().state.turn, HUMAN_TURN);
+
+    QAction* review = frame.action(ID_GAME_REVIEW);
+    frame.menu(0)->aboutToShow();
+    ASSERT_TRUE(review->isEnabled()) << "the game just ended, though the new one has no move";
+    review->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(frame.reviewWindow() != nullptr, 20000);
+    ReviewWindow* window = frame.reviewWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    EXPECT_EQ(session.review().moveCount(), moves);
+    QTest::keyClick(window, Qt::Key_End);
+    EXPECT_TRUE(window->picture()->accessibleDescription().startsWith(
+        QStringLiteral("Move %1 of %1").arg(moves)))
+        << window->picture()->accessibleDescription().toStdString();
+    EXPECT_EQ(window->picture()->grab().toImage().convertToFormat(QImage::Format_RGB32),
+              toImage(session.reviewPicture()).convertToFormat(QImage::Format_RGB32));
+    // The new game goes on beside it.
+    frame.menu(0)->aboutToShow();
+    EXPECT_TRUE(frame.action(ID_GAME_HINT)->isEnabled());
+    QTest::keyClick(window, Qt::Key_Escape);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_FALSE(session.reviewOpen());
 }
 
 // The main window's frame at its usual place, and the review's frame, as openbox draws them.

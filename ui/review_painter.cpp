@@ -87,6 +87,31 @@ void paintBoardOf(Bitmap& picture, const Artwork& artwork, const ReviewMove& mov
     }
 }
 
+// The chart's scale, right-aligned in the margin on its left: 100 % level with its top, 50 % with
+// its middle line, 0 % with its bottom, each with a tick mark.
+void paintScale(Bitmap& picture, const Font& font, const ReviewTexts& texts) {
+    // The digits stand between rows 2 and 11 of a line of text: its top is moved up by the
+    // digits' middle to centre them on a height, and kept inside the chart at its two ends.
+    constexpr int32_t DIGITS_TOP = 2;
+    constexpr int32_t DIGITS_MIDDLE = 6;
+    constexpr int32_t DIGITS_BOTTOM = 11;
+    constexpr int32_t TICK = 3;
+    const struct {
+        int32_t percent;
+        int32_t top;
+    } marks[] = {{100, REVIEW_CHART.top - DIGITS_TOP},
+                 {50, chanceY(0.5f) - DIGITS_MIDDLE},
+                 {0, REVIEW_CHART.bottom - DIGITS_BOTTOM}};
+    for (const auto& mark : marks) {
+        const std::string value[] = {std::to_string(mark.percent)};
+        const std::string text = fillText(texts.percent, value);
+        const int32_t right = REVIEW_CHART.left - TICK - 2;
+        drawText(picture, font, right - textWidth(font, text), mark.top, text, TEXT_GREY);
+        const int32_t y = std::min(chanceY(mark.percent / 100.0f), REVIEW_CHART.bottom - 1);
+        fill(picture, REVIEW_CHART.left - TICK, y, REVIEW_CHART.left, y + 1, TEXT_GREY);
+    }
+}
+
 void paintChart(Bitmap& picture, const Font& font, std::span<const ReviewMove> moves,
                 int32_t current, const ReviewTexts& texts) {
     drawText(picture, font, TEXT_LEFT, CHART_TITLE_Y, texts.chartTitle, TEXT_GREY);
@@ -112,6 +137,7 @@ void paintChart(Bitmap& picture, const Font& font, std::span<const ReviewMove> m
     for (int32_t x = REVIEW_CHART.left; x < REVIEW_CHART.right; x += 2) {
         picture.setPixel(x, half, CHART_HALF);
     }
+    paintScale(picture, font, texts);
 }
 
 } // namespace

@@ -21,8 +21,9 @@ namespace vexlo {
 
 constexpr int32_t REVIEW_WIDTH = 630;
 constexpr int32_t REVIEW_HEIGHT = 612;
-// The chart: one column per move, the player's chance as the height of its bar.
-constexpr Rect REVIEW_CHART{10, 477, 620, 569};
+// The chart: one column per move, the player's chance as the height of its bar, with its scale
+// (0, 50 and 100 %) in the margin on its left.
+constexpr Rect REVIEW_CHART{42, 477, 620, 569};
 
 // One move as the review shows it.
 struct ReviewMove {
@@ -58,17 +59,18 @@ struct ReviewTexts {
     std::string bestMarked = "Master's move is marked on the board.";
     std::string chance = "Your win chance: %1%";
     std::string chartTitle = "Your win chance after each move";
+    std::string percent = "%1%"; // the chart's scale
     std::string accuracy = "Your accuracy: %1 points lost a move on average";
     std::string counts = "Inaccuracies: %1   Mistakes: %2   Blunders: %3";
     std::string luck = "Luck of the dice: you %1, the computer %2";
 };
 
 // Every text of the review, for a host that translates them one by one.
-constexpr size_t REVIEW_TEXT_COUNT = 15;
+constexpr size_t REVIEW_TEXT_COUNT = 16;
 inline std::array<std::string*, REVIEW_TEXT_COUNT> reviewTextFields(ReviewTexts& t) {
-    return {&t.moveOf,     &t.playerMoved, &t.computerMoved, &t.passed, &t.good,
-            &t.inaccuracy, &t.mistake,     &t.blunder,       &t.lost,   &t.bestMarked,
-            &t.chance,     &t.chartTitle,  &t.accuracy,      &t.counts, &t.luck};
+    return {&t.moveOf,  &t.playerMoved, &t.computerMoved, &t.passed,     &t.good,   &t.inaccuracy,
+            &t.mistake, &t.blunder,     &t.lost,          &t.bestMarked, &t.chance, &t.chartTitle,
+            &t.percent, &t.accuracy,    &t.counts,        &t.luck};
 }
 
 // The game's state the review's board is painted from: the position the move left, with the

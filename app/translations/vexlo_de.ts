@@ -446,6 +446,10 @@ um einen Läufer zu ziehen.</translation>
         <translation>Ihre Gewinnchance nach jedem Zug</translation>
     </message>
     <message>
+        <source>%1%</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
         <source>Your accuracy: %1 points lost a move on average</source>
         <translation>Ihre Genauigkeit: im Schnitt %1 Punkte verloren je Zug</translation>
     </message>

@@ -446,6 +446,10 @@ pour déplacer un coureur.</translation>
         <translation>Vos chances de gagner après chaque coup</translation>
     </message>
     <message>
+        <source>%1%</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
         <source>Your accuracy: %1 points lost a move on average</source>
         <translation>Votre précision : %1 points perdus par coup en moyenne</translation>
     </message>

@@ -30,7 +30,7 @@ const HEIGHT = 423;
 const REVIEW_WIDTH = 630;
 const REVIEW_HEIGHT = 612;
 // The review's chart of win chances, in the review picture's pixels.
-const REVIEW_CHART = { left: 10, top: 477, right: 620, bottom: 569 };
+const REVIEW_CHART = { left: 42, top: 477, right: 620, bottom: 569 };
 const HUMAN_TURN = 111;
 const COMPUTER_TURN = 444;
 const ID = { NEW: 40001, EXIT: 40002, UNDO: 40003, HINT: 40012, EXPERT: 40011 };
@@ -108,6 +108,42 @@ const compareReview = (what) => compareCanvas(what, {
   canvasId: 'review-picture', width: REVIEW_WIDTH, height: REVIEW_HEIGHT, referenceArgs: ['--review'],
   name: 'review ',
 });
+
+// A game won by its last move, then Yes to another: before the new game's first move of the
+// player Review Game reviews the game just won (all its moves, the last one its end), the new game
+// goes on beside it, and Escape in the review closes it with the focus back on the board.
+async function reviewAfterAnotherGame() {
+  const nearlyWon = fs.readFileSync(path.join(__dirname, '..', 'games', 'one_move_to_win.vexlo'), 'utf8');
+  const before = await journalLength();
+  await dropFile('one_move_to_win.vexlo', nearlyWon);
+  await waitFor('the nearly won game to open', (length) => window.vexloJournal.length > length, before);
+  const moves = await legalMoves();
+  const p = await clientPoint(moves.runner[0], moves.runner[1]);
+  await page.mouse.click(p.x, p.y, { button: 'right' });
+  await expectBox('Game Over', 'Congratulations, you win!\n\nWould you like to play again?', ['Yes', 'No'], false);
+  await comparePicture('the last runner home: the game is won');
+  await clickButton('Yes');
+  await untilPlayersTurn('the player\'s turn in the game after the one won');
+  await comparePicture('Yes begins another game');
+  await menuCommand(0, 'Review Game');
+  await waitFor('the review of the game won to open', () => !document.getElementById('review').hidden);
+  await page.focus('#review-picture');
+  await page.keyboard.press('End');
+  const played = nearlyWon.split('\n').filter((line) => /^move /.test(line)).length + 1;
+  const words = await page.$eval('#review-words', (p) => p.textContent);
+  if (!words.startsWith(`Move ${played} of ${played}:`)) {
+    fail(`the review after Yes says "${words}", not the last of the ${played} moves of the game won`);
+  }
+  await compareReview('the review after Yes is of the game won, at its last move');
+  await comparePicture('the new game beside the review');
+  await page.keyboard.press('Escape');
+  if (!(await page.$eval('#review', (v) => v.hidden)) || !(await boardHasFocus())) {
+    fail('Escape in the review did not close it and give the focus back to the board');
+  }
+  if ((await page.evaluate(() => window.vexloJournal.at(-1))) !== 'review-close 0') {
+    fail('Escape did not tell the game the review closed');
+  }
+}
 
 // The review: Review Game opens it below the board with the game's first move; its buttons, its
 // keys and its chart step through the moves, each picture the native one; Close takes it away
@@ -1738,6 +1774,8 @@ async function main() {
     await page.keyboard.press('Escape');
     await waitForTurn(HUMAN_TURN, 'the player\'s turn in the new game');
     await comparePicture('the new game\'s opening roll answered by Escape');
+
+    await reviewAfterAnotherGame();
 
     // Exit asks, then shows the title picture again: a page cannot close its tab.
     await menuCommand(0, 'Exit');

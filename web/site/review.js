@@ -2,7 +2,8 @@
 // The review of a game (Game -> Review Game), below the board: the game's own picture of it in a
 // canvas of its own, drawn by the module's painters exactly as the desktop's window shows it, the
 // buttons First, Previous, Next and Last, and Close. While the review has the focus, Home, Left,
-// Right and End step through the moves; a click on the chart shows that move.
+// Right and End step through the moves and Escape closes it, as on the desktop; a click on the
+// chart shows that move.
 
 import { focusBoard } from './board_grid.js';
 
@@ -18,19 +19,25 @@ export function listenToReview(events) {
   for (const [id, step] of Object.entries(STEPS)) {
     document.getElementById(id).addEventListener('click', () => events.step(step));
   }
-  document.getElementById('review-close').addEventListener('click', () => {
+  const close = () => {
     view.hidden = true;
     events.close();
-    // The focus was on the review's Close, which has gone: it goes back to the board.
+    // The focus was in the review, which has gone: it goes back to the board.
     focusBoard();
-  });
+  };
+  document.getElementById('review-close').addEventListener('click', close);
   view.addEventListener('keydown', (event) => {
-    const step = KEYS.get(event.key);
-    if (step === undefined || event.ctrlKey || event.altKey || event.metaKey) {
+    if (event.ctrlKey || event.altKey || event.metaKey) {
       return;
     }
-    event.preventDefault();
-    events.step(step);
+    const step = KEYS.get(event.key);
+    if (event.key === 'Escape') {
+      event.preventDefault();
+      close();
+    } else if (step !== undefined) {
+      event.preventDefault();
+      events.step(step);
+    }
   });
   picture.addEventListener('click', (event) => {
     const r = picture.getBoundingClientRect();
