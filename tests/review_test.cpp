@@ -478,15 +478,18 @@ TEST(SessionReview, TheGameThatEndedIsReviewedUntilThePlayersFirstMoveInTheNext)
             table.computerPlays();
         }
         ASSERT_TRUE(session.commandEnabled(ID_GAME_REVIEW));
-        session.onCommand(ID_GAME_REVIEW);
-        table.expectReviewOfTheGameThatEnded();
+        // The review itself once: Master's judgement of a whole game takes its time.
+        if (yes) {
+            session.onCommand(ID_GAME_REVIEW);
+            table.expectReviewOfTheGameThatEnded();
+        }
 
         // The player's first move: the review stays, and the new game is the one to review next.
         table.playerMoves();
-        EXPECT_TRUE(session.reviewOpen()) << "the new game goes on";
+        EXPECT_EQ(session.reviewOpen(), yes) << "the new game goes on";
         EXPECT_FALSE(session.reviewsFinishedGame());
         table.computerPlays();
-        EXPECT_TRUE(session.reviewOpen());
+        EXPECT_EQ(session.reviewOpen(), yes);
         session.closeReview();
         session.onCommand(ID_GAME_REVIEW);
         ASSERT_TRUE(session.reviewOpen());

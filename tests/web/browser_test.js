@@ -14,6 +14,7 @@ const path = require('path');
 const { spawnSync } = require('child_process');
 const { launchHeadless } = require('./headless_chromium.js');
 const { serve } = require(path.join(__dirname, '..', '..', 'web', 'serve.js'));
+const { FIRST_VISIT_AIM, firstVisitSize, kb } = require('./site_size.js');
 
 const [siteDir, referenceProgram, chromium = '/usr/bin/chromium'] = process.argv.slice(2);
 if (!siteDir || !referenceProgram) {
@@ -1827,7 +1828,20 @@ async function updateReachesThePlayer(browser) {
   }
 }
 
+// A first visit downloads the program and the page: within the aim, gzipped, or the site has
+// grown past what a phone on a slow line should wait for.
+function checkFirstVisitSize() {
+  steps++;
+  const size = firstVisitSize(siteDir);
+  if (size > FIRST_VISIT_AIM) {
+    fail(`a first visit downloads ${kb(size)} gzipped, above the aim of ${kb(FIRST_VISIT_AIM)}`);
+  }
+  console.log(`ok ${steps} - a first visit downloads ${kb(size)} gzipped (at most ` +
+              `${kb(FIRST_VISIT_AIM)})`);
+}
+
 async function main() {
+  checkFirstVisitSize();
   const server = await serve(siteDir, 0);
   const address = `http://127.0.0.1:${server.address().port}/`;
   const browser = await launchHeadless(chromium);
