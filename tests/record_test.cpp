@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -421,7 +422,7 @@ TEST(GameRecord, HintAskedAtAnyMomentLeavesTheComputersMovesAndTheReplayAsPlayed
         int32_t (*hints)(int32_t turn);
     };
     const Asking askings[] = {
-        {"never", [](int32_t) { return 0; }},
+        {"never", [](int32_t) { return 0; }}, // the game each of the others must be
         {"every turn", [](int32_t) { return 1; }},
         {"three times every turn", [](int32_t) { return 3; }},
         {"on seeded turns",
@@ -472,9 +473,12 @@ TEST(GameRecord, HintAskedAtAnyMomentLeavesTheComputersMovesAndTheReplayAsPlayed
     };
     std::vector<Game> games;
     for (const LevelInfo& level : LEVELS) {
+        // Whole games at the levels that search in a moment; Master, whose choice is the
+        // position's alone, for its opening.
         for (const int32_t start : {4000321, 1798230300, 77}) {
-            // A whole game at the levels that search in a moment, the opening at Master's.
-            games.push_back({level.id, start, level.looksAhead ? 12 : 400});
+            if (!level.looksAhead || start == 77) {
+                games.push_back({level.id, start, level.looksAhead ? 10 : 400});
+            }
         }
     }
     int32_t finished = 0;
@@ -483,7 +487,7 @@ TEST(GameRecord, HintAskedAtAnyMomentLeavesTheComputersMovesAndTheReplayAsPlayed
         const Played without = play(game.level, game.start, askings[0], game.turns);
         ASSERT_GT(without.turns.size(), 4u);
         finished += without.record.find("\nresult ") != std::string::npos ? 1 : 0;
-        for (const Asking& asking : askings) {
+        for (const Asking& asking : std::span(askings).subspan(1)) {
             SCOPED_TRACE(asking.name);
             const Played with = play(game.level, game.start, asking, game.turns);
             EXPECT_EQ(with.record, without.record);

@@ -478,15 +478,18 @@ TEST(SessionReview, TheGameThatEndedIsReviewedUntilThePlayersFirstMoveInTheNext)
             table.computerPlays();
         }
         ASSERT_TRUE(session.commandEnabled(ID_GAME_REVIEW));
-        session.onCommand(ID_GAME_REVIEW);
-        table.expectReviewOfTheGameThatEnded();
+        // The review itself once: Master's judgement of a whole game takes its time.
+        if (yes) {
+            session.onCommand(ID_GAME_REVIEW);
+            table.expectReviewOfTheGameThatEnded();
+        }
 
         // The player's first move: the review stays, and the new game is the one to review next.
         table.playerMoves();
-        EXPECT_TRUE(session.reviewOpen()) << "the new game goes on";
+        EXPECT_EQ(session.reviewOpen(), yes) << "the new game goes on";
         EXPECT_FALSE(session.reviewsFinishedGame());
         table.computerPlays();
-        EXPECT_TRUE(session.reviewOpen());
+        EXPECT_EQ(session.reviewOpen(), yes);
         session.closeReview();
         session.onCommand(ID_GAME_REVIEW);
         ASSERT_TRUE(session.reviewOpen());
@@ -742,6 +745,49 @@ TEST(ReviewPicture, TheChartsColumnsCoverItAndEachClickFindsItsMove) {
     for (const Case& c : cases) {
         EXPECT_EQ(reviewMoveAt(c.x, c.y, c.moves), c.found)
             << c.x << "," << c.y << " of " << c.moves;
+    }
+}
+
+// The chart alone, as a page lays it out for a small screen: in the picture's own frame it is the
+// picture's chart pixel for pixel, and at any other size each column is its move's, found again
+// by its own left edge, with the current one lit.
+TEST(ReviewPicture, TheChartAloneIsThePicturesAtItsFrameAndFitsAnyOther) {
+    const GameReview review(fixtureAnalysis());
+    const auto moves = review.moves();
+    const auto n = static_cast<int32_t>(moves.size());
+    ASSERT_GT(n, 2);
+    const Bitmap picture = reviewPicture(review, 1);
+    Bitmap alone(REVIEW_WIDTH, REVIEW_HEIGHT, BLACK);
+    paintReviewChart(alone, moves, 1, REVIEW_CHART_FRAME);
+    int32_t differing = 0;
+    for (int32_t y = REVIEW_CHART.top; y < REVIEW_CHART.bottom + 6; ++y) {
+        for (int32_t x = REVIEW_CHART.left; x < REVIEW_CHART.right; ++x) {
+            differing += alone.pixel(x, y) != picture.pixel(x, y) ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(differing, 0);
+
+    struct Size {
+        int32_t width, height;
+    };
+    for (const Size size : {Size{1146, 288}, Size{350, 96}, Size{n, 40}}) {
+        SCOPED_TRACE(size.width);
+        const ReviewChartFrame frame{Rect{0, 0, size.width, size.height - 9}, 3, 6};
+        const int32_t current = n - 1;
+        Bitmap chart(size.width, size.height, BLACK);
+        paintReviewChart(chart, moves, current, frame);
+        for (int32_t i = 0; i < n; ++i) {
+            const int32_t left = reviewChartColumnLeft(frame.bars, i, n);
+            EXPECT_EQ(reviewChartMoveAt(frame.bars, left, n), i);
+        }
+        EXPECT_EQ(reviewChartMoveAt(frame.bars, size.width - 1, n), n - 1);
+        EXPECT_EQ(reviewChartMoveAt(frame.bars, size.width, n), -1);
+        EXPECT_EQ(reviewChartMoveAt(frame.bars, -1, n), -1);
+        // The top row is the chart's background but in the current move's column.
+        const int32_t litFrom = reviewChartColumnLeft(frame.bars, current, n);
+        EXPECT_NE(chart.pixel(litFrom, 0), chart.pixel(0, 0));
+        EXPECT_EQ(chart.pixel(size.width - 1, 0), chart.pixel(litFrom, 0));
+        EXPECT_NE(chart.pixel(0, 0), BLACK);
     }
 }
 

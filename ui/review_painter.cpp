@@ -29,8 +29,6 @@ constexpr std::array<Pixel, 4> CLASS_COLOURS{rgb(165, 165, 165), rgb(255, 220, 0
 
 constexpr int32_t LINE_Y[] = {426, 442};
 constexpr int32_t CHART_TITLE_Y = 461;
-constexpr int32_t CLASS_MARK_TOP = REVIEW_CHART.bottom + 2;
-constexpr int32_t CLASS_MARK_HEIGHT = 4;
 constexpr int32_t SUMMARY_Y[] = {579, 595};
 constexpr int32_t TEXT_LEFT = 10;
 
@@ -56,15 +54,10 @@ std::string signedPoints(float chance) {
     return number("%+.1f", chance * 100.0f);
 }
 
-// Column i of n across the chart: [left, right).
-int32_t columnLeft(int32_t i, int32_t n) {
-    return REVIEW_CHART.left + static_cast<int32_t>(int64_t{REVIEW_CHART.width()} * i / n);
-}
-
-int32_t chanceY(float chance) {
+int32_t chanceY(const Rect& bars, float chance) {
     const float clamped = std::clamp(chance, 0.0f, 1.0f);
-    return REVIEW_CHART.bottom -
-           static_cast<int32_t>(std::lround(clamped * static_cast<float>(REVIEW_CHART.height())));
+    return bars.bottom -
+           static_cast<int32_t>(std::lround(clamped * static_cast<float>(bars.height())));
 }
 
 void paintBoardOf(Bitmap& picture, const Artwork& artwork, const ReviewMove& move) {
@@ -100,14 +93,15 @@ void paintScale(Bitmap& picture, const Font& font, const ReviewTexts& texts) {
         int32_t percent;
         int32_t top;
     } marks[] = {{100, REVIEW_CHART.top - DIGITS_TOP},
-                 {50, chanceY(0.5f) - DIGITS_MIDDLE},
+                 {50, chanceY(REVIEW_CHART, 0.5f) - DIGITS_MIDDLE},
                  {0, REVIEW_CHART.bottom - DIGITS_BOTTOM}};
     for (const auto& mark : marks) {
         const std::string value[] = {std::to_string(mark.percent)};
         const std::string text = fillText(texts.percent, value);
         const int32_t right = REVIEW_CHART.left - TICK - 2;
         drawText(picture, font, right - textWidth(font, text), mark.top, text, TEXT_GREY);
-        const int32_t y = std::min(chanceY(mark.percent / 100.0f), REVIEW_CHART.bottom - 1);
+        const int32_t y =
+            std::min(chanceY(REVIEW_CHART, mark.percent / 100.0f), REVIEW_CHART.bottom - 1);
         fill(picture, REVIEW_CHART.left - TICK, y, REVIEW_CHART.left, y + 1, TEXT_GREY);
     }
 }
@@ -115,28 +109,7 @@ void paintScale(Bitmap& picture, const Font& font, const ReviewTexts& texts) {
 void paintChart(Bitmap& picture, const Font& font, std::span<const ReviewMove> moves,
                 int32_t current, const ReviewTexts& texts) {
     drawText(picture, font, TEXT_LEFT, CHART_TITLE_Y, texts.chartTitle, TEXT_GREY);
-    fill(picture, REVIEW_CHART.left, REVIEW_CHART.top, REVIEW_CHART.right, REVIEW_CHART.bottom,
-         CHART_BACK);
-    const auto n = static_cast<int32_t>(moves.size());
-    fill(picture, columnLeft(current, n), REVIEW_CHART.top, columnLeft(current + 1, n),
-         REVIEW_CHART.bottom, CHART_CURRENT);
-    const int32_t half = chanceY(0.5f);
-    for (int32_t i = 0; i < n; ++i) {
-        const ReviewMove& move = moves[static_cast<size_t>(i)];
-        const int32_t left = columnLeft(i, n);
-        // A gap between columns wide enough to have one.
-        const int32_t right = std::max(left + 1, columnLeft(i + 1, n) - (n <= 120 ? 1 : 0));
-        const int32_t y = chanceY(move.playerChance);
-        const Pixel colour = move.side == Side::Human ? PLAYER_COLOUR : COMPUTER_COLOUR;
-        fill(picture, left, std::min(y, half), right, std::max(y, half) + 1, colour);
-        if (move.side == Side::Human && move.moveClass > 0) {
-            fill(picture, left, CLASS_MARK_TOP, right, CLASS_MARK_TOP + CLASS_MARK_HEIGHT,
-                 CLASS_COLOURS[static_cast<size_t>(move.moveClass)]);
-        }
-    }
-    for (int32_t x = REVIEW_CHART.left; x < REVIEW_CHART.right; x += 2) {
-        picture.setPixel(x, half, CHART_HALF);
-    }
+    paintReviewChart(picture, moves, current, REVIEW_CHART_FRAME);
     paintScale(picture, font, texts);
 }
 
@@ -243,19 +216,64 @@ std::string reviewWords(std::span<const ReviewMove> moves, int32_t current,
 }
 
 int32_t reviewMoveAt(int32_t x, int32_t y, int32_t moveCount) {
-    if (moveCount <= 0 || !REVIEW_CHART.contains(x, y)) {
+    if (!REVIEW_CHART.contains(x, y)) {
         return -1;
     }
-    const int64_t column = int64_t{x - REVIEW_CHART.left} * moveCount / REVIEW_CHART.width();
-    // columnLeft rounds down, so the column found may start just past x: step back to it.
+    return reviewChartMoveAt(REVIEW_CHART, x, moveCount);
+}
+
+// Column i of n across the chart: [left, right).
+int32_t reviewChartColumnLeft(const Rect& bars, int32_t move, int32_t moveCount) {
+    return bars.left + static_cast<int32_t>(int64_t{bars.width()} * move / moveCount);
+}
+
+int32_t reviewChartMoveAt(const Rect& bars, int32_t x, int32_t moveCount) {
+    if (moveCount <= 0 || bars.width() <= 0 || x < bars.left || x >= bars.right) {
+        return -1;
+    }
+    const int64_t column = int64_t{x - bars.left} * moveCount / bars.width();
+    // The columns' lefts round down, so the column found may start just past x: step back to it.
     int32_t i = static_cast<int32_t>(std::min<int64_t>(column, moveCount - 1));
-    while (i > 0 && columnLeft(i, moveCount) > x) {
+    while (i > 0 && reviewChartColumnLeft(bars, i, moveCount) > x) {
         --i;
     }
-    while (i + 1 < moveCount && columnLeft(i + 1, moveCount) <= x) {
+    while (i + 1 < moveCount && reviewChartColumnLeft(bars, i + 1, moveCount) <= x) {
         ++i;
     }
     return i;
+}
+
+void paintReviewChart(Bitmap& picture, std::span<const ReviewMove> moves, int32_t current,
+                      const ReviewChartFrame& frame) {
+    const Rect& bars = frame.bars;
+    fill(picture, bars.left, bars.top, bars.right, bars.bottom, CHART_BACK);
+    const auto n = static_cast<int32_t>(moves.size());
+    if (n == 0) {
+        return;
+    }
+    current = std::clamp(current, 0, n - 1);
+    fill(picture, reviewChartColumnLeft(bars, current, n), bars.top,
+         reviewChartColumnLeft(bars, current + 1, n), bars.bottom, CHART_CURRENT);
+    const int32_t half = chanceY(bars, 0.5f);
+    const int32_t markTop = bars.bottom + frame.markGap;
+    // A gap between columns wide enough to have one.
+    const bool gaps = n <= frame.mostWithGaps;
+    for (int32_t i = 0; i < n; ++i) {
+        const ReviewMove& move = moves[static_cast<size_t>(i)];
+        const int32_t left = reviewChartColumnLeft(bars, i, n);
+        const int32_t right =
+            std::max(left + 1, reviewChartColumnLeft(bars, i + 1, n) - (gaps ? 1 : 0));
+        const int32_t y = chanceY(bars, move.playerChance);
+        const Pixel colour = move.side == Side::Human ? PLAYER_COLOUR : COMPUTER_COLOUR;
+        fill(picture, left, std::min(y, half), right, std::max(y, half) + 1, colour);
+        if (move.side == Side::Human && move.moveClass > 0) {
+            fill(picture, left, markTop, right, markTop + frame.markHeight,
+                 CLASS_COLOURS[static_cast<size_t>(std::clamp(move.moveClass, 0, 3))]);
+        }
+    }
+    for (int32_t x = bars.left; x < bars.right; x += 2) {
+        picture.setPixel(x, half, CHART_HALF);
+    }
 }
 
 } // namespace vexlo

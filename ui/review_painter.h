@@ -107,4 +107,22 @@ void paintReview(Bitmap& picture, const Artwork& artwork, const Font& font,
 // The move whose chart column holds the picture point (x, y), or -1 outside the chart.
 int32_t reviewMoveAt(int32_t x, int32_t y, int32_t moveCount);
 
+// The chart alone, for a host that lays the review out for a screen of its own size: the bars
+// in `bars`, the marks of the player's weaker moves `markGap` pixels below them and
+// `markHeight` high, and a gap between the columns while there are no more than `mostWithGaps`.
+// The picture's own chart is REVIEW_CHART_FRAME.
+struct ReviewChartFrame {
+    Rect bars;
+    int32_t markGap = 2;
+    int32_t markHeight = 4;
+    int32_t mostWithGaps = 120;
+};
+constexpr ReviewChartFrame REVIEW_CHART_FRAME{REVIEW_CHART, 2, 4, 120};
+void paintReviewChart(Bitmap& picture, std::span<const ReviewMove> moves, int32_t current,
+                      const ReviewChartFrame& frame);
+// The move whose column of a chart with `bars` holds x (at any height), or -1 outside it; and
+// where column `move` of such a chart starts.
+int32_t reviewChartMoveAt(const Rect& bars, int32_t x, int32_t moveCount);
+int32_t reviewChartColumnLeft(const Rect& bars, int32_t move, int32_t moveCount);
+
 } // namespace vexlo

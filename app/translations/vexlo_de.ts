@@ -682,8 +682,8 @@ um einen Läufer zu ziehen.</translation>
         <translation>Rennstand des Computers: noch %1 Felder, %2 Sperrsteine voraus</translation>
     </message>
     <message>
-        <source>Analysing the game: %1 of %2 moves</source>
-        <translation>Die Partie wird analysiert: %1 von %2 Zügen</translation>
+        <source>Analysing the game: %1 of %2 moves.</source>
+        <translation>Die Partie wird analysiert: %1 von %2 Zügen.</translation>
     </message>
     <message>
         <source>Cancel</source>

@@ -682,8 +682,8 @@ pour déplacer un coureur.</translation>
         <translation>Compteur de course de l&apos;ordinateur&#xa0;: encore %1 cases, %2 bloqueurs devant</translation>
     </message>
     <message>
-        <source>Analysing the game: %1 of %2 moves</source>
-        <translation>Analyse de la partie&#xa0;: %1 coups sur %2</translation>
+        <source>Analysing the game: %1 of %2 moves.</source>
+        <translation>Analyse de la partie&#xa0;: %1 coups sur %2.</translation>
     </message>
     <message>
         <source>Cancel</source>

@@ -3,9 +3,11 @@
 // canvas of its own, drawn by the module's painters exactly as the desktop's window shows it, the
 // buttons First, Previous, Next and Last, and Close. While the review has the focus, Home, Left,
 // Right and End step through the moves and Escape closes it, as on the desktop; a click on the
-// chart shows that move.
+// chart shows that move. On a narrow screen the review is laid out for the room
+// (review_narrow.js).
 
 import { focusBoard } from './board_grid.js';
+import { layOutNarrowReview, listenToNarrowReview, reviewFocus, tookBySwipe } from './review_narrow.js';
 
 const view = document.getElementById('review');
 const picture = document.getElementById('review-picture');
@@ -14,8 +16,10 @@ const context = picture.getContext('2d', { alpha: false });
 const STEPS = { 'review-first': 0, 'review-previous': 1, 'review-next': 2, 'review-last': 3 };
 const KEYS = new Map([['Home', 0], ['ArrowLeft', 1], ['ArrowRight', 2], ['End', 3]]);
 
-// `events` has step(step), click(x, y) and close(), each of them one event of the game.
+// `events` has step(step), click(x, y) and close(), each of them one event of the game, and
+// chart(width, height), chartX(x, width) and chartY() for the narrow screen's chart.
 export function listenToReview(events) {
+  listenToNarrowReview(events, picture);
   for (const [id, step] of Object.entries(STEPS)) {
     document.getElementById(id).addEventListener('click', () => events.step(step));
   }
@@ -40,6 +44,9 @@ export function listenToReview(events) {
     }
   });
   picture.addEventListener('click', (event) => {
+    if (tookBySwipe(picture)) {
+      return;
+    }
     const r = picture.getBoundingClientRect();
     events.click(Math.floor(((event.clientX - r.left) * picture.width) / r.width),
                  Math.floor(((event.clientY - r.top) * picture.height) / r.height));
@@ -68,9 +75,11 @@ export function showReview(width, height, bytes, text) {
     picture.height = height;
   }
   context.putImageData(new ImageData(bytes(width * height * 4), width, height), 0, 0);
-  if (view.hidden) {
-    view.hidden = false;
-    picture.focus({ preventScroll: true });
+  const opening = view.hidden;
+  view.hidden = false;
+  layOutNarrowReview(picture, text);
+  if (opening) {
+    reviewFocus(picture).focus({ preventScroll: true });
     view.scrollIntoView({ block: 'nearest' });
   }
 }
