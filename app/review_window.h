@@ -2,10 +2,10 @@
 #pragma once
 // The review of a game in a window of its own beside the board: the session's review picture,
 // drawn at the screen's pixel ratio like the board, under it the move shown in words (the move
-// played, Master's where it differs, and whether it was Hint's advice), and the buttons First, Previous, Next, Last
-// and Close with the keys Home, Left, Right, End and Escape; the game's shortcuts work in it too. A
-// click on the chart shows that move. It is not modal: the game goes on in the main window while it
-// is open.
+// played, Master's where it differs, and whether it was Hint's advice), and the buttons First,
+// Previous, Next, Last and Close with the keys Home, Left, Right, End and Escape; the game's
+// shortcuts work in it too. A click on the chart shows that move. It is not modal: the game goes on
+// in the main window while it is open.
 
 #include <QWidget>
 

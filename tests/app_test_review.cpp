@@ -223,8 +223,8 @@ TEST(ReviewWindowTest, TheWordsUnderThePictureNameTheMovePlayedMastersAndHintsAd
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
     Session& session = frame.session();
     std::string error;
-    ASSERT_TRUE(session.openRecord(
-        fileText(VEXLO_SOURCE_DIR "/tests/games/followed_hint.vexlo"), error))
+    ASSERT_TRUE(
+        session.openRecord(fileText(VEXLO_SOURCE_DIR "/tests/games/followed_hint.vexlo"), error))
         << error;
     frame.menu(0)->aboutToShow();
     frame.action(ID_GAME_REVIEW)->trigger();

@@ -819,7 +819,6 @@ TEST(ReviewText, PlaceholdersAreFilledInAndTheRestKept) {
     EXPECT_EQ(fillText("Zug %1 von %2%", two), "Zug 12 von 60%");
 }
 
-
 // The picture's words as a screen reader and a page's text have them: sentences, where the
 // picture sets its items apart by room and colour.
 TEST(ReviewText, TheWordsReadAsSentences) {
