@@ -75,7 +75,8 @@ ReviewWindow::ReviewWindow(Session& session, QWidget* parent)
     moveWords_->setWordWrap(true);
     moveWords_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     moveWords_->setFixedWidth(REVIEW_WIDTH);
-    moveWords_->setMinimumHeight(3 * moveWords_->fontMetrics().lineSpacing());
+    moveWords_->setContentsMargins(2, 2, 2, 2);
+    moveWords_->setMinimumHeight(3 * moveWords_->fontMetrics().lineSpacing() + 4);
     column->addWidget(moveWords_);
     auto* row = new QHBoxLayout();
     const char* names[] = {
