@@ -16,6 +16,9 @@ if (!benchDir || !nativeProgram) {
   process.exit(2);
 }
 
+// What a Master move may take in the browser.
+const BUDGET_MS = 150;
+
 const signatures = (lines) => lines.map((line) => {
   const found = /^(.*?):? .*signature ([0-9a-f]{16})/.exec(line);
   return found ? `${found[1]} ${found[2]}` : null;
@@ -40,6 +43,13 @@ async function main() {
     process.exit(1);
   }
   console.log('the two builds agree to the bit: the same network values and Master choices');
+  // A figure to read, not a test: a loaded machine may slow one move past it.
+  const slowest = Math.max(...browser.map((line) => {
+    const found = /slowest ([0-9.]+) ms/.exec(line);
+    return found ? Number(found[1]) : 0;
+  }));
+  console.log(`the slowest Master move in the browser: ${slowest.toFixed(1)} ms, ` +
+              (slowest <= BUDGET_MS ? 'within' : 'OVER') + ` the budget of ${BUDGET_MS} ms a move`);
 }
 
 main().catch((error) => {

@@ -819,5 +819,61 @@ TEST(ReviewText, PlaceholdersAreFilledInAndTheRestKept) {
     EXPECT_EQ(fillText("Zug %1 von %2%", two), "Zug 12 von 60%");
 }
 
+// The picture's words as a screen reader and a page's text have them: sentences, where the
+// picture sets its items apart by room and colour.
+TEST(ReviewText, TheWordsReadAsSentences) {
+    std::vector<ReviewMove> moves(3);
+    moves[0].side = Side::Human;
+    moves[0].die = 0;
+    moves[0].moveClass = 1;
+    moves[0].loss = 0.064f;
+    moves[0].showBest = true;
+    moves[0].playerChance = 0.4f;
+    moves[1].side = Side::Computer;
+    moves[1].die = 3;
+    moves[1].passed = true;
+    moves[1].playerChance = 0.45f;
+    moves[2].side = Side::Human;
+    moves[2].die = 5;
+    moves[2].playerChance = 0.5f;
+    ReviewSummary summary;
+    summary.averageLoss = 0.0213f;
+    summary.classes = {2, 1, 0, 0};
+    summary.playerLuck = 0.05f;
+    summary.computerLuck = -0.012f;
+    const std::string summaryWords =
+        "Your accuracy: 2.1 points lost a move on average.\n"
+        "Inaccuracies: 1, Mistakes: 0, Blunders: 0. Luck of the dice: you +5.0, the computer "
+        "-1.2.\n";
+    const ReviewTexts english;
+    ReviewTexts german;
+    german.moveOf = "Zug %1 von %2";
+    german.playerMoved = "Sie, W\xC3\xBCrfel %1";
+    german.good = "guter Zug";
+    german.chance = "Ihre Gewinnchance: %1 %";
+    german.counts = "Ungenauigkeiten: %1   Fehler: %2   Grobe Fehler: %3";
+    struct Case {
+        int32_t shown;
+        const ReviewTexts& texts;
+        std::string words;
+    };
+    const Case cases[] = {
+        {0, english,
+         "Move 1 of 3: You, die 1, inaccuracy (6.4 points lost).\n"
+         "Your win chance: 40%. Master's move is marked on the board.\n" +
+             summaryWords},
+        {1, english,
+         "Move 2 of 3: Computer, die 4, no move.\nYour win chance: 45%.\n" + summaryWords},
+        {2, german,
+         "Zug 3 von 3: Sie, W\xC3\xBCrfel 6, guter Zug.\nIhre Gewinnchance: 50 %.\n"
+         "Your accuracy: 2.1 points lost a move on average.\n"
+         "Ungenauigkeiten: 1, Fehler: 0, Grobe Fehler: 0. Luck of the dice: you +5.0, the "
+         "computer -1.2.\n"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(reviewWords(moves, c.shown, summary, c.texts), c.words) << c.shown;
+    }
+}
+
 } // namespace
 } // namespace vexlo

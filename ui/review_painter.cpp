@@ -164,7 +164,7 @@ std::vector<ReviewLine> reviewLines(std::span<const ReviewMove> moves, int32_t c
     const std::string count[] = {std::to_string(current + 1), std::to_string(moves.size())};
     const std::string die[] = {std::to_string(move.die + 1)};
     first.push_back({fillText(texts.moveOf, count), TEXT_WHITE});
-    first.push_back({":  ", TEXT_WHITE});
+    first.push_back({":  ", TEXT_WHITE, 0, 0, ": "});
     first.push_back(
         {fillText(move.side == Side::Human ? texts.playerMoved : texts.computerMoved, die),
          move.side == Side::Human ? PLAYER_COLOUR : COMPUTER_COLOUR});
@@ -175,7 +175,7 @@ std::vector<ReviewLine> reviewLines(std::span<const ReviewMove> moves, int32_t c
         const std::string* names[] = {&texts.good, &texts.inaccuracy, &texts.mistake,
                                       &texts.blunder};
         const auto moveClass = static_cast<size_t>(std::clamp(move.moveClass, 0, 3));
-        first.push_back({"  -  ", TEXT_WHITE});
+        first.push_back({"  -  ", TEXT_WHITE, 0, 0, ", "});
         first.push_back({*names[moveClass], CLASS_COLOURS[moveClass]});
         if (move.loss > 0.0005f) {
             const std::string lost[] = {points(move.loss)};
@@ -203,14 +203,53 @@ std::vector<ReviewLine> reviewLines(std::span<const ReviewMove> moves, int32_t c
     return lines;
 }
 
+namespace {
+
+// A sentence ends with its stop; the picture's lines have none.
+void endSentence(std::string& words) {
+    if (!words.empty() && words.back() != '.' && words.back() != '!' && words.back() != '?') {
+        words += '.';
+    }
+}
+
+// A text's wide gaps (two spaces or more), which set its items apart in the picture, read as
+// commas.
+std::string commaSpaced(const std::string& text) {
+    std::string words;
+    for (size_t i = 0; i < text.size();) {
+        size_t end = i;
+        while (end < text.size() && text[end] == ' ') {
+            ++end;
+        }
+        if (end - i >= 2 && i > 0 && end < text.size()) {
+            words += ", ";
+        } else if (end > i) {
+            words.append(text, i, end - i);
+        } else {
+            words += text[end++];
+        }
+        i = end;
+    }
+    return words;
+}
+
+} // namespace
+
 std::string reviewWords(std::span<const ReviewMove> moves, int32_t current,
                         const ReviewSummary& summary, const ReviewTexts& texts) {
     std::string words;
     for (const ReviewLine& line : reviewLines(moves, current, summary, texts)) {
+        std::string said;
         for (const ReviewPiece& piece : line.pieces) {
-            words += (piece.gap > 0 ? " " : "") + piece.text;
+            // A run set apart from the one before it is a sentence of its own.
+            if (piece.gap > 0 && !said.empty()) {
+                endSentence(said);
+                said += ' ';
+            }
+            said += piece.said != nullptr ? std::string(piece.said) : commaSpaced(piece.text);
         }
-        words += '\n';
+        endSentence(said);
+        words += said + '\n';
     }
     return words;
 }

@@ -78,12 +78,13 @@ inline std::array<std::string*, REVIEW_TEXT_COUNT> reviewTextFields(ReviewTexts&
 GameState reviewBoardState(const ReviewMove& move);
 
 // A run of the review's text in one colour, `gap` pixels after the run before it and starting
-// no further left than `atLeast`.
+// no further left than `atLeast`; `said`, where set, is how a separator reads in the words.
 struct ReviewPiece {
     std::string text;
     Pixel colour = 0;
     int32_t gap = 0;
     int32_t atLeast = 0;
+    const char* said = nullptr;
 };
 struct ReviewLine {
     int32_t y = 0;
@@ -94,7 +95,8 @@ struct ReviewLine {
 // the summary (the chart's title aside).
 std::vector<ReviewLine> reviewLines(std::span<const ReviewMove> moves, int32_t current,
                                     const ReviewSummary& summary, const ReviewTexts& texts);
-// The same words as plain text, a line each, for those who cannot see the picture.
+// The same words as plain text, a line each, for those who cannot see the picture: as sentences,
+// where the picture sets its items apart by room ("Move 3 of 9: You, die 4, good move.").
 std::string reviewWords(std::span<const ReviewMove> moves, int32_t current,
                         const ReviewSummary& summary, const ReviewTexts& texts);
 

@@ -225,23 +225,21 @@ EMSCRIPTEN_KEEPALIVE void vexlo_review_click(int x, int y) {
     frame().onReviewClick(x, y);
 }
 
-// The words of the review's picture as plain text, a line each, with the move played and
-// Master's in words after the move's line. Valid until the next call.
+// The words of the review's picture as plain text, a sentence a line. Valid until the next call.
 EMSCRIPTEN_KEEPALIVE const char* vexlo_review_words() {
     Program& p = program();
-    const vexlo::Session& session = frame().session();
-    p.cellWords = session.reviewWords();
-    // After the move's line: the move played and Master's, in words.
-    std::string said;
-    for (const vexlo::Spoken* spoken :
-         {&session.review().playedWords(), &session.review().mastersWords(),
-          &session.review().hintWords()}) {
-        if (!spoken->silent()) {
-            said += vexlo::filledIn(*spoken) + "\n";
-        }
+    p.cellWords = frame().session().reviewWords();
+    return p.cellWords.c_str();
+}
+
+// The move shown in words, a sentence a line: the move played, Master's where the player moved
+// otherwise, and whether it was Hint's advice. Valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* vexlo_review_move_words() {
+    Program& p = program();
+    p.cellWords.clear();
+    for (const vexlo::Spoken& spoken : frame().session().review().moveInWords()) {
+        p.cellWords += vexlo::filledIn(spoken) + "\n";
     }
-    const size_t firstLine = p.cellWords.find('\n');
-    p.cellWords.insert(firstLine == std::string::npos ? p.cellWords.size() : firstLine + 1, said);
     return p.cellWords.c_str();
 }
 

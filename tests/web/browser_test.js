@@ -145,6 +145,62 @@ async function reviewAfterAnotherGame() {
   }
 }
 
+// A game whose player's first move was Hint's advice where Master would have moved otherwise:
+// under the review's picture the page says in its own text the move played, Master's move and
+// that it was Hint's advice, the very sentences a screen reader hears after the move's line, and
+// the picture is still the native one.
+async function reviewAMoveThatFollowedHint() {
+  const record = fs.readFileSync(path.join(__dirname, '..', 'games', 'followed_hint.vexlo'), 'utf8');
+  const before = await journalLength();
+  await dropFile('followed_hint.vexlo', record);
+  await waitFor('the game that followed Hint to open', (length) => window.vexloJournal.length > length, before);
+  await untilPlayersTurn('the player\'s turn in the game that followed Hint');
+  await menuCommand(0, 'Review Game');
+  await waitFor('its review to open', () => !document.getElementById('review').hidden);
+  const seen = async () => page.evaluate(() => {
+    const shown = document.getElementById('review-move-words');
+    const r = shown.getBoundingClientRect();
+    const style = getComputedStyle(shown);
+    return {
+      lines: Array.from(shown.children, (line) => line.textContent),
+      top: r.top,
+      height: r.height,
+      size: parseFloat(style.fontSize),
+      visible: style.display !== 'none' && style.visibility !== 'hidden' && r.width > 0,
+      below: document.getElementById('review-picture').getBoundingClientRect().bottom,
+      said: document.getElementById('review-words').textContent,
+    };
+  });
+  const steps = [
+    ['the player\'s move', null, 'Move 1 of 2: You, die 1, good move (', [
+      'You moved a jammer from lane 2, square 2 to lane 1, square 1.',
+      'Master\'s move: the jammer from lane 2, square 2 to lane 1, square 3.',
+      'This was Hint\'s advice.']],
+    ['the computer\'s reply', 'ArrowRight', 'Move 2 of 2: Computer, die 4.', [
+      'The computer moved a jammer from lane 2, square 9 to lane 6, square 5.']],
+  ];
+  await page.focus('#review-picture');
+  for (const [what, key, first, lines] of steps) {
+    if (key !== null) {
+      await page.keyboard.press(key);
+    }
+    const s = await seen();
+    if (s.lines.join('|') !== lines.join('|') || !s.visible || s.top < s.below || s.size < 12 ||
+        s.height < 3 * s.size * 1.35 - 1) {
+      fail(`under the review's picture, ${what} reads ${JSON.stringify(s)}`);
+    }
+    // The screen reader hears sentences: the move's line, then the move in words.
+    if (!s.said.startsWith(first) || !s.said.includes(`. ${lines.join(' ')} Your win chance: `) ||
+        / {2}| - /.test(s.said)) {
+      fail(`the review says "${s.said}" of ${what}`);
+    }
+  }
+  await compareReview('the review of a move that followed Hint, with its words under it');
+  await noAxeViolations('the review with the move in words under its picture');
+  await page.keyboard.press('Escape');
+  console.log('ok - the review names the move played, Master\'s move and Hint\'s advice under its picture');
+}
+
 // The review: Review Game opens it below the board with the game's first move; its buttons, its
 // keys and its chart step through the moves, each picture the native one; Close takes it away
 // and the board is as it was.
@@ -1305,7 +1361,9 @@ async function phoneScreens(browser, address) {
       if (fit.inner !== width || fit.scroll > width) {
         fail(`at ${width} x ${height} the page scrolls sideways: ${JSON.stringify(fit)}`);
       }
-      if (fit.texts.length < 13 || smallest < 12 || off.length) {
+      // The move in words is among the lines, as under the picture on a wide screen.
+      const played = fit.texts.some((t) => /^(You|The computer) (moved|cannot move)/.test(t.text));
+      if (fit.texts.length < 13 || smallest < 12 || off.length || !played) {
         fail(`at ${width} x ${height} the review's words are ${JSON.stringify(fit.texts)}`);
       }
       if (fit.picture !== 'none' || fit.board.right > width || fit.board.width < 0.95 * width ||
@@ -2099,6 +2157,7 @@ async function main() {
     await comparePicture('the new game\'s opening roll answered by Escape');
 
     await reviewAfterAnotherGame();
+    await reviewAMoveThatFollowedHint();
 
     // Exit asks, then shows the title picture again: a page cannot close its tab.
     await menuCommand(0, 'Exit');

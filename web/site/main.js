@@ -149,7 +149,7 @@ const page = {
   showReview() {
     showReview(program._vexlo_review_width(), program._vexlo_review_height(), (length) =>
       new Uint8ClampedArray(program.HEAPU8.buffer, program._vexlo_review_picture(), length),
-    cString(program._vexlo_review_words()));
+    cString(program._vexlo_review_words()), cString(program._vexlo_review_move_words()));
   },
 };
 

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The review of a game (Game -> Review Game), below the board: the game's own picture of it in a
 // canvas of its own, drawn by the module's painters exactly as the desktop's window shows it, the
-// buttons First, Previous, Next and Last, and Close. While the review has the focus, Home, Left,
+// move shown in words under it (the move played, Master's where it differs, and whether it was
+// Hint's advice), the buttons First, Previous, Next and Last, and Close. While the review has the focus, Home, Left,
 // Right and End step through the moves and Escape closes it, as on the desktop; a click on the
 // chart shows that move. On a narrow screen the review is laid out for the room
 // (review_narrow.js).
@@ -54,6 +55,7 @@ export function listenToReview(events) {
 }
 
 const words = document.getElementById('review-words');
+const moveWords = document.getElementById('review-move-words');
 
 // The review's game is no longer on the board: the review closes, and the focus, if it was in
 // the review, goes back to the board.
@@ -65,11 +67,19 @@ export function hideReview() {
   }
 }
 
-// The review's picture is new: `bytes(length)` views its RGBA pixels in the module's memory, and
-// `text` says in words what it shows, for a screen reader.
-export function showReview(width, height, bytes, text) {
-  words.textContent = text.split('\n').filter((line) => line !== '')
-    .map((line) => (/[.!?]$/.test(line) ? line : line + '.')).join(' ');
+// The review's picture is new: `bytes(length)` views its RGBA pixels in the module's memory,
+// `text` says in words what it shows, a sentence a line, and `moveText` the move in words, which
+// the page shows under the picture and a screen reader hears after the picture's first line.
+export function showReview(width, height, bytes, text, moveText) {
+  const lines = text.split('\n').filter((line) => line !== '');
+  const said = moveText.split('\n').filter((line) => line !== '');
+  const all = [...lines.slice(0, 1), ...said, ...lines.slice(1)];
+  words.textContent = all.join(' ');
+  moveWords.replaceChildren(...said.map((line) => {
+    const div = document.createElement('div');
+    div.textContent = line;
+    return div;
+  }));
   if (picture.width !== width || picture.height !== height) {
     picture.width = width;
     picture.height = height;
@@ -77,7 +87,7 @@ export function showReview(width, height, bytes, text) {
   context.putImageData(new ImageData(bytes(width * height * 4), width, height), 0, 0);
   const opening = view.hidden;
   view.hidden = false;
-  layOutNarrowReview(picture, text);
+  layOutNarrowReview(picture, all.join('\n'));
   if (opening) {
     reviewFocus(picture).focus({ preventScroll: true });
     view.scrollIntoView({ block: 'nearest' });
