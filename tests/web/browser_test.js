@@ -447,6 +447,40 @@ async function swipeAt(x, y, dx) {
   await page.evaluate(() => new Promise((done) => setTimeout(done, 100)));
 }
 
+// A box that opens under the finger that opened it: the tap's click, which comes after the box
+// opened, presses none of its buttons. The question to quit is made to open with its No where
+// the finger lifts from New Game.
+async function boxUnderTheFinger(what) {
+  await pressChord(['Control', 'Alt', 'n']);
+  await expectBox('Quit?', 'Quit this game?', ['Yes', 'No'], false);
+  const offset = await page.evaluate(() => {
+    const box = document.querySelector('#boxes .overlay:last-child .box').getBoundingClientRect();
+    const no = Array.from(document.querySelectorAll('#boxes .overlay:last-child button'))
+      .find((b) => b.textContent === 'No').getBoundingClientRect();
+    return { x: no.left + no.width / 2 - box.left, y: no.top + no.height / 2 - box.top };
+  });
+  await page.keyboard.press('Escape');
+  const title = await rectOf('#menubar .menu:nth-child(1) .menu-title');
+  await tapAt(title.left + title.width / 2, title.top + title.height / 2);
+  const item = await page.$$eval('#menubar .menu:nth-child(1) .menu-item', (rows) => {
+    const r = rows.find((row) => row.textContent === 'New Game').getBoundingClientRect();
+    return { x: r.left + r.width / 2, y: r.top + r.height / 2 };
+  });
+  const placed = await page.addStyleTag({ content:
+    `.overlay > .box { left: ${item.x - offset.x}px !important; top: ${item.y - offset.y}px !important; }` });
+  const before = await journalLength();
+  await tapAt(item.x, item.y);
+  const boxes = await openBoxes();
+  const sent = await page.evaluate((from) => window.vexloJournal.slice(from), before);
+  await placed.evaluate((style) => style.remove());
+  if (boxes.length !== 1 || boxes[0].text !== 'Quit this game?' || sent.length !== 1) {
+    fail(`${what}: the tap on New Game that opened the question to quit also pressed its No ` +
+         `(${JSON.stringify(boxes)}, ${JSON.stringify(sent)})`);
+  }
+  await page.keyboard.press('Escape');
+  console.log(`ok - ${what}: the question to quit opened under the finger, and the tap pressed none of its buttons`);
+}
+
 // The board's size once it has settled after a change of the screen's.
 async function boardSettled() {
   await page.evaluate(() => new Promise((done) => {
@@ -1385,6 +1419,7 @@ async function phoneScreens(browser, address) {
     await pressChord(['Control', 'z']);
     await comparePicture('Ctrl+Z takes the last move back');
     await tapsOnMenusReachNoBoard('a phone upright, taps on the menus');
+    await boxUnderTheFinger('a phone upright');
     for (const [width, height] of [[360, 640], [640, 360]]) {
       await page.setViewport({ width, height, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
       await boardSettled();

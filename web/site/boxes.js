@@ -28,6 +28,9 @@ export function anyBoxOpen() {
   return overlays.length > 0;
 }
 
+// How long after a box opens a click without a press on it is the end of the tap that opened it.
+const TAP_THAT_OPENED_MS = 700;
+
 let boxesOpened = 0; // for the ids that tie a box to its caption and its text
 
 // Opens a modal box over the whole window. `buttons` are [label, onPress]; the first is the
@@ -35,6 +38,7 @@ let boxesOpened = 0; // for the ids that tie a box to its caption and its text
 // is a modal dialog named by its caption and described by its text; the focus goes to its first
 // button, stays among its buttons, and goes back where it was when the box closes.
 function openOverlay(caption, content, buttons, escapeIndex) {
+  const openedAt = performance.now();
   const overlay = element('div', 'overlay');
   const box = element('div', 'box');
   const id = 'box-' + ++boxesOpened;
@@ -60,7 +64,16 @@ function openOverlay(caption, content, buttons, escapeIndex) {
         onPress();
       }
     };
-    button.addEventListener('click', pressOnce);
+    // A click that no press on the box began, as the box opens, is the end of the tap that
+    // opened it (a menu item under the finger, which the box has covered since): it presses
+    // nothing. The keys' clicks (detail 0) come without a press, and so may a screen reader's,
+    // later.
+    button.addEventListener('click', (event) => {
+      const tapThatOpened = performance.now() - openedAt < TAP_THAT_OPENED_MS;
+      if (event.detail === 0 || overlay.pressed || !tapThatOpened) {
+        pressOnce();
+      }
+    });
     row.appendChild(button);
     return pressOnce;
   });
@@ -69,6 +82,9 @@ function openOverlay(caption, content, buttons, escapeIndex) {
   overlay.pressDefault = pressers[0];
   overlay.pressEscape = pressers[escapeIndex];
   overlay.addEventListener('contextmenu', (event) => event.preventDefault());
+  overlay.addEventListener('pointerdown', () => {
+    overlay.pressed = true;
+  });
   const focused = document.activeElement;
   overlay.focusBefore = focused && !boxLayer.contains(focused) ? focused : null;
   boxLayer.appendChild(overlay);
