@@ -30,13 +30,13 @@ enum class RolloutPolicy { Network, Expert };
 
 struct MasterRollout {
     // The one-ply judgement's best moves looked at again (1 chooses the one-ply move).
-    int32_t candidates = 6;
+    int32_t candidates = 4;
     // Only the candidates whose one-ply chance is within this of the best one's are rolled out:
     // the rollouts decide among the moves the judgement cannot tell apart, and a move it rates
     // far lower is never chosen on the luck of a few continuations.
-    float margin = 1.0f;
+    float margin = 0.03f;
     // The continuations of each candidate, each with dice of its own.
-    int32_t continuations = 8;
+    int32_t continuations = 12;
     // The turns each continuation plays after the candidate, both sides counted.
     int32_t turns = 4;
     // The first turns of each continuation whose luck is taken out.
