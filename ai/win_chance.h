@@ -46,7 +46,7 @@ constexpr int32_t HELD_JAMMER = JAMMER_CELLS;
 constexpr int32_t CLOSED_LANE = JAMMER_CELLS + 1;
 constexpr int32_t JAMMER_FEATURES = CLOSED_LANE + 1;
 constexpr int32_t WIN_FEATURES = 2 * SIDE_FEATURES + JAMMER_FEATURES;
-constexpr int32_t WIN_HIDDEN = 40;
+constexpr int32_t WIN_HIDDEN = 128;
 // The committed weights were learnt on this layout.
 static_assert(WIN_FEATURES == 2 * (6 * 12 + 5) + 82);
 // Where the sides' evaluator totals lie among the features.

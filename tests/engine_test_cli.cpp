@@ -408,11 +408,11 @@ TEST(EngineCli, MasterIsALevelEverywhereAndListsItsMovesBestFirst) {
 }
 
 TEST(EngineCli, AStandoffAtTheMoveLimitIsUnfinishedAndTheRunGoesOn) {
-    // Hint against Master from clock 108,500,000 s reaches a standoff that lasts to the move
+    // Hint against Master from clock 127,100,000 s reaches a standoff that lasts to the move
     // limit: each side keeps a jammer in front of the other's last runner. It is the middle of
     // three games here; it breaks no rule, and the game after it is played and counted.
     const EngineRun run = engine({"selfplay", "--games", "3", "--level", "master", "--start-time",
-                                  "108400000", "--threads", "3"});
+                                  "127000000", "--threads", "3"});
     EXPECT_EQ(run.status, 0) << run.out << run.err;
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.out.rfind(R"({"games":3,"level":"master","player":"hint",)", 0), 0u) << run.out;
