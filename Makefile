@@ -28,7 +28,11 @@ FUZZ_PACKAGES := $(BUILD_PACKAGES) clang libclang-rt-14-dev
 FUZZ_SECONDS ?= 60
 
 # The web edition: Debian's Emscripten builds the page; headless Chromium tests it.
-WEB_BUILD ?= build-web
+# WEB_SIMD=OFF builds the network's evaluation without WebAssembly SIMD, in a folder of its own.
+WEB_SIMD ?= ON
+WEB_BUILD ?= build-web$(if $(filter OFF,$(WEB_SIMD)),-scalar)
+# Games of Master against itself that `make web-bench` times, beside the bench positions.
+WEB_BENCH_GAMES ?= 12
 WEB_PORT ?= 8080
 WEB_PACKAGES := cmake ninja-build emscripten node-acorn nodejs
 WEB_TEST_PACKAGES := $(WEB_PACKAGES) $(BUILD_PACKAGES) chromium
@@ -39,7 +43,7 @@ WEB_NODE_PATH = $$(dirname "$$(dpkg -L node-acorn | grep -m1 '/acorn$$')")
 # Parallel compile jobs for the web builds: the machine's cores, at most six.
 WEB_JOBS ?= $(shell n=$$(nproc); [ $$n -gt 6 ] && n=6; echo $$n)
 
-.PHONY: run run-configure test deb deb-check sanitize fuzz bench format format-check clean web web-serve web-test web-measure
+.PHONY: run run-configure test deb deb-check sanitize fuzz bench format format-check clean web web-serve web-test web-measure web-reference web-bench
 
 run: run-configure
 	cmake --build $(RUN_BUILD) --target vexlo
@@ -101,7 +105,7 @@ web:
 	@$(ENSURE_PACKAGES) $(WEB_PACKAGES)
 	NODE_PATH=$(WEB_NODE_PATH) emcmake cmake -S . -B $(WEB_BUILD) -G Ninja \
 		-DCMAKE_BUILD_TYPE=MinSizeRel -DVEXLO_BUILD_APP=OFF -DVEXLO_BUILD_TESTS=OFF \
-		-DVEXLO_BUILD_BENCH=OFF
+		-DVEXLO_BUILD_BENCH=ON -DVEXLO_WEB_SIMD=$(WEB_SIMD)
 	NODE_PATH=$(WEB_NODE_PATH) cmake --build $(WEB_BUILD) --target site --parallel $(WEB_JOBS)
 	@echo "The site is in $(WEB_BUILD)/site/"
 
@@ -112,11 +116,32 @@ web-serve: web
 web-test: web
 	@$(ENSURE_PACKAGES) $(WEB_TEST_PACKAGES)
 	@$(WEB_NPM)
-	cmake -S . -B $(BUILD)-web-reference -G Ninja -DCMAKE_BUILD_TYPE=Release \
-		-DVEXLO_BUILD_APP=OFF -DVEXLO_BUILD_TESTS=OFF -DVEXLO_BUILD_BENCH=OFF
-	cmake --build $(BUILD)-web-reference --target vexlo-web-reference --parallel $(WEB_JOBS)
+	@$(MAKE) --no-print-directory web-reference
 	cd tests/web && npm ci --no-audit --no-fund --loglevel=error
 	node tests/web/browser_test.js $(WEB_BUILD)/site $(BUILD)-web-reference/web/vexlo-web-reference
+	node tests/web/network_test.js $(WEB_BUILD)/bench $(BUILD)-web-reference/bench/vexlo-master-bench
+
+# The native programs the browser's builds are compared with: the reference program that replays
+# the page's journal, and the desktop's build of vexlo-master-bench.
+web-reference:
+	cmake -S . -B $(BUILD)-web-reference -G Ninja -DCMAKE_BUILD_TYPE=Release \
+		-DVEXLO_BUILD_APP=OFF -DVEXLO_BUILD_TESTS=OFF -DVEXLO_BUILD_BENCH=ON
+	cmake --build $(BUILD)-web-reference --target vexlo-web-reference vexlo-master-bench \
+		--parallel $(WEB_JOBS)
+	NODE_PATH=$(WEB_NODE_PATH) cmake --build $(WEB_BUILD) --target vexlo-master-bench \
+		--parallel $(WEB_JOBS)
+
+# What the Master level costs in headless Chromium beside the desktop (ns per evaluation of the
+# network, ms per Master move over the bench positions and $(WEB_BENCH_GAMES) played games), for
+# docs/benchmarks.md; fails when the two builds' values or choices differ. Re-run it after any
+# change to the Master level or its network.
+web-bench: web
+	@$(ENSURE_PACKAGES) $(WEB_TEST_PACKAGES)
+	@$(WEB_NPM)
+	@$(MAKE) --no-print-directory web-reference
+	cd tests/web && npm ci --no-audit --no-fund --loglevel=error
+	nice -n 10 node scripts/browser-bench.js $(WEB_BUILD)/bench \
+		$(BUILD)-web-reference/bench/vexlo-master-bench $(WEB_BENCH_GAMES)
 
 # The site's compressed size and the time to its first picture (figures for docs/benchmarks.md).
 web-measure: web

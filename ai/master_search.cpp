@@ -324,6 +324,20 @@ MasterCandidate masterMove(const Position& position, int32_t die, const WinNet& 
     return MasterCandidate{leading[0].move, leading[0].chance};
 }
 
+int32_t masterLeadingCandidates(const Position& position, int32_t die, const WinNet& net,
+                                int32_t keep,
+                                std::array<MasterCandidate, MAX_MASTER_DEEP_CANDIDATES>& out) {
+    Board scratch;
+    std::array<Ranked, MAX_MASTER_DEEP_CANDIDATES> leading;
+    const int32_t count = leadingCandidates(
+        position, die, net, scratch, std::clamp(keep, 1, MAX_MASTER_DEEP_CANDIDATES), leading);
+    for (int32_t i = 0; i < count; ++i) {
+        const Ranked& r = leading[static_cast<size_t>(i)];
+        out[static_cast<size_t>(i)] = MasterCandidate{r.move, r.chance};
+    }
+    return count;
+}
+
 float masterMoveChance(const Position& position, const Move& move, const WinNet& net) {
     if (move.isNone()) {
         return passChance(position, net).chance;

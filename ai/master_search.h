@@ -71,6 +71,13 @@ constexpr MasterDepth MASTER_DEPTH{};
 MasterCandidate masterDeepMove(const Position& position, int32_t die, const WinNet& net,
                                const MasterDepth& depth = MASTER_DEPTH);
 
+// The one-ply judgement's `keep` best moves (at most MAX_MASTER_DEEP_CANDIDATES), best first with
+// equal ones in the generator's order, each with its exact expected chance, into `out`; returns
+// how many (0: the side has no move).
+int32_t masterLeadingCandidates(const Position& position, int32_t die, const WinNet& net,
+                                int32_t keep,
+                                std::array<MasterCandidate, MAX_MASTER_DEEP_CANDIDATES>& out);
+
 // The expected win chance of one legal move of the side to move (all zeros: the pass), judged as
 // masterCandidates judges each candidate.
 float masterMoveChance(const Position& position, const Move& move, const WinNet& net);

@@ -357,7 +357,7 @@ bool CGameFrame::queueSlice() {
 }
 
 void CGameFrame::showProgress(int32_t done, int32_t total) {
-    const QString label = uiText(QT_TRANSLATE_NOOP("vexlo", "Analysing the game: %1 of %2 moves"))
+    const QString label = uiText(QT_TRANSLATE_NOOP("vexlo", "Analysing the game: %1 of %2 moves."))
                               .arg(done)
                               .arg(total);
     if (progress_ == nullptr) {

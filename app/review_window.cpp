@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/review_window.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -65,6 +68,16 @@ ReviewWindow::ReviewWindow(Session& session, QWidget* parent)
     picture_ = new ReviewPicture(session, this);
     auto* column = new QVBoxLayout(this);
     column->addWidget(picture_);
+    // The move in words, in the window's own font: as wide as the picture, each sentence a line,
+    // with room for three so that the window keeps its size from step to step.
+    moveWords_ = new QLabel(this);
+    moveWords_->setTextFormat(Qt::PlainText);
+    moveWords_->setWordWrap(true);
+    moveWords_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    moveWords_->setFixedWidth(REVIEW_WIDTH);
+    moveWords_->setContentsMargins(2, 2, 2, 2);
+    moveWords_->setMinimumHeight(3 * moveWords_->fontMetrics().lineSpacing() + 4);
+    column->addWidget(moveWords_);
     auto* row = new QHBoxLayout();
     const char* names[] = {
         QT_TRANSLATE_NOOP("vexlo", "&First"), QT_TRANSLATE_NOOP("vexlo", "&Previous"),
@@ -103,17 +116,17 @@ ReviewWindow::ReviewWindow(Session& session, QWidget* parent)
 
 void ReviewWindow::pictureChanged() {
     picture_->pictureChanged();
-    // A screen reader is told the picture's words, and speaks them as each step is taken.
+    // The move in words, shown under the picture; a screen reader hears it after the move's line
+    // of the picture's words, and speaks them all as each step is taken.
+    QStringList said;
+    for (const Spoken& spoken : session_.review().moveInWords()) {
+        said.append(spokenText(spoken));
+    }
+    moveWords_->setText(said.join(QLatin1Char('\n')));
     QStringList lines =
         QString::fromStdString(session_.reviewWords()).trimmed().split(QLatin1Char('\n'));
-    // After the move's line: the move played, Master's and whether it was Hint's advice, in words.
-    const GameReview& review = session_.review();
-    int32_t at = 1;
-    for (const Spoken* spoken :
-         {&review.playedWords(), &review.mastersWords(), &review.hintWords()}) {
-        if (!spoken->silent() && at <= lines.size()) {
-            lines.insert(at++, spokenText(*spoken));
-        }
+    for (int32_t i = 0; i < said.size(); ++i) {
+        lines.insert(std::min<qsizetype>(i + 1, lines.size()), said[i]);
     }
     const QString words = lines.join(QLatin1Char('\n'));
     picture_->setAccessibleName(windowTitle());

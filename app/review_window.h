@@ -1,16 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The review of a game in a window of its own beside the board: the session's review picture,
-// drawn at the screen's pixel ratio like the board, and the buttons First, Previous, Next, Last
-// and Close with the keys Home, Left, Right, End and Escape; the game's shortcuts work in it too. A
-// click on the chart shows that move. It is not modal: the game goes on in the main window while it
-// is open.
+// drawn at the screen's pixel ratio like the board, under it the move shown in words (the move
+// played, Master's where it differs, and whether it was Hint's advice), and the buttons First,
+// Previous, Next, Last and Close with the keys Home, Left, Right, End and Escape; the game's
+// shortcuts work in it too. A click on the chart shows that move. It is not modal: the game goes on
+// in the main window while it is open.
 
 #include <QWidget>
 
 #include "app/scaled_surface.h"
 #include "session/session.h"
 
+class QLabel;
 class QPushButton;
 
 namespace vexlo {
@@ -29,6 +31,8 @@ class ReviewWindow final : public QWidget {
     QPushButton* button(ReviewStep step) const;
     // The widget the picture is drawn in.
     QWidget* picture() const;
+    // The line under the picture that says the move shown in words.
+    QLabel* moveWords() const { return moveWords_; }
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -37,6 +41,7 @@ class ReviewWindow final : public QWidget {
   private:
     Session& session_;
     ReviewPicture* picture_ = nullptr;
+    QLabel* moveWords_ = nullptr;
     QPushButton* buttons_[4] = {};
     SpokenNews* news_ = nullptr;
 };

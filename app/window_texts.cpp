@@ -75,6 +75,7 @@ const char* const TEXTS[] = {
     QT_TRANSLATE_NOOP("vexlo", "Master's move is marked on the board."),
     QT_TRANSLATE_NOOP("vexlo", "Your win chance: %1%"),
     QT_TRANSLATE_NOOP("vexlo", "Your win chance after each move"),
+    QT_TRANSLATE_NOOP("vexlo", "%1%"),
     QT_TRANSLATE_NOOP("vexlo", "Your accuracy: %1 points lost a move on average"),
     QT_TRANSLATE_NOOP("vexlo", "Inaccuracies: %1   Mistakes: %2   Blunders: %3"),
     QT_TRANSLATE_NOOP("vexlo", "Luck of the dice: you %1, the computer %2"),

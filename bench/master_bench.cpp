@@ -6,8 +6,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,10 +13,8 @@
 #include "ai/master_move.h"
 #include "ai/master_search.h"
 #include "bench/bench_boards.h"
+#include "bench/master_timing.h"
 #include "core/notation.h"
-#include "core/split_mix.h"
-#include "core/step.h"
-#include "engine/bench_positions.h"
 #include "engine/position.h"
 
 namespace vexlo {
@@ -44,116 +40,31 @@ void BM_MasterMoveMidgame(benchmark::State& run) {
     masterMoveIn(run, MIDGAME);
 }
 
-// Every bench position with every die, for each side that may choose there; the counters give
-// the slowest and the mean move.
+void reportTimes(benchmark::State& run, const MoveTimes& times) {
+    const TimeSummary summary = summaryOf(times.ms);
+    run.counters["moves"] = double(summary.count);
+    run.counters["mean_ms"] = summary.mean;
+    run.counters["p99_ms"] = summary.p99;
+    run.counters["slowest_ms"] = summary.slowest;
+}
+
+// Every bench position with every die, for each side that may choose there.
 void BM_MasterMoveOverBenchPositions(benchmark::State& run) {
-    double slowest = 0.0;
-    double total = 0.0;
-    int64_t moves = 0;
+    MoveTimes times;
     for (auto _ : run) {
-        for (const std::string_view text : BENCH_POSITIONS) {
-            std::string error;
-            const std::optional<EnginePosition> parsed = parsePosition(positionWords(text), error);
-            if (!parsed) {
-                run.SkipWithError(error.c_str());
-                return;
-            }
-            const Board& board = parsed->board;
-            for (const Side side : {Side::Computer, Side::Human}) {
-                const bool held = side == Side::Computer
-                                      ? boardHolds(board, COMPUTER_MOVED_JAMMER) ||
-                                            boardHolds(board, CLOSED_TO_HUMAN)
-                                      : boardHolds(board, HUMAN_MOVED_JAMMER) ||
-                                            boardHolds(board, CLOSED_TO_COMPUTER);
-                if (held) {
-                    continue; // that side never chooses with the other's markers on the board
-                }
-                Position position = positionFromBoard(board, side);
-                for (int32_t die = 0; die < 6; ++die) {
-                    position.die = die;
-                    const auto start = std::chrono::steady_clock::now();
-                    benchmark::DoNotOptimize(masterLevelMove(position));
-                    const double ms = std::chrono::duration<double, std::milli>(
-                                          std::chrono::steady_clock::now() - start)
-                                          .count();
-                    slowest = std::max(slowest, ms);
-                    total += ms;
-                    ++moves;
-                }
-            }
-        }
+        times = masterMovesOverBenchPositions();
     }
-    run.counters["slowest_ms"] = slowest;
-    run.counters["mean_ms"] = moves > 0 ? total / double(moves) : 0.0;
-    run.counters["moves"] = double(moves);
+    reportTimes(run, times);
 }
 
 // Whole games of Master against itself from the starting position with fair dice drawn from a
-// fixed seed; the counters give the mean, the 99th percentile and the slowest of the moves.
+// fixed seed.
 void BM_MasterMoveInPlayedGames(benchmark::State& run) {
-    constexpr int32_t GAMES = 12;
-    constexpr int32_t MOVE_LIMIT = 1000;
-    std::vector<double> times;
+    MoveTimes times;
     for (auto _ : run) {
-        times.clear();
-        uint64_t dice = 1;
-        const auto roll = [&] {
-            dice += SPLIT_MIX_STEP;
-            return static_cast<int32_t>((splitMix(dice) >> 32) % DIE_FACES);
-        };
-        for (int32_t game = 0; game < GAMES; ++game) {
-            Position position = startingPosition(game % 2 == 0 ? Side::Human : Side::Computer);
-            position.die = roll();
-            for (int32_t ply = 0; ply < MOVE_LIMIT; ++ply) {
-                const Side mover = sideToMove(position);
-                const auto start = std::chrono::steady_clock::now();
-                const MasterCandidate choice = masterLevelMove(position);
-                times.push_back(std::chrono::duration<double, std::milli>(
-                                    std::chrono::steady_clock::now() - start)
-                                    .count());
-                playMove(position, choice.move, roll());
-                if (hasWon(position, mover)) {
-                    break;
-                }
-            }
-        }
+        times = masterMovesInPlayedGames(12);
     }
-    std::sort(times.begin(), times.end());
-    double total = 0.0;
-    for (const double ms : times) {
-        total += ms;
-    }
-    const size_t count = times.size();
-    run.counters["moves"] = double(count);
-    run.counters["mean_ms"] = count > 0 ? total / double(count) : 0.0;
-    run.counters["p99_ms"] = count > 0 ? times[count * 99 / 100] : 0.0;
-    run.counters["slowest_ms"] = count > 0 ? times.back() : 0.0;
-}
-
-// The positions every bench position reaches in one move of either side with any die: what the
-// searches hand the network.
-std::vector<Position> evaluatedPositions() {
-    std::vector<Position> out;
-    for (const std::string_view text : BENCH_POSITIONS) {
-        std::string error;
-        const std::optional<EnginePosition> parsed = parsePosition(positionWords(text), error);
-        if (!parsed) {
-            continue;
-        }
-        for (const Side side : {Side::Computer, Side::Human}) {
-            const Position position = positionFromBoard(parsed->board, side);
-            for (int32_t die = 0; die < DIE_FACES; ++die) {
-                Board scratch;
-                forEachDistinctMove(position, die, scratch, [&](const Move& move) {
-                    Position after = position;
-                    playMove(after, move);
-                    out.push_back(after);
-                    return true;
-                });
-            }
-        }
-    }
-    return out;
+    reportTimes(run, times);
 }
 
 // The network's output for features already taken: the hidden layer's sums over the inputs that

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ai/master_move.h"
+#include "ai/master_rollout.h"
 #include "ai/master_search.h"
 #include "ai/opponent.h"
 #include "ai/worker_threads.h"
@@ -143,15 +144,27 @@ class SecondMasterPlayer final : public Player {
     }
 };
 
+// Master's network choosing by truncated rollouts of its leading candidates instead of the
+// level's look-ahead: measured beside the level, not (yet) stronger than it.
+class RolloutMasterPlayer final : public Player {
+  public:
+    void newGame() override {}
+    Move choose(const Position& position) override {
+        return masterRolloutMove(position, position.die, MASTER_WEIGHTS).move;
+    }
+};
+
 // The players that are no level of the table. A new one is added here with its maker.
 struct OtherPlayer {
     std::string_view name;
     std::unique_ptr<Player> (*make)();
 };
-constexpr std::array<OtherPlayer, 3> OTHER_PLAYERS{{
+constexpr std::array<OtherPlayer, 4> OTHER_PLAYERS{{
     {"hint", [] { return std::unique_ptr<Player>(std::make_unique<HintPlayer>()); }},
     {"master-1", [] { return std::unique_ptr<Player>(std::make_unique<OnePlyMasterPlayer>()); }},
     {"master-2", [] { return std::unique_ptr<Player>(std::make_unique<SecondMasterPlayer>()); }},
+    {"master-rollout",
+     [] { return std::unique_ptr<Player>(std::make_unique<RolloutMasterPlayer>()); }},
 }};
 
 std::unique_ptr<Player> makePlayer(int32_t player) {

@@ -5,11 +5,11 @@
 //   node scripts/measure-web.js SITE_DIR [VISITS] [CHROMIUM]
 'use strict';
 
-const fs = require('fs');
 const path = require('path');
-const zlib = require('zlib');
 const { launchHeadless } = require(path.join(__dirname, '..', 'tests', 'web', 'headless_chromium.js'));
 const { serve } = require(path.join(__dirname, '..', 'web', 'serve.js'));
+const { PROGRAM, pageFiles, gzipSize, firstVisitSize, kb } =
+  require(path.join(__dirname, '..', 'tests', 'web', 'site_size.js'));
 
 const [siteDir, visitsArg = '15', chromium = '/usr/bin/chromium'] = process.argv.slice(2);
 if (!siteDir) {
@@ -17,24 +17,12 @@ if (!siteDir) {
   process.exit(2);
 }
 
-function gzipSize(names) {
-  return names.reduce((sum, name) => {
-    const data = fs.readFileSync(path.join(siteDir, name));
-    return sum + zlib.gzipSync(data, { level: 9 }).length;
-  }, 0);
-}
-
-const kb = (bytes) => (bytes / 1024).toFixed(1) + ' KB';
-
 async function main() {
-  const program = ['vexlo.js', 'vexlo.wasm'];
-  // The page's own modules: every script of the site but the program and the service worker.
-  const modules = fs.readdirSync(siteDir)
-    .filter((name) => name.endsWith('.js') && !['vexlo.js', 'sw.js'].includes(name));
-  const page = ['index.html', ...modules.sort(), 'vexlo.css'];
-  console.log(`script and module, gzip -9: ${kb(gzipSize(program))} ` +
-              `(vexlo.js ${kb(gzipSize(['vexlo.js']))}, vexlo.wasm ${kb(gzipSize(['vexlo.wasm']))})`);
-  console.log(`with the page, its modules and style: ${kb(gzipSize([...program, ...page]))}`);
+  const size = (names) => kb(gzipSize(siteDir, names));
+  console.log(`script and module, gzip -9: ${size(PROGRAM)} ` +
+              `(vexlo.js ${size(['vexlo.js'])}, vexlo.wasm ${size(['vexlo.wasm'])})`);
+  console.log(`with the page, its modules and style: ${kb(firstVisitSize(siteDir))} ` +
+              `(the page alone ${size(pageFiles(siteDir))})`);
 
   const server = await serve(siteDir, 0);
   const address = `http://127.0.0.1:${server.address().port}/`;

@@ -62,6 +62,18 @@ bool GameReview::goTo(int32_t index) {
     return changed;
 }
 
+std::vector<Spoken> GameReview::moveInWords() const {
+    std::vector<Spoken> said;
+    if (current_ < moveCount()) {
+        for (const Spoken& spoken : said_[static_cast<size_t>(current_)]) {
+            if (!spoken.silent()) {
+                said.push_back(spoken);
+            }
+        }
+    }
+    return said;
+}
+
 bool GameReview::step(ReviewStep step) {
     switch (step) {
     case ReviewStep::First:

@@ -37,6 +37,9 @@ class GameReview {
     const Spoken& mastersWords() const { return said_[static_cast<size_t>(current_)][1]; }
     // Said where the player's move was the one Hint would have marked (silent where not).
     const Spoken& hintWords() const { return said_[static_cast<size_t>(current_)][2]; }
+    // Those of the three that are said, in that order: the words every frontend shows and speaks
+    // after the move's line.
+    std::vector<Spoken> moveInWords() const;
 
     // Each returns whether the move shown changed; a step past either end stays there.
     bool step(ReviewStep step);

@@ -33,7 +33,7 @@ Session::Session(Host& host, Clock& clock, Drawing drawing)
     : host_(host), clock_(clock), drawing_(drawing),
       artwork_(drawing == Drawing::Surface ? loadArtwork() : Artwork{}),
       surface_(drawing == Drawing::Surface ? Bitmap(CLIENT_WIDTH, CLIENT_HEIGHT, BLACK) : Bitmap()),
-      match_(std::make_unique<Match>(*this)) {
+      match_(std::make_unique<Match>(*this)), finished_(std::make_unique<GameRecord>()) {
     // A few boxes and waits at most are ever open at once; room for them now keeps the game's
     // steps from allocating for their bookkeeping.
     boxes_.reserve(8);
@@ -144,8 +144,7 @@ bool Session::commandEnabled(int32_t id) const {
         // Any game may be replaced by an opened one, also during the computer's turn.
         return !boxOpen();
     case ID_GAME_REVIEW:
-        return !boxOpen() && !analysing() && !match_->game.record.overflowed &&
-               match_->game.record.moves() > 0;
+        return !boxOpen() && !analysing() && recordToReview() != nullptr;
     default:
         return menuCommandEnabled(match_->game, id);
     }
@@ -166,6 +165,7 @@ void Session::onCommand(int32_t id) {
     Game& game = match_->game;
     switch (id) {
     case ID_GAME_NEW:
+        keepFinishedGame();
         game.onNewGame();
         break;
     case ID_GAME_HINT:
@@ -214,6 +214,8 @@ void Session::answerBox(int32_t box, bool yes) {
     }
     OpenBox answered = std::move(*open);
     boxes_.erase(open);
+    // The answer may be a Yes to another game.
+    keepFinishedGame();
     if (answered.answered) {
         answered.answered(yes);
     } else if (answered.closed) {
@@ -257,16 +259,72 @@ bool Session::openRecord(std::string_view text, std::string& error) {
     }
     match_->game.adopt(replayed->game());
     level_ = replayed->level();
+    // The game opened is the one to review now.
+    finishedKept_ = false;
     repaint();
     settle();
     return true;
 }
 
+namespace {
+
+bool hasResult(const GameRecord& record) {
+    for (int32_t i = record.count - 1; i >= 0; --i) {
+        if (record.entries[size_t(i)].kind == RecordKind::Result) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool playerHasMoved(const GameRecord& record) {
+    for (int32_t i = 0; i < record.count; ++i) {
+        const RecordEntry& entry = record.entries[size_t(i)];
+        if (entry.kind == RecordKind::Move && entry.side == Side::Human) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+const GameRecord* Session::recordToReview() const {
+    if (finishedKept_) {
+        return finished_.get();
+    }
+    const GameRecord& board = match_->game.record;
+    return !board.overflowed && board.moves() > 0 ? &board : nullptr;
+}
+
+void Session::keepFinishedGame() {
+    const Game& game = match_->game;
+    if (game.state.gameActive != 0 || game.record.overflowed || game.record.moves() == 0 ||
+        !hasResult(game.record)) {
+        return;
+    }
+    // Only the entries in use: the rest of the array is never read.
+    finished_->started = game.record.started;
+    finished_->count = game.record.count;
+    finished_->overflowed = false;
+    std::copy_n(game.record.entries.begin(), game.record.count, finished_->entries.begin());
+    finishedKept_ = true;
+}
+
+void Session::forgetFinishedGameOncePlayed() {
+    // The player's first move in the game on the board (or the game that ended, still on the
+    // board after a No) makes the board's game the one to review.
+    if (finishedKept_ && playerHasMoved(match_->game.record)) {
+        finishedKept_ = false;
+    }
+}
+
 void Session::openReview() {
+    const GameRecord* record = recordToReview();
     std::string error;
     auto analysis = std::make_unique<RecordAnalysis>();
     // The record is the game's own, so its replay is refused only by a fault of the program.
-    if (!analysis->start(match_->game.record, error) || analysis->total() == 0) {
+    if (record == nullptr || !analysis->start(*record, error) || analysis->total() == 0) {
         return;
     }
     analysis_ = std::move(analysis);
@@ -275,7 +333,7 @@ void Session::openReview() {
         reviewOpen_ = false;
         host_.hideReview();
     }
-    reviewed_ = std::make_unique<GameRecord>(match_->game.record);
+    followed_ = std::make_unique<GameRecord>(match_->game.record);
     if (!host_.queueSlice()) {
         while (!analysis_->done()) {
             analysis_->analyseNext();
@@ -316,7 +374,7 @@ void Session::endAnalysis() {
 void Session::cancelAnalysis() {
     if (analysing()) {
         analysis_.reset();
-        reviewed_.reset();
+        followed_.reset();
         host_.hideProgress();
     }
     settle();
@@ -407,28 +465,30 @@ void Session::settle() {
         closing_ = false;
         beginAfresh();
     }
+    forgetFinishedGameOncePlayed();
     followGameWithReview();
     host_.stateChanged();
 }
 
 void Session::followGameWithReview() {
-    if ((!reviewOpen_ && !analysing()) || reviewed_ == nullptr) {
+    if ((!reviewOpen_ && !analysing()) || followed_ == nullptr) {
         return;
     }
-    // The game reviewed may go on (moves, Undo): the review stays. A new game or one opened
-    // does not go on from it, and the review of the old one closes.
+    // The game on the board when the review was asked for may go on (moves, Undo): the review
+    // stays, also one of the game that ended before it. A new game or one opened does not go on
+    // from it, and the review closes.
     const GameRecord& now = match_->game.record;
-    bool goesOn = now.count >= reviewed_->count && now.started == reviewed_->started;
-    for (int32_t i = 0; goesOn && i < reviewed_->count; ++i) {
-        goesOn = sameEntry(now.entries[size_t(i)], reviewed_->entries[size_t(i)]);
+    bool goesOn = now.count >= followed_->count && now.started == followed_->started;
+    for (int32_t i = 0; goesOn && i < followed_->count; ++i) {
+        goesOn = sameEntry(now.entries[size_t(i)], followed_->entries[size_t(i)]);
     }
     if (!goesOn && analysing()) {
         analysis_.reset();
-        reviewed_.reset();
+        followed_.reset();
         host_.hideProgress();
     } else if (!goesOn) {
         reviewOpen_ = false;
-        reviewed_.reset();
+        followed_.reset();
         host_.hideReview();
     }
 }
@@ -441,6 +501,7 @@ void Session::beginAfresh() {
     boxes_.clear();
     waits_.clear();
     stopTimers();
+    finishedKept_ = false;
     match_.reset();
     match_ = std::make_unique<Match>(*this);
     repaint();

@@ -93,10 +93,15 @@ class Session final : public WindowServices {
     bool openRecord(std::string_view text, std::string& error);
 
     // The review (Review Game): the game on the board, or the record opened, analysed by Master.
-    // Its picture is painted with the texts the host gives (English until it gives others) and
-    // shown through Host::showReview after every change. Steps and clicks on a review that is
-    // not open change nothing.
+    // Once a game has ended and another has taken its place (a Yes to play again, or New Game),
+    // Review Game reviews the game that ended until the player's first move in the new one: a
+    // player who wants to look back need not decline the next game first. Its picture is
+    // painted with the texts the host gives (English until it gives others) and shown through
+    // Host::showReview after every change. Steps and clicks on a review that is not open change
+    // nothing.
     bool reviewOpen() const { return reviewOpen_; }
+    // Whether Review Game would now review the game that ended before the one on the board.
+    bool reviewsFinishedGame() const { return finishedKept_; }
     const Bitmap& reviewPicture() const { return reviewPicture_; }
     const GameReview& review() const { return review_; }
     // The words of the review's picture as plain text, for a screen reader.
@@ -122,8 +127,8 @@ class Session final : public WindowServices {
     void cancelAnalysis();
 
     // What the menu shows: whether an item may be chosen (Save Game as canSave, Open Game while
-    // no box is open, Review Game while none is and the game has a move, the rest as
-    // menuCommandEnabled), whether it has a check mark.
+    // no box is open, Review Game while none is and there is a game with a move to review, the
+    // rest as menuCommandEnabled), whether it has a check mark.
     bool commandEnabled(int32_t id) const;
     bool commandChecked(int32_t id) const;
     int32_t level() const { return level_; }
@@ -184,6 +189,11 @@ class Session final : public WindowServices {
     void showChange(const Rect& changed);
     void stopTimers();
     void openReview();
+    // The record Review Game would analyse now, or null.
+    const GameRecord* recordToReview() const;
+    // Keeps the game on the board if it has ended, before a new game may take its place.
+    void keepFinishedGame();
+    void forgetFinishedGameOncePlayed();
     void analyseSlice();
     void endAnalysis();
     void followGameWithReview();
@@ -211,11 +221,15 @@ class Session final : public WindowServices {
     GameReview review_;
     Bitmap reviewPicture_;
     bool reviewOpen_ = false;
-    // The record the review was made of, to close the review once the board's game no longer
-    // goes on from it.
-    std::unique_ptr<GameRecord> reviewed_;
-    // The analysis under way, of the record in reviewed_.
+    // The board's record when the review was asked for, to close the review (or end its
+    // analysis) once the board's game no longer goes on from it.
+    std::unique_ptr<GameRecord> followed_;
+    // The analysis under way.
     std::unique_ptr<RecordAnalysis> analysis_;
+    // The game that ended last, taken as it ended (made at construction, so the game's end
+    // allocates nothing), and whether Review Game reviews it rather than the board's game.
+    std::unique_ptr<GameRecord> finished_;
+    bool finishedKept_ = false;
 };
 
 } // namespace vexlo

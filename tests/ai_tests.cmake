@@ -6,6 +6,7 @@ vexlo_test(ai_tests
   computer_move_test.cpp
   hint_test.cpp
   master_test.cpp
+  master_rollout_test.cpp
   win_chance_calibration_test.cpp
 )
 vexlo_test(turn_tests

@@ -3,9 +3,12 @@
 // a window of its own beside the board that shows the session's review picture, and its buttons,
 // keys and chart step through the moves.
 
+#include <QFile>
+#include <QLabel>
 #include <QMenu>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -17,6 +20,7 @@
 #include "app/message_boxes.h"
 #include "app/review_placement.h"
 #include "app/review_window.h"
+#include "core/board.h"
 #include "core/clock.h"
 #include "core/menu.h"
 #include "opening_seconds.h"
@@ -147,6 +151,128 @@ TEST(ReviewWindowTest, TheAnalysisShowsItsProgressAndItsCancelOpensNoReview) {
     frame.menu(0)->aboutToShow();
     EXPECT_TRUE(frame.action(ID_GAME_REVIEW)->isEnabled());
     EXPECT_EQ(boxes.shown, 0);
+}
+
+// Yes to every question, as a player who wants another game at once.
+class YesBoxes final : public MessageBoxes {
+  public:
+    QStringList captions;
+    void showMessage(QWidget*, const QString&) override {}
+    bool askYesNo(QWidget*, const QString&, const QString& caption) override {
+        captions.push_back(caption);
+        return true;
+    }
+    void runDialog(QDialog&) override {}
+};
+
+std::string fileText(const std::string& path) {
+    QFile file(QString::fromStdString(path));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path;
+    return file.readAll().toStdString();
+}
+
+// The player wins, says Yes to another game, and Review Game in the new one, before its first
+// move, shows the game just won in the review's window.
+TEST(ReviewWindowTest, AfterAYesToAnotherGameReviewGameShowsTheGameJustEnded) {
+    SimulatedClock clock(testing::secondWhereOpeningGoesTo(HUMAN_TURN));
+    YesBoxes boxes;
+    CGameFrame frame(clock, boxes);
+    frame.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+    Session& session = frame.session();
+    std::string error;
+    ASSERT_TRUE(
+        session.openRecord(fileText(VEXLO_SOURCE_DIR "/tests/games/one_move_to_win.vexlo"), error))
+        << error;
+    const int32_t moves = session.game().record.moves() + 1;
+    session.onRightClick(cellIndex(6, 10)); // the last runner home
+    ASSERT_EQ(boxes.captions, QStringList{QStringLiteral("Game Over")});
+    ASSERT_EQ(session.game().state.gameActive, 1) << "another game";
+    EXPECT_EQ(session.game().state.turn, HUMAN_TURN);
+
+    QAction* review = frame.action(ID_GAME_REVIEW);
+    frame.menu(0)->aboutToShow();
+    ASSERT_TRUE(review->isEnabled()) << "the game just ended, though the new one has no move";
+    review->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(frame.reviewWindow() != nullptr, 20000);
+    ReviewWindow* window = frame.reviewWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    EXPECT_EQ(session.review().moveCount(), moves);
+    QTest::keyClick(window, Qt::Key_End);
+    EXPECT_TRUE(window->picture()->accessibleDescription().startsWith(
+        QStringLiteral("Move %1 of %1").arg(moves)))
+        << window->picture()->accessibleDescription().toStdString();
+    EXPECT_EQ(window->picture()->grab().toImage().convertToFormat(QImage::Format_RGB32),
+              toImage(session.reviewPicture()).convertToFormat(QImage::Format_RGB32));
+    // The new game goes on beside it.
+    frame.menu(0)->aboutToShow();
+    EXPECT_TRUE(frame.action(ID_GAME_HINT)->isEnabled());
+    QTest::keyClick(window, Qt::Key_Escape);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_FALSE(session.reviewOpen());
+}
+
+// The move shown is in words under the picture, for every player, and the same words reach a
+// screen reader: in the fixture the player's first move was Hint's advice, and Master would have
+// moved the jammer elsewhere; the computer's reply has only the move played.
+TEST(ReviewWindowTest, TheWordsUnderThePictureNameTheMovePlayedMastersAndHintsAdvice) {
+    SimulatedClock clock(testing::secondWhereOpeningGoesTo(HUMAN_TURN));
+    QuietBoxes boxes;
+    CGameFrame frame(clock, boxes);
+    frame.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+    Session& session = frame.session();
+    std::string error;
+    ASSERT_TRUE(
+        session.openRecord(fileText(VEXLO_SOURCE_DIR "/tests/games/followed_hint.vexlo"), error))
+        << error;
+    frame.menu(0)->aboutToShow();
+    frame.action(ID_GAME_REVIEW)->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(frame.reviewWindow() != nullptr, 20000);
+    ReviewWindow* window = frame.reviewWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    QLabel* words = window->moveWords();
+    ASSERT_NE(words, nullptr);
+    const QImage pictureBefore = window->picture()->grab().toImage();
+
+    struct Case {
+        Qt::Key key;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {Qt::Key_Home, "You moved a jammer from lane 2, square 2 to lane 1, square 1.\n"
+                       "Master's move: the jammer from lane 2, square 2 to lane 1, square 3.\n"
+                       "This was Hint's advice."},
+        {Qt::Key_Right, "The computer moved a jammer from lane 2, square 9 to lane 6, square 5."},
+        {Qt::Key_Left, "You moved a jammer from lane 2, square 2 to lane 1, square 1.\n"
+                       "Master's move: the jammer from lane 2, square 2 to lane 1, square 3.\n"
+                       "This was Hint's advice."},
+    };
+    for (const Case& c : cases) {
+        QTest::keyClick(window, c.key);
+        EXPECT_EQ(words->text().toStdString(), c.shown);
+        EXPECT_TRUE(words->isVisible());
+        EXPECT_TRUE(window->picture()->geometry().bottom() < words->geometry().top())
+            << "under the picture";
+        EXPECT_GE(words->height(), 3 * words->fontMetrics().lineSpacing()) << "all three lines";
+        // A screen reader hears the same sentences after the move's line, the picture's words
+        // as sentences.
+        const QString description = window->picture()->accessibleDescription();
+        const QStringList lines = description.split(QLatin1Char('\n'));
+        ASSERT_GE(lines.size(), 2);
+        EXPECT_TRUE(lines[0].contains(QRegularExpression(
+            QStringLiteral("^Move [12] of 2: (You, die 1, good move \\([0-9.]+ points lost\\)|"
+                           "Computer, die 4)\\.$"))))
+            << lines[0].toStdString();
+        EXPECT_TRUE(description.contains(words->text())) << description.toStdString();
+        EXPECT_FALSE(description.contains(QStringLiteral("  "))) << description.toStdString();
+    }
+    // The picture itself is as it was: the words are beside it, not in it.
+    QTest::keyClick(window, Qt::Key_Home);
+    EXPECT_EQ(window->picture()->grab().toImage(), pictureBefore);
+    EXPECT_EQ(window->picture()->grab().toImage().convertToFormat(QImage::Format_RGB32),
+              toImage(session.reviewPicture()).convertToFormat(QImage::Format_RGB32));
+    QTest::keyClick(window, Qt::Key_Escape);
 }
 
 // The main window's frame at its usual place, and the review's frame, as openbox draws them.

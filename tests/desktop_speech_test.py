@@ -283,9 +283,20 @@ def play():
     except GLib.GError:
         pass  # the review is judged before the call returns, which may outlast D-Bus's wait
     hears("the review", r"Review", start, seconds=90)
-    step("the review's last move", ["End"], r"Move \d+")
-    previous = step("a step back", ["Left"], r"Move (\d+)")
-    step("the first move", ["Home"], r"Move 1\b")
+    # Each step says the move's line as a sentence, then the move played in words.
+    played = (r"Move (\d+) of (\d+): (You|Computer), die \d[^.]*(?:\.\d[^.]*)?\. "
+              r"(You|The computer) (moved|cannot move)[^.]*\.")
+    last = step("the review's last move", ["End"], played)
+    previous = step("a step back", ["Left"], played)
+    step("the first move", ["Home"], played.replace(r"Move (\d+)", "Move 1", 1))
+    # The player followed Hint from the bear-off on: stepping on, a move of the player's where
+    # Master would have moved otherwise says Master's move and that it was Hint's advice.
+    advised = r"Master's move: the (jammer|runner) from %s[^.]*\. This was Hint's advice\." % CELL
+    for n in range(2, int(last.group(2)) + 1):
+        if re.search(advised, step("move %d of the review" % n, ["Right"], r"Move %d of" % n).string):
+            break
+    else:
+        fail("no move of the review said Master's move and that it was Hint's advice")
     if previous.group(1) == "1":
         fail("the review did not step back from the last move")
 

@@ -656,7 +656,7 @@ TEST(EngineCli, MalformedInputIsRefusedWithOneLineAndNoOutput) {
         {{"train", "--games", "2", "--seed", "1", "--out", "x", "--against", "hint"}, "--against"},
         {{"bench", "--quick"}, "no arguments"},
         {{"match", "--a", "expert", "--b", "hard", "--games", "2"},
-         "--b takes " + levels + ", hint, master-1 or master-2, not \"hard\""},
+         "--b takes " + levels + ", hint, master-1, master-2 or master-rollout, not \"hard\""},
         {{"match", "--a", "Expert", "--b", "hint", "--games", "2"}, "--a takes"},
         {{"match", "--a", "expert", "--games", "2"}, "match needs --a PLAYER, --b PLAYER"},
         {{"match", "--a", "expert", "--b", "hint"}, "--games N"},

@@ -56,6 +56,7 @@ TEST(EngineMatch, ThePlayersAreTheLevelsOfTheTableThenHintAndTheOnePlyMaster) {
     expected.emplace_back("hint");
     expected.emplace_back("master-1");
     expected.emplace_back("master-2");
+    expected.emplace_back("master-rollout");
     EXPECT_EQ(names, expected);
     for (size_t p = 0; p < names.size(); ++p) {
         EXPECT_EQ(matchPlayerFromName(names[p]), static_cast<int32_t>(p));

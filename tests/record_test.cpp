@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "core/levels.h"
 #include "core/menu.h"
 #include "core/notation.h"
+#include "core/split_mix.h"
 #include "core/step.h"
 #include "session/game_analysis.h"
 #include "session/record_replay.h"
@@ -397,6 +399,111 @@ TEST(GameRecord, AGameThatOverflowsItsRecordIsNeitherSavedNorReviewed) {
     table.computerPlays();
     EXPECT_FALSE(table.game().record.overflowed);
     EXPECT_TRUE(table.session.canSave());
+}
+
+// Everything the computer's searches keep between two of its moves, and the choice and score of
+// the last search, which Hint's search writes too.
+std::string searchFields(const GameState& s) {
+    return "cycle " + std::to_string(s.levelCycle) + " weak " + std::to_string(s.weakMove) +
+           " scores " + std::to_string(s.scoreA) + " " + std::to_string(s.scoreB) + " " +
+           std::to_string(s.scoreC) + " " + std::to_string(s.scoreD) + " contact " +
+           std::to_string(s.bestContact) + " " + std::to_string(s.lastContact);
+}
+
+// Hint searches with the computer's own bookkeeping at hand, and a record keeps no Hint: the game
+// must go on the same however often, and whenever, the player asks it, or a saved game would open
+// as another. One game per level and start, played with the same dice and the same moves of the
+// player, Hint asked never, once every turn, three times every turn (and after Undo) or on the
+// turns a seeded sequence picks; every variant must make the game the one without Hint, and its
+// record must open as that game again.
+TEST(GameRecord, HintAskedAtAnyMomentLeavesTheComputersMovesAndTheReplayAsPlayed) {
+    struct Asking {
+        const char* name;
+        int32_t (*hints)(int32_t turn);
+    };
+    const Asking askings[] = {
+        {"never", [](int32_t) { return 0; }}, // the game each of the others must be
+        {"every turn", [](int32_t) { return 1; }},
+        {"three times every turn", [](int32_t) { return 3; }},
+        {"on seeded turns",
+         [](int32_t turn) {
+             return static_cast<int32_t>(splitMix(uint64_t(turn) * 977u + 5u) % 3u == 0u);
+         }},
+    };
+    struct Played {
+        std::string record;
+        std::vector<std::string> turns; // the state and the computer's bookkeeping, each turn
+        std::string end;
+    };
+    const auto play = [](int32_t level, int32_t start, const Asking& asking, int32_t turns) {
+        Played out;
+        Table table(start);
+        table.session.onCommand(level);
+        table.session.onCommand(ID_GAME_NEW);
+        for (int32_t turn = 0; turn < turns && table.game().state.gameActive == 1; ++turn) {
+            table.computerPlays();
+            if (table.game().state.gameActive != 1) {
+                break;
+            }
+            for (int32_t i = asking.hints(turn); i > 0; --i) {
+                EXPECT_TRUE(table.session.commandEnabled(ID_GAME_HINT));
+                table.session.onCommand(ID_GAME_HINT);
+            }
+            out.turns.push_back(essentials(table.game().state) + " " +
+                                searchFields(table.game().state));
+            table.playerMoves(static_cast<size_t>(turn) * 7 + 3);
+            if (turn == 5 && table.game().state.gameActive == 1) {
+                table.computerPlays();
+                table.session.onCommand(ID_GAME_UNDO);
+                for (int32_t i = asking.hints(turn); i > 0; --i) {
+                    table.session.onCommand(ID_GAME_HINT);
+                }
+                table.playerMoves(1);
+            }
+        }
+        table.computerPlays();
+        out.record = table.session.recordText();
+        out.end = essentials(table.game().state) + " " + searchFields(table.game().state);
+        return out;
+    };
+    struct Game {
+        int32_t level;
+        int32_t start;
+        int32_t turns;
+    };
+    std::vector<Game> games;
+    for (const LevelInfo& level : LEVELS) {
+        // Whole games at the levels that search in a moment; Master, whose choice is the
+        // position's alone, for its opening.
+        for (const int32_t start : {4000321, 1798230300, 77}) {
+            if (!level.looksAhead || start == 77) {
+                games.push_back({level.id, start, level.looksAhead ? 10 : 400});
+            }
+        }
+    }
+    int32_t finished = 0;
+    for (const Game& game : games) {
+        SCOPED_TRACE(std::string(levelNameOf(game.level)) + " from " + std::to_string(game.start));
+        const Played without = play(game.level, game.start, askings[0], game.turns);
+        ASSERT_GT(without.turns.size(), 4u);
+        finished += without.record.find("\nresult ") != std::string::npos ? 1 : 0;
+        for (const Asking& asking : std::span(askings).subspan(1)) {
+            SCOPED_TRACE(asking.name);
+            const Played with = play(game.level, game.start, asking, game.turns);
+            EXPECT_EQ(with.record, without.record);
+            ASSERT_EQ(with.turns.size(), without.turns.size());
+            for (size_t turn = 0; turn < with.turns.size(); ++turn) {
+                EXPECT_EQ(with.turns[turn], without.turns[turn]) << "at turn " << turn;
+            }
+            Table opened(1);
+            std::string error;
+            ASSERT_TRUE(opened.session.openRecord(with.record, error)) << error;
+            EXPECT_EQ(essentials(opened.game().state) + " " + searchFields(opened.game().state),
+                      with.end);
+            EXPECT_EQ(opened.session.recordText(), with.record);
+        }
+    }
+    EXPECT_GE(finished, 8) << "whole games, to their result";
 }
 
 TEST(GameRecord, DatesReadBackAndImpossibleOnesAreRefused) {

@@ -14,12 +14,14 @@
 #include <utility>
 #include <vector>
 
+#include "core/legal_moves.h"
 #include "core/menu.h"
 #include "core/notation.h"
 #include "core/step.h"
 #include "session/game_review.h"
 #include "session/record_replay.h"
 #include "session/session.h"
+#include "session/windowless_host.h"
 #include "tests/opening_seconds.h"
 #include "ui/board_painter.h"
 #include "ui/canvas.h"
@@ -373,6 +375,164 @@ TEST(SessionReview, ANewOrOpenedGameClosesTheReviewOfTheOldOne) {
     EXPECT_EQ(host.reviewsHidden, 2);
 }
 
+bool playerHasMoved(const GameRecord& record) {
+    return std::any_of(
+        record.entries.begin(), record.entries.begin() + record.count,
+        [](const RecordEntry& e) { return e.kind == RecordKind::Move && e.side == Side::Human; });
+}
+
+// A game played to its end on a windowless session: its timers tick when told, every box is
+// answered as it opens (questions by `yes`), and the player's side plays Hint's advice.
+struct EndingTable {
+    EndingTable() {
+        host.attach(session);
+        host.answer = [this](BoxKind, const std::string&, const std::string& caption) {
+            if (caption == "Game Over") {
+                *ended = session.game().record;
+                endBoard = notationOf(session.game().state.board);
+            }
+            return yes;
+        };
+        session.onCommand(ID_LEVEL_BEGINNER);
+    }
+    SimulatedClock clock{testing::secondWhereOpeningGoesTo(HUMAN_TURN)};
+    WindowlessHost host{clock};
+    Session session{host, clock};
+    bool yes = false;
+    // The record as the "Game Over" box opened.
+    std::unique_ptr<GameRecord> ended = std::make_unique<GameRecord>();
+    std::string endBoard;
+
+    // The review shown is of the game that ended: every move, the last leaving its end.
+    void expectReviewOfTheGameThatEnded() const {
+        ASSERT_TRUE(session.reviewOpen());
+        ASSERT_EQ(session.review().moveCount(), ended->moves());
+        EXPECT_EQ(notationOf(session.review().moves().back().after.board), endBoard);
+    }
+
+    const Game& game() const { return session.game(); }
+    bool playersTurn() const {
+        return game().state.gameActive == 1 && game().state.turn == HUMAN_TURN;
+    }
+    void computerPlays() {
+        for (int32_t i = 0; i < 40 && game().state.gameActive == 1 && !playersTurn(); ++i) {
+            host.tick([&](int32_t id) { session.onTimer(id); });
+            clock.advance(TIMER_PERIOD_MS);
+        }
+    }
+    void playerMoves() {
+        ASSERT_TRUE(playersTurn());
+        session.onCommand(ID_GAME_HINT);
+        Move move = game().state.hintMove;
+        if (move.isNone()) {
+            forEachLegalMove(game().state.board, Side::Human, game().state.die, [&](const Move& m) {
+                move = m;
+                return false;
+            });
+        }
+        if (game().state.board[move.fromLane][move.fromSquare] == JAMMER) {
+            session.onLeftClick(cellIndex(move.fromLane, move.fromSquare));
+            session.onLeftClick(cellIndex(move.toLane, move.toSquare));
+        } else {
+            session.onRightClick(cellIndex(move.fromLane, move.fromSquare));
+        }
+    }
+    // Plays the game on the board until it ends (and the "Game Over" box is answered).
+    void playToTheEnd() {
+        const int64_t started = game().record.started;
+        for (int32_t turn = 0; turn < 1000 && ended->count == 0; ++turn) {
+            computerPlays();
+            if (ended->count == 0 && playersTurn()) {
+                playerMoves();
+            }
+        }
+        ASSERT_GT(ended->count, 0) << "the game ended";
+        ASSERT_EQ(ended->started, started);
+    }
+};
+
+// Once a game has ended, Review Game reviews it also after a Yes to another game (or a No and
+// New Game), until the player's first move in the new one; the review stays open while the new
+// game goes on, and closes when yet another game begins.
+TEST(SessionReview, TheGameThatEndedIsReviewedUntilThePlayersFirstMoveInTheNext) {
+    for (const bool yes : {true, false}) {
+        SCOPED_TRACE(yes ? "Yes to another game" : "No, then New Game");
+        EndingTable table;
+        Session& session = table.session;
+        table.yes = yes;
+        session.onCommand(ID_GAME_NEW);
+        table.playToTheEnd();
+        if (!yes) {
+            EXPECT_EQ(session.game().state.gameActive, 0);
+            EXPECT_FALSE(session.reviewsFinishedGame()) << "the game that ended is on the board";
+            EXPECT_TRUE(session.commandEnabled(ID_GAME_REVIEW));
+            session.onCommand(ID_GAME_NEW);
+        }
+        ASSERT_EQ(session.game().state.gameActive, 1) << "a new game";
+        ASSERT_NE(session.game().record.started, table.ended->started);
+        EXPECT_FALSE(playerHasMoved(session.game().record));
+        EXPECT_TRUE(session.reviewsFinishedGame());
+        EXPECT_TRUE(session.commandEnabled(ID_GAME_REVIEW)) << "the new game has no move yet";
+        // The new game goes on behind the menu; the game that ended is still the one reviewed.
+        if (!table.playersTurn()) {
+            table.computerPlays();
+        }
+        ASSERT_TRUE(session.commandEnabled(ID_GAME_REVIEW));
+        // The review itself once: Master's judgement of a whole game takes its time.
+        if (yes) {
+            session.onCommand(ID_GAME_REVIEW);
+            table.expectReviewOfTheGameThatEnded();
+        }
+
+        // The player's first move: the review stays, and the new game is the one to review next.
+        table.playerMoves();
+        EXPECT_EQ(session.reviewOpen(), yes) << "the new game goes on";
+        EXPECT_FALSE(session.reviewsFinishedGame());
+        table.computerPlays();
+        EXPECT_EQ(session.reviewOpen(), yes);
+        session.closeReview();
+        session.onCommand(ID_GAME_REVIEW);
+        ASSERT_TRUE(session.reviewOpen());
+        EXPECT_EQ(session.review().moveCount(), session.game().record.moves());
+
+        // Yet another game closes the review; the last one did not end, so nothing is kept.
+        table.yes = true;
+        session.onCommand(ID_GAME_NEW);
+        EXPECT_FALSE(session.reviewOpen());
+        EXPECT_FALSE(session.reviewsFinishedGame());
+        EXPECT_EQ(session.commandEnabled(ID_GAME_REVIEW), session.game().record.moves() > 0);
+    }
+}
+
+// What ends the review of the game that ended: another game opened, or the review of it open when
+// New Game begins yet another (the game that ended may then be reviewed again).
+TEST(SessionReview, AnOpenedGameOrANewOneTakesThePlaceOfTheGameThatEnded) {
+    EndingTable table;
+    Session& session = table.session;
+    table.yes = true;
+    session.onCommand(ID_GAME_NEW);
+    table.playToTheEnd();
+    ASSERT_TRUE(session.reviewsFinishedGame());
+    session.onCommand(ID_GAME_REVIEW);
+    table.expectReviewOfTheGameThatEnded();
+    table.computerPlays();
+    session.onCommand(ID_GAME_NEW); // "Quit this game?" answered Yes
+    EXPECT_FALSE(session.reviewOpen()) << "the review followed the game on the board";
+    EXPECT_TRUE(session.reviewsFinishedGame()) << "no move of the player since the game ended";
+    table.computerPlays();
+    EXPECT_TRUE(session.commandEnabled(ID_GAME_REVIEW));
+
+    // A game opened is the one to review, even before the player's first move in it.
+    std::string opened = FIXTURE;
+    opened = opened.substr(0, opened.find("roll human 5\n")) + "end\n";
+    std::string error;
+    ASSERT_TRUE(session.openRecord(opened, error)) << error;
+    EXPECT_FALSE(session.reviewsFinishedGame());
+    session.onCommand(ID_GAME_REVIEW);
+    ASSERT_TRUE(session.reviewOpen());
+    EXPECT_EQ(session.review().moveCount(), 1) << "the game opened";
+}
+
 uint64_t fnv(const Bitmap& picture) {
     uint64_t hash = 14695981039346656037ull;
     for (int32_t y = 0; y < picture.height(); ++y) {
@@ -511,7 +671,7 @@ TEST(ReviewPicture, TheFixtureGamesPicturesAreTheOnesBothFrontendsShow) {
         uint64_t hash;
     };
     const Case cases[] = {
-        {3, 4050577010177408791ull}, {0, 8667498665713089152ull}, {8, 12734998608148784172ull}};
+        {3, 12692189465186942393ull}, {0, 2105128290413702950ull}, {8, 12637686949582920970ull}};
     for (const Case& c : cases) {
         EXPECT_EQ(fnv(picture(c.move)), c.hash) << "move " << c.move;
     }
@@ -522,6 +682,47 @@ TEST(ReviewPicture, TheFixtureGamesPicturesAreTheOnesBothFrontendsShow) {
     EXPECT_NE(first.pixel(REVIEW_CHART.left + 1, top), last.pixel(REVIEW_CHART.left + 1, top));
     EXPECT_NE(first.pixel(REVIEW_CHART.right - 2, top), last.pixel(REVIEW_CHART.right - 2, top));
     EXPECT_EQ(first.pixel(REVIEW_CHART.left + 1, top), last.pixel(REVIEW_CHART.right - 2, top));
+}
+
+// The chart's scale in its margin: 100 % at its top, 50 % at its middle line, 0 % at its bottom,
+// each label whole in the margin in every language's form of a percentage.
+TEST(ReviewPicture, TheChartsScaleStandsInItsMarginAtZeroHalfAndWhole) {
+    const GameReview review(fixtureAnalysis());
+    for (const char* percent : {"%1%", "%1 %"}) {
+        SCOPED_TRACE(percent);
+        ReviewTexts texts;
+        texts.percent = percent;
+        Bitmap picture;
+        paintReview(picture, artwork(), font(), review.moves(), 0, review.summary(), texts);
+        const std::string widest[] = {"100"};
+        EXPECT_LE(textWidth(font(), fillText(percent, widest)) + 4, REVIEW_CHART.left)
+            << "the widest label fits the margin";
+        // Each label's rows of ink, left of the ticks: at the top, the middle and the bottom.
+        const auto inkRows = [&](int32_t top, int32_t bottom) {
+            int32_t first = -1;
+            int32_t last = -1;
+            for (int32_t y = top; y < bottom; ++y) {
+                for (int32_t x = 0; x < REVIEW_CHART.left - 4; ++x) {
+                    if (picture.pixel(x, y) != BLACK) {
+                        first = first < 0 ? y : first;
+                        last = y;
+                        break;
+                    }
+                }
+            }
+            return std::pair{first, last};
+        };
+        const int32_t half = (REVIEW_CHART.top + REVIEW_CHART.bottom) / 2;
+        const auto [topFirst, topLast] = inkRows(REVIEW_CHART.top - 4, REVIEW_CHART.top + 14);
+        const auto [halfFirst, halfLast] = inkRows(half - 10, half + 10);
+        const auto [bottomFirst, bottomLast] =
+            inkRows(REVIEW_CHART.bottom - 14, REVIEW_CHART.bottom + 2);
+        EXPECT_LE(std::abs(topFirst - REVIEW_CHART.top), 1) << topFirst;
+        EXPECT_LE(std::abs((halfFirst + halfLast) / 2 - half), 1) << halfFirst << ".." << halfLast;
+        EXPECT_LE(std::abs(bottomLast - (REVIEW_CHART.bottom - 1)), 1) << bottomLast;
+        EXPECT_LT(topLast, halfFirst);
+        EXPECT_LT(halfLast, bottomFirst);
+    }
 }
 
 TEST(ReviewPicture, TheChartsColumnsCoverItAndEachClickFindsItsMove) {
@@ -536,14 +737,57 @@ TEST(ReviewPicture, TheChartsColumnsCoverItAndEachClickFindsItsMove) {
         {REVIEW_CHART.right, inside, 9, -1},
         {REVIEW_CHART.left + 10, REVIEW_CHART.top - 1, 9, -1},
         {REVIEW_CHART.left + 10, REVIEW_CHART.bottom, 9, -1},
-        {REVIEW_CHART.left + 66, inside, 9, 0}, // 610 / 9 = 67.8: column 1 starts at 77
-        {REVIEW_CHART.left + 67, inside, 9, 1},
+        {REVIEW_CHART.left + 63, inside, 9, 0}, // 578 / 9 = 64.2: column 1 starts 64 in
+        {REVIEW_CHART.left + 64, inside, 9, 1},
         {REVIEW_CHART.right - 1, inside, 1000, 999}, // more moves than pixels
         {REVIEW_CHART.left + 5, inside, 0, -1},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(reviewMoveAt(c.x, c.y, c.moves), c.found)
             << c.x << "," << c.y << " of " << c.moves;
+    }
+}
+
+// The chart alone, as a page lays it out for a small screen: in the picture's own frame it is the
+// picture's chart pixel for pixel, and at any other size each column is its move's, found again
+// by its own left edge, with the current one lit.
+TEST(ReviewPicture, TheChartAloneIsThePicturesAtItsFrameAndFitsAnyOther) {
+    const GameReview review(fixtureAnalysis());
+    const auto moves = review.moves();
+    const auto n = static_cast<int32_t>(moves.size());
+    ASSERT_GT(n, 2);
+    const Bitmap picture = reviewPicture(review, 1);
+    Bitmap alone(REVIEW_WIDTH, REVIEW_HEIGHT, BLACK);
+    paintReviewChart(alone, moves, 1, REVIEW_CHART_FRAME);
+    int32_t differing = 0;
+    for (int32_t y = REVIEW_CHART.top; y < REVIEW_CHART.bottom + 6; ++y) {
+        for (int32_t x = REVIEW_CHART.left; x < REVIEW_CHART.right; ++x) {
+            differing += alone.pixel(x, y) != picture.pixel(x, y) ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(differing, 0);
+
+    struct Size {
+        int32_t width, height;
+    };
+    for (const Size size : {Size{1146, 288}, Size{350, 96}, Size{n, 40}}) {
+        SCOPED_TRACE(size.width);
+        const ReviewChartFrame frame{Rect{0, 0, size.width, size.height - 9}, 3, 6};
+        const int32_t current = n - 1;
+        Bitmap chart(size.width, size.height, BLACK);
+        paintReviewChart(chart, moves, current, frame);
+        for (int32_t i = 0; i < n; ++i) {
+            const int32_t left = reviewChartColumnLeft(frame.bars, i, n);
+            EXPECT_EQ(reviewChartMoveAt(frame.bars, left, n), i);
+        }
+        EXPECT_EQ(reviewChartMoveAt(frame.bars, size.width - 1, n), n - 1);
+        EXPECT_EQ(reviewChartMoveAt(frame.bars, size.width, n), -1);
+        EXPECT_EQ(reviewChartMoveAt(frame.bars, -1, n), -1);
+        // The top row is the chart's background but in the current move's column.
+        const int32_t litFrom = reviewChartColumnLeft(frame.bars, current, n);
+        EXPECT_NE(chart.pixel(litFrom, 0), chart.pixel(0, 0));
+        EXPECT_EQ(chart.pixel(size.width - 1, 0), chart.pixel(litFrom, 0));
+        EXPECT_NE(chart.pixel(0, 0), BLACK);
     }
 }
 
@@ -573,6 +817,62 @@ TEST(ReviewText, PlaceholdersAreFilledInAndTheRestKept) {
     EXPECT_EQ(fillText("Move %1 of %2", two), "Move 12 of 60");
     EXPECT_EQ(fillText("%2/%1 %3 100%", two), "60/12 %3 100%");
     EXPECT_EQ(fillText("Zug %1 von %2%", two), "Zug 12 von 60%");
+}
+
+// The picture's words as a screen reader and a page's text have them: sentences, where the
+// picture sets its items apart by room and colour.
+TEST(ReviewText, TheWordsReadAsSentences) {
+    std::vector<ReviewMove> moves(3);
+    moves[0].side = Side::Human;
+    moves[0].die = 0;
+    moves[0].moveClass = 1;
+    moves[0].loss = 0.064f;
+    moves[0].showBest = true;
+    moves[0].playerChance = 0.4f;
+    moves[1].side = Side::Computer;
+    moves[1].die = 3;
+    moves[1].passed = true;
+    moves[1].playerChance = 0.45f;
+    moves[2].side = Side::Human;
+    moves[2].die = 5;
+    moves[2].playerChance = 0.5f;
+    ReviewSummary summary;
+    summary.averageLoss = 0.0213f;
+    summary.classes = {2, 1, 0, 0};
+    summary.playerLuck = 0.05f;
+    summary.computerLuck = -0.012f;
+    const std::string summaryWords =
+        "Your accuracy: 2.1 points lost a move on average.\n"
+        "Inaccuracies: 1, Mistakes: 0, Blunders: 0. Luck of the dice: you +5.0, the computer "
+        "-1.2.\n";
+    const ReviewTexts english;
+    ReviewTexts german;
+    german.moveOf = "Zug %1 von %2";
+    german.playerMoved = "Sie, W\xC3\xBCrfel %1";
+    german.good = "guter Zug";
+    german.chance = "Ihre Gewinnchance: %1 %";
+    german.counts = "Ungenauigkeiten: %1   Fehler: %2   Grobe Fehler: %3";
+    struct Case {
+        int32_t shown;
+        const ReviewTexts& texts;
+        std::string words;
+    };
+    const Case cases[] = {
+        {0, english,
+         "Move 1 of 3: You, die 1, inaccuracy (6.4 points lost).\n"
+         "Your win chance: 40%. Master's move is marked on the board.\n" +
+             summaryWords},
+        {1, english,
+         "Move 2 of 3: Computer, die 4, no move.\nYour win chance: 45%.\n" + summaryWords},
+        {2, german,
+         "Zug 3 von 3: Sie, W\xC3\xBCrfel 6, guter Zug.\nIhre Gewinnchance: 50 %.\n"
+         "Your accuracy: 2.1 points lost a move on average.\n"
+         "Ungenauigkeiten: 1, Fehler: 0, Grobe Fehler: 0. Luck of the dice: you +5.0, the "
+         "computer -1.2.\n"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(reviewWords(moves, c.shown, summary, c.texts), c.words) << c.shown;
+    }
 }
 
 } // namespace

@@ -29,8 +29,6 @@ constexpr std::array<Pixel, 4> CLASS_COLOURS{rgb(165, 165, 165), rgb(255, 220, 0
 
 constexpr int32_t LINE_Y[] = {426, 442};
 constexpr int32_t CHART_TITLE_Y = 461;
-constexpr int32_t CLASS_MARK_TOP = REVIEW_CHART.bottom + 2;
-constexpr int32_t CLASS_MARK_HEIGHT = 4;
 constexpr int32_t SUMMARY_Y[] = {579, 595};
 constexpr int32_t TEXT_LEFT = 10;
 
@@ -56,15 +54,10 @@ std::string signedPoints(float chance) {
     return number("%+.1f", chance * 100.0f);
 }
 
-// Column i of n across the chart: [left, right).
-int32_t columnLeft(int32_t i, int32_t n) {
-    return REVIEW_CHART.left + static_cast<int32_t>(int64_t{REVIEW_CHART.width()} * i / n);
-}
-
-int32_t chanceY(float chance) {
+int32_t chanceY(const Rect& bars, float chance) {
     const float clamped = std::clamp(chance, 0.0f, 1.0f);
-    return REVIEW_CHART.bottom -
-           static_cast<int32_t>(std::lround(clamped * static_cast<float>(REVIEW_CHART.height())));
+    return bars.bottom -
+           static_cast<int32_t>(std::lround(clamped * static_cast<float>(bars.height())));
 }
 
 void paintBoardOf(Bitmap& picture, const Artwork& artwork, const ReviewMove& move) {
@@ -87,31 +80,37 @@ void paintBoardOf(Bitmap& picture, const Artwork& artwork, const ReviewMove& mov
     }
 }
 
+// The chart's scale, right-aligned in the margin on its left: 100 % level with its top, 50 % with
+// its middle line, 0 % with its bottom, each with a tick mark.
+void paintScale(Bitmap& picture, const Font& font, const ReviewTexts& texts) {
+    // The digits stand between rows 2 and 11 of a line of text: its top is moved up by the
+    // digits' middle to centre them on a height, and kept inside the chart at its two ends.
+    constexpr int32_t DIGITS_TOP = 2;
+    constexpr int32_t DIGITS_MIDDLE = 6;
+    constexpr int32_t DIGITS_BOTTOM = 11;
+    constexpr int32_t TICK = 3;
+    const struct {
+        int32_t percent;
+        int32_t top;
+    } marks[] = {{100, REVIEW_CHART.top - DIGITS_TOP},
+                 {50, chanceY(REVIEW_CHART, 0.5f) - DIGITS_MIDDLE},
+                 {0, REVIEW_CHART.bottom - DIGITS_BOTTOM}};
+    for (const auto& mark : marks) {
+        const std::string value[] = {std::to_string(mark.percent)};
+        const std::string text = fillText(texts.percent, value);
+        const int32_t right = REVIEW_CHART.left - TICK - 2;
+        drawText(picture, font, right - textWidth(font, text), mark.top, text, TEXT_GREY);
+        const int32_t y =
+            std::min(chanceY(REVIEW_CHART, mark.percent / 100.0f), REVIEW_CHART.bottom - 1);
+        fill(picture, REVIEW_CHART.left - TICK, y, REVIEW_CHART.left, y + 1, TEXT_GREY);
+    }
+}
+
 void paintChart(Bitmap& picture, const Font& font, std::span<const ReviewMove> moves,
                 int32_t current, const ReviewTexts& texts) {
     drawText(picture, font, TEXT_LEFT, CHART_TITLE_Y, texts.chartTitle, TEXT_GREY);
-    fill(picture, REVIEW_CHART.left, REVIEW_CHART.top, REVIEW_CHART.right, REVIEW_CHART.bottom,
-         CHART_BACK);
-    const auto n = static_cast<int32_t>(moves.size());
-    fill(picture, columnLeft(current, n), REVIEW_CHART.top, columnLeft(current + 1, n),
-         REVIEW_CHART.bottom, CHART_CURRENT);
-    const int32_t half = chanceY(0.5f);
-    for (int32_t i = 0; i < n; ++i) {
-        const ReviewMove& move = moves[static_cast<size_t>(i)];
-        const int32_t left = columnLeft(i, n);
-        // A gap between columns wide enough to have one.
-        const int32_t right = std::max(left + 1, columnLeft(i + 1, n) - (n <= 120 ? 1 : 0));
-        const int32_t y = chanceY(move.playerChance);
-        const Pixel colour = move.side == Side::Human ? PLAYER_COLOUR : COMPUTER_COLOUR;
-        fill(picture, left, std::min(y, half), right, std::max(y, half) + 1, colour);
-        if (move.side == Side::Human && move.moveClass > 0) {
-            fill(picture, left, CLASS_MARK_TOP, right, CLASS_MARK_TOP + CLASS_MARK_HEIGHT,
-                 CLASS_COLOURS[static_cast<size_t>(move.moveClass)]);
-        }
-    }
-    for (int32_t x = REVIEW_CHART.left; x < REVIEW_CHART.right; x += 2) {
-        picture.setPixel(x, half, CHART_HALF);
-    }
+    paintReviewChart(picture, moves, current, REVIEW_CHART_FRAME);
+    paintScale(picture, font, texts);
 }
 
 } // namespace
@@ -165,7 +164,7 @@ std::vector<ReviewLine> reviewLines(std::span<const ReviewMove> moves, int32_t c
     const std::string count[] = {std::to_string(current + 1), std::to_string(moves.size())};
     const std::string die[] = {std::to_string(move.die + 1)};
     first.push_back({fillText(texts.moveOf, count), TEXT_WHITE});
-    first.push_back({":  ", TEXT_WHITE});
+    first.push_back({":  ", TEXT_WHITE, 0, 0, ": "});
     first.push_back(
         {fillText(move.side == Side::Human ? texts.playerMoved : texts.computerMoved, die),
          move.side == Side::Human ? PLAYER_COLOUR : COMPUTER_COLOUR});
@@ -176,7 +175,7 @@ std::vector<ReviewLine> reviewLines(std::span<const ReviewMove> moves, int32_t c
         const std::string* names[] = {&texts.good, &texts.inaccuracy, &texts.mistake,
                                       &texts.blunder};
         const auto moveClass = static_cast<size_t>(std::clamp(move.moveClass, 0, 3));
-        first.push_back({"  -  ", TEXT_WHITE});
+        first.push_back({"  -  ", TEXT_WHITE, 0, 0, ", "});
         first.push_back({*names[moveClass], CLASS_COLOURS[moveClass]});
         if (move.loss > 0.0005f) {
             const std::string lost[] = {points(move.loss)};
@@ -204,32 +203,116 @@ std::vector<ReviewLine> reviewLines(std::span<const ReviewMove> moves, int32_t c
     return lines;
 }
 
+namespace {
+
+// A sentence ends with its stop; the picture's lines have none.
+void endSentence(std::string& words) {
+    if (!words.empty() && words.back() != '.' && words.back() != '!' && words.back() != '?') {
+        words += '.';
+    }
+}
+
+// A text's wide gaps (two spaces or more), which set its items apart in the picture, read as
+// commas.
+std::string commaSpaced(const std::string& text) {
+    std::string words;
+    for (size_t i = 0; i < text.size();) {
+        size_t end = i;
+        while (end < text.size() && text[end] == ' ') {
+            ++end;
+        }
+        if (end - i >= 2 && i > 0 && end < text.size()) {
+            words += ", ";
+        } else if (end > i) {
+            words.append(text, i, end - i);
+        } else {
+            words += text[end++];
+        }
+        i = end;
+    }
+    return words;
+}
+
+} // namespace
+
 std::string reviewWords(std::span<const ReviewMove> moves, int32_t current,
                         const ReviewSummary& summary, const ReviewTexts& texts) {
     std::string words;
     for (const ReviewLine& line : reviewLines(moves, current, summary, texts)) {
+        std::string said;
         for (const ReviewPiece& piece : line.pieces) {
-            words += (piece.gap > 0 ? " " : "") + piece.text;
+            // A run set apart from the one before it is a sentence of its own.
+            if (piece.gap > 0 && !said.empty()) {
+                endSentence(said);
+                said += ' ';
+            }
+            said += piece.said != nullptr ? std::string(piece.said) : commaSpaced(piece.text);
         }
-        words += '\n';
+        endSentence(said);
+        words += said + '\n';
     }
     return words;
 }
 
 int32_t reviewMoveAt(int32_t x, int32_t y, int32_t moveCount) {
-    if (moveCount <= 0 || !REVIEW_CHART.contains(x, y)) {
+    if (!REVIEW_CHART.contains(x, y)) {
         return -1;
     }
-    const int64_t column = int64_t{x - REVIEW_CHART.left} * moveCount / REVIEW_CHART.width();
-    // columnLeft rounds down, so the column found may start just past x: step back to it.
+    return reviewChartMoveAt(REVIEW_CHART, x, moveCount);
+}
+
+// Column i of n across the chart: [left, right).
+int32_t reviewChartColumnLeft(const Rect& bars, int32_t move, int32_t moveCount) {
+    return bars.left + static_cast<int32_t>(int64_t{bars.width()} * move / moveCount);
+}
+
+int32_t reviewChartMoveAt(const Rect& bars, int32_t x, int32_t moveCount) {
+    if (moveCount <= 0 || bars.width() <= 0 || x < bars.left || x >= bars.right) {
+        return -1;
+    }
+    const int64_t column = int64_t{x - bars.left} * moveCount / bars.width();
+    // The columns' lefts round down, so the column found may start just past x: step back to it.
     int32_t i = static_cast<int32_t>(std::min<int64_t>(column, moveCount - 1));
-    while (i > 0 && columnLeft(i, moveCount) > x) {
+    while (i > 0 && reviewChartColumnLeft(bars, i, moveCount) > x) {
         --i;
     }
-    while (i + 1 < moveCount && columnLeft(i + 1, moveCount) <= x) {
+    while (i + 1 < moveCount && reviewChartColumnLeft(bars, i + 1, moveCount) <= x) {
         ++i;
     }
     return i;
+}
+
+void paintReviewChart(Bitmap& picture, std::span<const ReviewMove> moves, int32_t current,
+                      const ReviewChartFrame& frame) {
+    const Rect& bars = frame.bars;
+    fill(picture, bars.left, bars.top, bars.right, bars.bottom, CHART_BACK);
+    const auto n = static_cast<int32_t>(moves.size());
+    if (n == 0) {
+        return;
+    }
+    current = std::clamp(current, 0, n - 1);
+    fill(picture, reviewChartColumnLeft(bars, current, n), bars.top,
+         reviewChartColumnLeft(bars, current + 1, n), bars.bottom, CHART_CURRENT);
+    const int32_t half = chanceY(bars, 0.5f);
+    const int32_t markTop = bars.bottom + frame.markGap;
+    // A gap between columns wide enough to have one.
+    const bool gaps = n <= frame.mostWithGaps;
+    for (int32_t i = 0; i < n; ++i) {
+        const ReviewMove& move = moves[static_cast<size_t>(i)];
+        const int32_t left = reviewChartColumnLeft(bars, i, n);
+        const int32_t right =
+            std::max(left + 1, reviewChartColumnLeft(bars, i + 1, n) - (gaps ? 1 : 0));
+        const int32_t y = chanceY(bars, move.playerChance);
+        const Pixel colour = move.side == Side::Human ? PLAYER_COLOUR : COMPUTER_COLOUR;
+        fill(picture, left, std::min(y, half), right, std::max(y, half) + 1, colour);
+        if (move.side == Side::Human && move.moveClass > 0) {
+            fill(picture, left, markTop, right, markTop + frame.markHeight,
+                 CLASS_COLOURS[static_cast<size_t>(std::clamp(move.moveClass, 0, 3))]);
+        }
+    }
+    for (int32_t x = bars.left; x < bars.right; x += 2) {
+        picture.setPixel(x, half, CHART_HALF);
+    }
 }
 
 } // namespace vexlo

@@ -21,8 +21,9 @@ namespace vexlo {
 
 constexpr int32_t REVIEW_WIDTH = 630;
 constexpr int32_t REVIEW_HEIGHT = 612;
-// The chart: one column per move, the player's chance as the height of its bar.
-constexpr Rect REVIEW_CHART{10, 477, 620, 569};
+// The chart: one column per move, the player's chance as the height of its bar, with its scale
+// (0, 50 and 100 %) in the margin on its left.
+constexpr Rect REVIEW_CHART{42, 477, 620, 569};
 
 // One move as the review shows it.
 struct ReviewMove {
@@ -58,17 +59,18 @@ struct ReviewTexts {
     std::string bestMarked = "Master's move is marked on the board.";
     std::string chance = "Your win chance: %1%";
     std::string chartTitle = "Your win chance after each move";
+    std::string percent = "%1%"; // the chart's scale
     std::string accuracy = "Your accuracy: %1 points lost a move on average";
     std::string counts = "Inaccuracies: %1   Mistakes: %2   Blunders: %3";
     std::string luck = "Luck of the dice: you %1, the computer %2";
 };
 
 // Every text of the review, for a host that translates them one by one.
-constexpr size_t REVIEW_TEXT_COUNT = 15;
+constexpr size_t REVIEW_TEXT_COUNT = 16;
 inline std::array<std::string*, REVIEW_TEXT_COUNT> reviewTextFields(ReviewTexts& t) {
-    return {&t.moveOf,     &t.playerMoved, &t.computerMoved, &t.passed, &t.good,
-            &t.inaccuracy, &t.mistake,     &t.blunder,       &t.lost,   &t.bestMarked,
-            &t.chance,     &t.chartTitle,  &t.accuracy,      &t.counts, &t.luck};
+    return {&t.moveOf,  &t.playerMoved, &t.computerMoved, &t.passed,     &t.good,   &t.inaccuracy,
+            &t.mistake, &t.blunder,     &t.lost,          &t.bestMarked, &t.chance, &t.chartTitle,
+            &t.percent, &t.accuracy,    &t.counts,        &t.luck};
 }
 
 // The game's state the review's board is painted from: the position the move left, with the
@@ -76,12 +78,13 @@ inline std::array<std::string*, REVIEW_TEXT_COUNT> reviewTextFields(ReviewTexts&
 GameState reviewBoardState(const ReviewMove& move);
 
 // A run of the review's text in one colour, `gap` pixels after the run before it and starting
-// no further left than `atLeast`.
+// no further left than `atLeast`; `said`, where set, is how a separator reads in the words.
 struct ReviewPiece {
     std::string text;
     Pixel colour = 0;
     int32_t gap = 0;
     int32_t atLeast = 0;
+    const char* said = nullptr;
 };
 struct ReviewLine {
     int32_t y = 0;
@@ -92,7 +95,8 @@ struct ReviewLine {
 // the summary (the chart's title aside).
 std::vector<ReviewLine> reviewLines(std::span<const ReviewMove> moves, int32_t current,
                                     const ReviewSummary& summary, const ReviewTexts& texts);
-// The same words as plain text, a line each, for those who cannot see the picture.
+// The same words as plain text, a line each, for those who cannot see the picture: as sentences,
+// where the picture sets its items apart by room ("Move 3 of 9: You, die 4, good move.").
 std::string reviewWords(std::span<const ReviewMove> moves, int32_t current,
                         const ReviewSummary& summary, const ReviewTexts& texts);
 
@@ -104,5 +108,23 @@ void paintReview(Bitmap& picture, const Artwork& artwork, const Font& font,
 
 // The move whose chart column holds the picture point (x, y), or -1 outside the chart.
 int32_t reviewMoveAt(int32_t x, int32_t y, int32_t moveCount);
+
+// The chart alone, for a host that lays the review out for a screen of its own size: the bars
+// in `bars`, the marks of the player's weaker moves `markGap` pixels below them and
+// `markHeight` high, and a gap between the columns while there are no more than `mostWithGaps`.
+// The picture's own chart is REVIEW_CHART_FRAME.
+struct ReviewChartFrame {
+    Rect bars;
+    int32_t markGap = 2;
+    int32_t markHeight = 4;
+    int32_t mostWithGaps = 120;
+};
+constexpr ReviewChartFrame REVIEW_CHART_FRAME{REVIEW_CHART, 2, 4, 120};
+void paintReviewChart(Bitmap& picture, std::span<const ReviewMove> moves, int32_t current,
+                      const ReviewChartFrame& frame);
+// The move whose column of a chart with `bars` holds x (at any height), or -1 outside it; and
+// where column `move` of such a chart starts.
+int32_t reviewChartMoveAt(const Rect& bars, int32_t x, int32_t moveCount);
+int32_t reviewChartColumnLeft(const Rect& bars, int32_t move, int32_t moveCount);
 
 } // namespace vexlo

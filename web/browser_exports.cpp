@@ -47,6 +47,8 @@ struct Program {
     vexlo::RecordFollower follower; // the record as last told to the live region
     std::string sentences;          // the last sentences handed to the page
     std::vector<uint8_t> recordIn;
+    vexlo::Bitmap reviewChart; // the review's chart at the page's size for a small screen
+    std::vector<uint8_t> reviewChartRgba;
 };
 
 Program& program() {
@@ -56,6 +58,19 @@ Program& program() {
 
 WebFrame& frame() {
     return *program().frame;
+}
+
+// The review's chart at the page's size, no larger than this (the module's memory does not
+// grow), the bars above a strip for the marks of the player's weaker moves.
+constexpr int REVIEW_CHART_MOST = 1280;
+constexpr int REVIEW_CHART_HIGHEST = 256;
+
+vexlo::ReviewChartFrame pageChartFrame(int width, int height) {
+    const int32_t markGap = std::max(1, height / 48);
+    const int32_t markHeight = 2 * markGap;
+    // A gap between columns five pixels wide or more.
+    return {vexlo::Rect{0, 0, width, height - markGap - markHeight}, markGap, markHeight,
+            width / 5};
 }
 
 } // namespace
@@ -210,24 +225,52 @@ EMSCRIPTEN_KEEPALIVE void vexlo_review_click(int x, int y) {
     frame().onReviewClick(x, y);
 }
 
-// The words of the review's picture as plain text, a line each, with the move played and
-// Master's in words after the move's line. Valid until the next call.
+// The words of the review's picture as plain text, a sentence a line. Valid until the next call.
 EMSCRIPTEN_KEEPALIVE const char* vexlo_review_words() {
     Program& p = program();
-    const vexlo::Session& session = frame().session();
-    p.cellWords = session.reviewWords();
-    // After the move's line: the move played and Master's, in words.
-    std::string said;
-    for (const vexlo::Spoken* spoken :
-         {&session.review().playedWords(), &session.review().mastersWords(),
-          &session.review().hintWords()}) {
-        if (!spoken->silent()) {
-            said += vexlo::filledIn(*spoken) + "\n";
-        }
-    }
-    const size_t firstLine = p.cellWords.find('\n');
-    p.cellWords.insert(firstLine == std::string::npos ? p.cellWords.size() : firstLine + 1, said);
+    p.cellWords = frame().session().reviewWords();
     return p.cellWords.c_str();
+}
+
+// The move shown in words, a sentence a line: the move played, Master's where the player moved
+// otherwise, and whether it was Hint's advice. Valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* vexlo_review_move_words() {
+    Program& p = program();
+    p.cellWords.clear();
+    for (const vexlo::Spoken& spoken : frame().session().review().moveInWords()) {
+        p.cellWords += vexlo::filledIn(spoken) + "\n";
+    }
+    return p.cellWords.c_str();
+}
+
+// The review's chart alone, for a screen too narrow for the picture: `width` x `height` RGBA
+// bytes in the page's own device pixels, valid until the next call.
+EMSCRIPTEN_KEEPALIVE const uint8_t* vexlo_review_chart(int width, int height) {
+    Program& p = program();
+    width = std::clamp(width, 1, REVIEW_CHART_MOST);
+    height = std::clamp(height, 8, REVIEW_CHART_HIGHEST);
+    if (p.reviewChart.width() != width || p.reviewChart.height() != height) {
+        p.reviewChart = vexlo::Bitmap(width, height, vexlo::BLACK);
+    }
+    const vexlo::GameReview& review = frame().session().review();
+    vexlo::paintReviewChart(p.reviewChart, review.moves(), review.current(),
+                            pageChartFrame(width, height));
+    p.reviewChartRgba.resize(static_cast<size_t>(width) * height * 4);
+    vexlo::web::copyRgba(p.reviewChart, vexlo::Rect{0, 0, width, height}, p.reviewChartRgba.data());
+    return p.reviewChartRgba.data();
+}
+
+// The point of the review's picture, x then y, of the move whose column holds x of that chart
+// `width` pixels wide, for vexlo_review_click; -1 where no move's column is.
+EMSCRIPTEN_KEEPALIVE int vexlo_review_chart_x(int x, int width) {
+    const vexlo::Rect bars{0, 0, std::clamp(width, 1, REVIEW_CHART_MOST), 1};
+    const int32_t moves = frame().session().review().moveCount();
+    const int32_t move = vexlo::reviewChartMoveAt(bars, x, moves);
+    return move < 0 ? -1 : vexlo::reviewChartColumnLeft(vexlo::REVIEW_CHART, move, moves);
+}
+
+EMSCRIPTEN_KEEPALIVE int vexlo_review_chart_y() {
+    return vexlo::REVIEW_CHART.top;
 }
 
 EMSCRIPTEN_KEEPALIVE void vexlo_slice() {

@@ -446,6 +446,10 @@ um einen Läufer zu ziehen.</translation>
         <translation>Ihre Gewinnchance nach jedem Zug</translation>
     </message>
     <message>
+        <source>%1%</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
         <source>Your accuracy: %1 points lost a move on average</source>
         <translation>Ihre Genauigkeit: im Schnitt %1 Punkte verloren je Zug</translation>
     </message>
@@ -678,8 +682,8 @@ um einen Läufer zu ziehen.</translation>
         <translation>Rennstand des Computers: noch %1 Felder, %2 Sperrsteine voraus</translation>
     </message>
     <message>
-        <source>Analysing the game: %1 of %2 moves</source>
-        <translation>Die Partie wird analysiert: %1 von %2 Zügen</translation>
+        <source>Analysing the game: %1 of %2 moves.</source>
+        <translation>Die Partie wird analysiert: %1 von %2 Zügen.</translation>
     </message>
     <message>
         <source>Cancel</source>

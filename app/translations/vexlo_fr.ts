@@ -446,6 +446,10 @@ pour déplacer un coureur.</translation>
         <translation>Vos chances de gagner après chaque coup</translation>
     </message>
     <message>
+        <source>%1%</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
         <source>Your accuracy: %1 points lost a move on average</source>
         <translation>Votre précision : %1 points perdus par coup en moyenne</translation>
     </message>
@@ -678,8 +682,8 @@ pour déplacer un coureur.</translation>
         <translation>Compteur de course de l&apos;ordinateur&#xa0;: encore %1 cases, %2 bloqueurs devant</translation>
     </message>
     <message>
-        <source>Analysing the game: %1 of %2 moves</source>
-        <translation>Analyse de la partie&#xa0;: %1 coups sur %2</translation>
+        <source>Analysing the game: %1 of %2 moves.</source>
+        <translation>Analyse de la partie&#xa0;: %1 coups sur %2.</translation>
     </message>
     <message>
         <source>Cancel</source>

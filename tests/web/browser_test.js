@@ -14,6 +14,7 @@ const path = require('path');
 const { spawnSync } = require('child_process');
 const { launchHeadless } = require('./headless_chromium.js');
 const { serve } = require(path.join(__dirname, '..', '..', 'web', 'serve.js'));
+const { FIRST_VISIT_AIM, firstVisitSize, kb } = require('./site_size.js');
 
 const [siteDir, referenceProgram, chromium = '/usr/bin/chromium'] = process.argv.slice(2);
 if (!siteDir || !referenceProgram) {
@@ -29,7 +30,7 @@ const HEIGHT = 423;
 const REVIEW_WIDTH = 630;
 const REVIEW_HEIGHT = 612;
 // The review's chart of win chances, in the review picture's pixels.
-const REVIEW_CHART = { left: 10, top: 477, right: 620, bottom: 569 };
+const REVIEW_CHART = { left: 42, top: 477, right: 620, bottom: 569 };
 const HUMAN_TURN = 111;
 const COMPUTER_TURN = 444;
 const ID = { NEW: 40001, EXIT: 40002, UNDO: 40003, HINT: 40012, EXPERT: 40011 };
@@ -108,6 +109,98 @@ const compareReview = (what) => compareCanvas(what, {
   name: 'review ',
 });
 
+// A game won by its last move, then Yes to another: before the new game's first move of the
+// player Review Game reviews the game just won (all its moves, the last one its end), the new game
+// goes on beside it, and Escape in the review closes it with the focus back on the board.
+async function reviewAfterAnotherGame() {
+  const nearlyWon = fs.readFileSync(path.join(__dirname, '..', 'games', 'one_move_to_win.vexlo'), 'utf8');
+  const before = await journalLength();
+  await dropFile('one_move_to_win.vexlo', nearlyWon);
+  await waitFor('the nearly won game to open', (length) => window.vexloJournal.length > length, before);
+  const moves = await legalMoves();
+  const p = await clientPoint(moves.runner[0], moves.runner[1]);
+  await page.mouse.click(p.x, p.y, { button: 'right' });
+  await expectBox('Game Over', 'Congratulations, you win!\n\nWould you like to play again?', ['Yes', 'No'], false);
+  await comparePicture('the last runner home: the game is won');
+  await clickButton('Yes');
+  await untilPlayersTurn('the player\'s turn in the game after the one won');
+  await comparePicture('Yes begins another game');
+  await menuCommand(0, 'Review Game');
+  await waitFor('the review of the game won to open', () => !document.getElementById('review').hidden);
+  await page.focus('#review-picture');
+  await page.keyboard.press('End');
+  const played = nearlyWon.split('\n').filter((line) => /^move /.test(line)).length + 1;
+  const words = await page.$eval('#review-words', (p) => p.textContent);
+  if (!words.startsWith(`Move ${played} of ${played}:`)) {
+    fail(`the review after Yes says "${words}", not the last of the ${played} moves of the game won`);
+  }
+  await compareReview('the review after Yes is of the game won, at its last move');
+  await comparePicture('the new game beside the review');
+  await page.keyboard.press('Escape');
+  if (!(await page.$eval('#review', (v) => v.hidden)) || !(await boardHasFocus())) {
+    fail('Escape in the review did not close it and give the focus back to the board');
+  }
+  if ((await page.evaluate(() => window.vexloJournal.at(-1))) !== 'review-close 0') {
+    fail('Escape did not tell the game the review closed');
+  }
+}
+
+// A game whose player's first move was Hint's advice where Master would have moved otherwise:
+// under the review's picture the page says in its own text the move played, Master's move and
+// that it was Hint's advice, the very sentences a screen reader hears after the move's line, and
+// the picture is still the native one.
+async function reviewAMoveThatFollowedHint() {
+  const record = fs.readFileSync(path.join(__dirname, '..', 'games', 'followed_hint.vexlo'), 'utf8');
+  const before = await journalLength();
+  await dropFile('followed_hint.vexlo', record);
+  await waitFor('the game that followed Hint to open', (length) => window.vexloJournal.length > length, before);
+  await untilPlayersTurn('the player\'s turn in the game that followed Hint');
+  await menuCommand(0, 'Review Game');
+  await waitFor('its review to open', () => !document.getElementById('review').hidden);
+  const seen = async () => page.evaluate(() => {
+    const shown = document.getElementById('review-move-words');
+    const r = shown.getBoundingClientRect();
+    const style = getComputedStyle(shown);
+    return {
+      lines: Array.from(shown.children, (line) => line.textContent),
+      top: r.top,
+      height: r.height,
+      size: parseFloat(style.fontSize),
+      visible: style.display !== 'none' && style.visibility !== 'hidden' && r.width > 0,
+      below: document.getElementById('review-picture').getBoundingClientRect().bottom,
+      said: document.getElementById('review-words').textContent,
+    };
+  });
+  const steps = [
+    ['the player\'s move', null, 'Move 1 of 2: You, die 1, good move (', [
+      'You moved a jammer from lane 2, square 2 to lane 1, square 1.',
+      'Master\'s move: the jammer from lane 2, square 2 to lane 1, square 3.',
+      'This was Hint\'s advice.']],
+    ['the computer\'s reply', 'ArrowRight', 'Move 2 of 2: Computer, die 4.', [
+      'The computer moved a jammer from lane 2, square 9 to lane 6, square 5.']],
+  ];
+  await page.focus('#review-picture');
+  for (const [what, key, first, lines] of steps) {
+    if (key !== null) {
+      await page.keyboard.press(key);
+    }
+    const s = await seen();
+    if (s.lines.join('|') !== lines.join('|') || !s.visible || s.top < s.below || s.size < 12 ||
+        s.height < 3 * s.size * 1.35 - 1) {
+      fail(`under the review's picture, ${what} reads ${JSON.stringify(s)}`);
+    }
+    // The screen reader hears sentences: the move's line, then the move in words.
+    if (!s.said.startsWith(first) || !s.said.includes(`. ${lines.join(' ')} Your win chance: `) ||
+        / {2}| - /.test(s.said)) {
+      fail(`the review says "${s.said}" of ${what}`);
+    }
+  }
+  await compareReview('the review of a move that followed Hint, with its words under it');
+  await noAxeViolations('the review with the move in words under its picture');
+  await page.keyboard.press('Escape');
+  console.log('ok - the review names the move played, Master\'s move and Hint\'s advice under its picture');
+}
+
 // The review: Review Game opens it below the board with the game's first move; its buttons, its
 // keys and its chart step through the moves, each picture the native one; Close takes it away
 // and the board is as it was.
@@ -136,7 +229,7 @@ async function reviewTheGame() {
     seen.cancelSent = window.vexloJournal.at(-1);
     return seen;
   });
-  if (!during.shown || !/^Analysing the game: 0 of [1-9][0-9]* moves$/.test(during.text) ||
+  if (!during.shown || !/^Analysing the game: 0 of [1-9][0-9]* moves\.$/.test(during.text) ||
       during.value !== 0) {
     fail(`Review Game showed its progress as ${JSON.stringify(during)}`);
   }
@@ -159,6 +252,13 @@ async function reviewTheGame() {
     fail('the progress stayed shown with the review open');
   }
   await compareReview('Review Game opens the review at the first move');
+  // Where the window has the room, the review is the picture at a CSS pixel a pixel, as the
+  // desktop shows it.
+  const asShown = await page.$eval('#review-picture', (c) => [c.getBoundingClientRect().width,
+    getComputedStyle(document.getElementById('review-narrow')).display]);
+  if (asShown.join() !== `${REVIEW_WIDTH},none`) {
+    fail(`in a wide window the review's picture is ${asShown[0]} CSS px wide, its narrow layout ${asShown[1]}`);
+  }
   await noAxeViolations('the review open');
   await page.click('#review-next');
   await compareReview('Next shows the second move');
@@ -334,6 +434,144 @@ async function tapAt(x, y) {
   await page.evaluate(() => new Promise((done) => setTimeout(done, 100)));
 }
 
+// A finger drawn across the page from (x, y) by dx CSS pixels in a few moves, then lifted.
+async function swipeAt(x, y, dx) {
+  const session = await page.createCDPSession();
+  await session.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x, y, id: 1 }] });
+  for (let step = 1; step <= 6; step++) {
+    await session.send('Input.dispatchTouchEvent',
+      { type: 'touchMove', touchPoints: [{ x: x + (dx * step) / 6, y, id: 1 }] });
+  }
+  await session.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  await session.detach();
+  await page.evaluate(() => new Promise((done) => setTimeout(done, 100)));
+}
+
+// A box that opens under the finger that opened it: the tap's click, which comes after the box
+// opened, presses none of its buttons. The question to quit is made to open with its No where
+// the finger lifts from New Game.
+async function boxUnderTheFinger(what) {
+  await pressChord(['Control', 'Alt', 'n']);
+  await expectBox('Quit?', 'Quit this game?', ['Yes', 'No'], false);
+  const offset = await page.evaluate(() => {
+    const box = document.querySelector('#boxes .overlay:last-child .box').getBoundingClientRect();
+    const no = Array.from(document.querySelectorAll('#boxes .overlay:last-child button'))
+      .find((b) => b.textContent === 'No').getBoundingClientRect();
+    return { x: no.left + no.width / 2 - box.left, y: no.top + no.height / 2 - box.top };
+  });
+  await page.keyboard.press('Escape');
+  const title = await rectOf('#menubar .menu:nth-child(1) .menu-title');
+  await tapAt(title.left + title.width / 2, title.top + title.height / 2);
+  const item = await page.$$eval('#menubar .menu:nth-child(1) .menu-item', (rows) => {
+    const r = rows.find((row) => row.textContent === 'New Game').getBoundingClientRect();
+    return { x: r.left + r.width / 2, y: r.top + r.height / 2 };
+  });
+  const placed = await page.addStyleTag({ content:
+    `.overlay > .box { left: ${item.x - offset.x}px !important; top: ${item.y - offset.y}px !important; }` });
+  const before = await journalLength();
+  await tapAt(item.x, item.y);
+  const boxes = await openBoxes();
+  const sent = await page.evaluate((from) => window.vexloJournal.slice(from), before);
+  await placed.evaluate((style) => style.remove());
+  if (boxes.length !== 1 || boxes[0].text !== 'Quit this game?' || sent.length !== 1) {
+    fail(`${what}: the tap on New Game that opened the question to quit also pressed its No ` +
+         `(${JSON.stringify(boxes)}, ${JSON.stringify(sent)})`);
+  }
+  await page.keyboard.press('Escape');
+  console.log(`ok - ${what}: the question to quit opened under the finger, and the tap pressed none of its buttons`);
+}
+
+// The board's size once it has settled after a change of the screen's.
+async function boardSettled() {
+  await page.evaluate(() => new Promise((done) => {
+    let last = '';
+    let same = 0;
+    const tick = () => {
+      const r = document.getElementById('board').getBoundingClientRect();
+      const now = `${r.width}x${r.height}`;
+      same = now === last ? same + 1 : 0;
+      last = now;
+      if (same >= 3) {
+        done();
+      } else {
+        requestAnimationFrame(tick);
+      }
+    };
+    tick();
+  }));
+}
+
+// How much of the board the box on top covers, and whether the screen has the room for it beside
+// or below the board.
+async function boxOverBoard() {
+  const m = await page.evaluate(() => {
+    const rect = (e) => {
+      const r = e.getBoundingClientRect();
+      return { left: r.left, top: r.top, right: r.right, bottom: r.bottom, width: r.width, height: r.height };
+    };
+    return {
+      board: rect(document.getElementById('board')),
+      box: rect(document.querySelector('#boxes .overlay:last-child .box')),
+      width: document.documentElement.clientWidth,
+      height: document.documentElement.clientHeight,
+    };
+  });
+  const w = Math.min(m.box.right, m.board.right) - Math.max(m.box.left, m.board.left);
+  const h = Math.min(m.box.bottom, m.board.bottom) - Math.max(m.box.top, m.board.top);
+  const covered = w > 0 && h > 0 ? (w * h) / (m.board.width * m.board.height) : 0;
+  const beside = m.width - m.board.right >= m.box.width + 8 && m.box.height <= m.height;
+  const below = m.height - m.board.bottom >= m.box.height + 8 && m.box.width <= m.width;
+  const atEdge = Math.abs(m.width - 8 - m.box.right) < 1 || Math.abs(m.height - 8 - m.box.bottom) < 1;
+  return { ...m, covered, room: beside || below, atEdge };
+}
+
+// A box never covers the board where the screen has the room beside or below it; where it has
+// none, the box sits at the screen's edge, hiding as little as it can. Measured with the
+// question to quit and the About box at the sizes of phones, a tablet and desktops, and with a
+// box open while the phone turns.
+async function boxesLeaveTheBoard() {
+  const boxes = [
+    ['the question to quit', async () => {
+      await pressChord(['Control', 'Alt', 'n']);
+      await expectBox('Quit?', 'Quit this game?', ['Yes', 'No'], false);
+    }],
+    ['the About box', async () => {
+      await menuCommand(2, 'About Vexlo...');
+      await waitFor('the About box', () => document.querySelector('#boxes .overlay'));
+    }],
+  ];
+  const judge = async (what) => {
+    const m = await boxOverBoard();
+    if (m.room ? m.covered > 0 : !m.atEdge) {
+      fail(`${what}: the box (${JSON.stringify(m.box)}) covers ${(100 * m.covered).toFixed(1)} % of the ` +
+           `board (${JSON.stringify(m.board)}) in ${m.width} x ${m.height}`);
+    }
+    console.log(`ok - ${what}: the box covers ${(100 * m.covered).toFixed(1)} % of the board` +
+                (m.room ? '' : ' (no room beside or below it: at the screen\'s edge)'));
+  };
+  const sizes = [[640, 360, 3], [360, 640, 3], [390, 844, 3], [844, 390, 3], [768, 1024, 2],
+                 [1366, 768, 1], [1920, 1080, 1]];
+  for (const [width, height, scale] of sizes) {
+    await page.setViewport({ width, height, deviceScaleFactor: scale, isMobile: true, hasTouch: true });
+    await boardSettled();
+    for (const [name, open] of boxes) {
+      await open();
+      await judge(`${name} at ${width} x ${height}`);
+      await page.keyboard.press('Escape');
+      if ((await openBoxes()).length !== 0) {
+        fail(`Escape left ${name} open`);
+      }
+    }
+  }
+  await page.setViewport({ width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+  await boardSettled();
+  await boxes[0][1]();
+  await page.setViewport({ width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+  await boardSettled();
+  await judge('the question to quit, open as the phone turns to 844 x 390');
+  await page.keyboard.press('Escape');
+}
+
 // Taps a menu's title, then its item; returns the item's rectangle on the page.
 async function tapMenuItem(title, item) {
   const titleRect = await rectOf(`#menubar .menu:nth-child(${title + 1}) .menu-title`);
@@ -351,6 +589,10 @@ async function tapMenuItem(title, item) {
 // board: no press or release reaches it, with a jammer picked too, and Hint by a tap marks what
 // Ctrl+H marks.
 async function tapsOnMenusReachNoBoard(what) {
+  // Undo taken first, so a tap on Undo below changes nothing.
+  if (await page.evaluate((id) => Module._vexlo_command_enabled(id), ID.UNDO)) {
+    await pressChord(['Control', 'z']);
+  }
   const board = await rectOf('#board');
   const boardEvents = async (from) => (await page.evaluate(() => window.vexloJournal.slice()))
     .slice(from).filter((line) => /^(left|right) /.test(line));
@@ -386,19 +628,92 @@ async function tapsOnMenusReachNoBoard(what) {
     fail(`${what}: Hint by a tap marks ${JSON.stringify(marks.map((c) => c.name))}, not its move`);
   }
 
-  // A jammer picked, then every Level item over the board tapped: the jammer stays where it is.
+  // A jammer picked, then every item of every menu tapped, with the boxes, the file picker, the
+  // handbook's tab and the analysis they open answered or closed by taps: nothing reaches the
+  // board, and but for Hint the jammer stays picked where it is.
   const moves = await legalMoves();
   const [fx, fy, tx, ty] = moves.jammer || fail(`${what}: no jammer move`);
   await touch(fx, fy);
-  const picked = (await gridCells()).filter((c) => /, picked/.test(c.what)).map((c) => c.name);
-  if (picked.length !== 1) {
-    fail(`${what}: the tap did not pick the jammer (${picked})`);
+  const pickedNow = async () => (await gridCells()).filter((c) => /, picked/.test(c.what)).map((c) => c.name);
+  if ((await pickedNow()).length !== 1) {
+    fail(`${what}: the tap did not pick the jammer (${await pickedNow()})`);
   }
   const board0 = (await gridCells()).map((c) => c.name).join('|');
-  for (const item of ['Beginner', 'Intermediate', 'Expert', 'Master', 'Quick', 'Quick', 'Advanced']) {
+  // A tap on the button of that label, brought into sight first.
+  const tapButton = async (selector, label) => {
+    const button = await page.$$eval(selector, (all, want) => {
+      const e = all.find((b) => b.textContent === want);
+      if (!e) {
+        return null;
+      }
+      e.scrollIntoView({ block: 'nearest' });
+      const r = e.getBoundingClientRect();
+      return { x: r.left + r.width / 2, y: r.top + r.height / 2, left: r.left, right: r.right, top: r.top,
+               bottom: r.bottom };
+    }, label);
+    if (!button) {
+      fail(`${what}: no button "${label}"`);
+    }
+    await tapAt(button.x, button.y);
+    return button;
+  };
+  const answerBox = (label) => async () => {
+    await waitFor(`${what}: a box`, () => document.querySelector('#boxes .overlay'));
+    tapped += over(await tapButton('#boxes .overlay:last-child button', label)) ? 1 : 0;
+    if ((await openBoxes()).length !== 0) {
+      fail(`${what}: a tap on ${label} left the box open`);
+    }
+  };
+  const context = page.browserContext();
+  const cdp = await context.browser().target().createCDPSession();
+  await cdp.send('Browser.setDownloadBehavior', { behavior: 'deny', browserContextId: context.id });
+  let chooser = null;
+  let tab = null;
+  const items = [
+    ...['Beginner', 'Intermediate', 'Expert', 'Master', 'Quick', 'Quick', 'Advanced'].map((item) => [1, item]),
+    [0, 'New Game', answerBox('No')],
+    [0, 'Exit', answerBox('No')],
+    [2, 'About Vexlo...', answerBox('OK')],
+    [0, 'Save Game...'],
+    [0, 'Open Game...', async () => (await chooser).cancel(), () => { chooser = page.waitForFileChooser(); }],
+    [2, 'Help Topics', async () => {
+      await (await (await tab).page()).close();
+      await page.bringToFront();
+    }, () => {
+      tab = new Promise((resolve) => context.once('targetcreated', resolve));
+    }],
+    // A short game's analysis may be done before a finger could reach its Cancel: then the
+    // review's Close is tapped.
+    [0, 'Review Game', async () => {
+      await waitFor(`${what}: the analysis or the review`, () => !document.getElementById('analysis').hidden ||
+        !document.getElementById('review').hidden);
+      if (!(await page.$eval('#analysis', (v) => v.hidden))) {
+        await tapButton('#analysis button', 'Cancel');
+      }
+      if (!(await page.$eval('#review', (v) => v.hidden))) {
+        await tapButton('#review button', 'Close');
+      }
+      if (!(await page.$eval('#analysis', (v) => v.hidden)) || !(await page.$eval('#review', (v) => v.hidden))) {
+        fail(`${what}: a tap on the analysis's Cancel or the review's Close left it open`);
+      }
+    }],
+    [0, 'Undo'],
+  ];
+  for (const [menu, item, after, first] of items) {
     before = await journalLength();
-    const row = await tapMenuItem(1, item);
+    if (first) {
+      first();
+    }
+    const row = await tapMenuItem(menu, item);
     tapped += over(row) ? 1 : 0;
+    if (after) {
+      await after();
+    }
+    if (await page.evaluate(() => Array.from(document.querySelectorAll('#menubar .menu-items')).some((l) => !l.hidden))) {
+      // A disabled item, which leaves its menu open.
+      await page.keyboard.press('Escape');
+      await page.keyboard.press('Escape');
+    }
     const reached = await boardEvents(before);
     if (reached.length) {
       fail(`${what}: a tap on ${item} reached the board: ${reached}`);
@@ -407,14 +722,57 @@ async function tapsOnMenusReachNoBoard(what) {
       fail(`${what}: a tap on ${item} changed the board`);
     }
   }
-  if (tapped < 4) {
-    fail(`${what}: only ${tapped} of the items tapped lie over the board`);
+  await cdp.detach();
+  // And Hint with the jammer picked.
+  before = await journalLength();
+  tapped += over(await tapMenuItem(0, 'Hint')) ? 1 : 0;
+  if ((await boardEvents(before)).length) {
+    fail(`${what}: a tap on Hint with a jammer picked reached the board: ${await boardEvents(before)}`);
+  }
+  if (tapped < 8) {
+    fail(`${what}: only ${tapped} of the items and buttons tapped lie over the board`);
+  }
+  console.log(`ok - ${what}: ${tapped} taps on items and buttons over the board, none reached it`);
+  if ((await pickedNow()).length !== 1) {
+    await touch(fx, fy);
   }
   await touch(tx, ty);
   if ((await turn()) !== COMPUTER_TURN) {
     fail(`${what}: the picked jammer did not move after the menus`);
   }
   await computerReplies(`${what}: the computer replies`);
+
+  // The review: taps on its chart, its board and every button never reach the board, and Close
+  // gives the board the focus.
+  await untilTheReviewIsOpen(what);
+  before = await journalLength();
+  const inSight = (selector) => page.$eval(selector, (e) => {
+    e.scrollIntoView({ block: 'nearest' });
+    const r = e.getBoundingClientRect();
+    return { left: r.left, top: r.top, right: r.right, bottom: r.bottom, width: r.width, height: r.height };
+  });
+  const narrow = (await rectOf('#review-chart')).width > 0;
+  const spots = narrow ? [['#review-chart', 5, 5], ['#review-board', 40, 40]] : [['#review-picture', 40, 40]];
+  for (const [selector, dx, dy] of spots) {
+    const r = await inSight(selector);
+    await tapAt(r.left + dx, r.top + dy);
+  }
+  for (const label of ['Next', 'Last', 'Previous', 'First', 'Close']) {
+    await tapButton('#review button', label);
+  }
+  const reached = await boardEvents(before);
+  if (reached.length || !(await page.$eval('#review', (v) => v.hidden))) {
+    fail(`${what}: taps on the review reached the board (${reached}) or Close left it open`);
+  }
+  if (!(await boardHasFocus())) {
+    fail(`${what}: the focus did not go back to the board when the review closed by a tap`);
+  }
+}
+
+// Review Game, by a tap, and the analysis run to its end.
+async function untilTheReviewIsOpen(what) {
+  await tapMenuItem(0, 'Review Game');
+  await waitFor(`${what}: the review to open`, () => !document.getElementById('review').hidden);
 }
 
 async function journalLength() {
@@ -967,41 +1325,92 @@ async function phoneScreens(browser, address) {
       fail(`with the menus closed their titles say aria-expanded ${expanded.join()}`);
     }
 
-    // The review fits a phone's width, upright at 390 x 844 and at 360 x 640: the page never
-    // scrolls sideways, and the picture and Close lie on the screen.
+    // The review on a phone, upright at 390 x 844 and at 360 x 640, is laid out for the room
+    // rather than shrunk: the page never scrolls sideways, every word is text of 12 CSS pixels or
+    // more on the screen, the board and the chart span the width, the chart at the screen's own
+    // pixels; a tap on a column shows its move and a swipe steps one move.
     await menuCommand(0, 'Review Game');
     await waitFor('the review to open on a phone', () => !document.getElementById('review').hidden);
+    if ((await page.evaluate(() => document.activeElement.id)) !== 'review-chart') {
+      fail('on a phone the review opened without the focus on its chart');
+    }
+    await noAxeViolations('the review laid out for a phone');
     for (const [width, height] of [[390, 844], [360, 640]]) {
       await page.setViewport({ width, height, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
       // A phone's browser widens its viewport to a page too wide for it, so the measure is the
       // screen's width as well as the page's.
       await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
-      const fit = await page.evaluate(() => ({
-        scroll: document.documentElement.scrollWidth,
-        inner: window.innerWidth,
-        picture: document.getElementById('review-picture').getBoundingClientRect().right,
-        close: document.getElementById('review-close').getBoundingClientRect().right,
-      }));
-      if (fit.inner !== width || fit.scroll > width || fit.picture > width || fit.close > width) {
-        fail(`at ${width} x ${height} the review does not fit: ${JSON.stringify(fit)}`);
+      const fit = await page.evaluate(() => {
+        const box = (e) => {
+          const r = e.getBoundingClientRect();
+          return { left: r.left, right: r.right, width: r.width };
+        };
+        const chart = document.getElementById('review-chart');
+        return {
+          scroll: document.documentElement.scrollWidth,
+          inner: window.innerWidth,
+          picture: getComputedStyle(document.getElementById('review-picture')).display,
+          texts: Array.from(document.querySelectorAll(
+            '#review .review-text > div, #review .review-chart-title, #review .review-scale span, #review button'))
+            .map((e) => ({ text: e.textContent, size: parseFloat(getComputedStyle(e).fontSize), ...box(e) })),
+          board: box(document.getElementById('review-board')),
+          chart: { ...box(chart), pixels: chart.width },
+        };
+      });
+      const smallest = Math.min(...fit.texts.map((t) => t.size));
+      const off = fit.texts.filter((t) => t.width === 0 || t.left < 0 || t.right > width);
+      if (fit.inner !== width || fit.scroll > width) {
+        fail(`at ${width} x ${height} the page scrolls sideways: ${JSON.stringify(fit)}`);
       }
+      // The move in words is among the lines, as under the picture on a wide screen.
+      const played = fit.texts.some((t) => /^(You|The computer) (moved|cannot move)/.test(t.text));
+      if (fit.texts.length < 13 || smallest < 12 || off.length || !played) {
+        fail(`at ${width} x ${height} the review's words are ${JSON.stringify(fit.texts)}`);
+      }
+      if (fit.picture !== 'none' || fit.board.right > width || fit.board.width < 0.95 * width ||
+          fit.chart.right > width || fit.chart.width < 0.85 * width ||
+          fit.chart.pixels !== Math.round(fit.chart.width * 2)) {
+        fail(`at ${width} x ${height} the review is not laid out for the room: ${JSON.stringify(fit)}`);
+      }
+      console.log(`ok - the review at ${width} x ${height}: its words ${smallest} CSS px and more, ` +
+                  `the chart ${fit.chart.width} CSS px at ${fit.chart.pixels} pixels, no sideways scroll`);
     }
-    // A tap on the chart's last column, scaled down as it is on the small phone, shows that move.
-    const chart = await page.$eval('#review-picture', (c) => {
-      const b = c.getBoundingClientRect();
-      return { left: b.left, top: b.top, width: b.width, height: b.height };
+    // A tap on the chart's last column shows the last move, with its column lit.
+    const moveShown = async () => {
+      const m = await page.$eval('#review-words', (p) => p.textContent.match(/Move (\d+) of (\d+)/));
+      return m ? [Number(m[1]), Number(m[2])] : [];
+    };
+    const chart = await rectOf('#review-chart');
+    let before = await journalLength();
+    await tapAt(chart.right - 1, chart.top + 10);
+    const tapped = await page.evaluate((from) => window.vexloJournal.slice(from), before);
+    const [last, count] = await moveShown();
+    if (tapped.length !== 1 || !tapped[0].startsWith('review-at ') || last !== count) {
+      fail(`a tap on the chart's last column on a phone sent ${JSON.stringify(tapped)} and shows move ${last}`);
+    }
+    const lit = await page.$eval('#review-chart', (c) => {
+      const row = c.getContext('2d').getImageData(0, 0, c.width, 1).data;
+      return [row.slice(0, 3).join(), row.slice(row.length - 4, row.length - 1).join()];
     });
-    await page.touchscreen.tap(chart.left + ((REVIEW_CHART.right - 2 + 0.5) * chart.width) / REVIEW_WIDTH,
-                               chart.top + ((REVIEW_CHART.top + 5 + 0.5) * chart.height) / REVIEW_HEIGHT);
-    const tapped = await page.evaluate(() => window.vexloJournal.at(-1));
-    if (!tapped.startsWith('review-at ')) {
-      fail(`a tap on the chart on a phone sent "${tapped}"`);
-    }
-    const atLast = await page.$eval('#review-words', (p) => p.textContent.match(/Move (\d+) of (\d+)/));
-    if (!atLast || atLast[1] !== atLast[2]) {
-      fail(`a tap on the chart's last column on a phone shows ${atLast && atLast[0]}`);
+    if (lit[0] !== '40,40,44' || lit[1] !== '90,90,100') {
+      fail(`after a tap on the last column the chart's top row runs ${lit[0]} to ${lit[1]}`);
     }
     await compareReview('a tap on the chart\'s last column on a phone shows the last move');
+    // A swipe towards the right steps back one move, one towards the left on the board forward.
+    const reviewBoard = await rectOf('#review-board');
+    for (const [what, rect, dx, event, move] of [
+      ['towards the right on the chart', chart, 120, 'review 1', count - 1],
+      ['towards the left on the board', reviewBoard, -120, 'review 2', count],
+      ['towards the right on the board', reviewBoard, 150, 'review 1', count - 1]]) {
+      before = await journalLength();
+      await swipeAt(rect.left + rect.width / 2 - dx / 2, rect.top + 20, dx);
+      const sent = await page.evaluate((from) => window.vexloJournal.slice(from), before);
+      const [shown] = await moveShown();
+      if (sent.join() !== event || shown !== move) {
+        fail(`a swipe ${what} sent ${JSON.stringify(sent)} and shows move ${shown}, not ${event} and ${move}`);
+      }
+      await compareReview(`a swipe ${what} steps one move`);
+    }
     await page.setViewport({ width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
     await page.click('#review-close');
 
@@ -1011,6 +1420,14 @@ async function phoneScreens(browser, address) {
     await pressChord(['Control', 'z']);
     await comparePicture('Ctrl+Z takes the last move back');
     await tapsOnMenusReachNoBoard('a phone upright, taps on the menus');
+    await boxUnderTheFinger('a phone upright');
+    for (const [width, height] of [[360, 640], [640, 360]]) {
+      await page.setViewport({ width, height, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+      await boardSettled();
+      await tapsOnMenusReachNoBoard(`${width} x ${height}, taps on the menus`);
+    }
+    await page.setViewport({ width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+    await boardSettled();
     // F10 makes the bar take the keys, as Alt alone does; Escape lets it go.
     const eventsBefore = await journalLength();
     await page.keyboard.press('F10');
@@ -1069,6 +1486,8 @@ async function phoneScreens(browser, address) {
       fail('on its side, a long press did not move the runner');
     }
     await computerReplies('on its side, the computer replies to a long press');
+
+    await boxesLeaveTheBoard();
 
     // A press on the menu's title, released on an item, chooses the item.
     await page.setViewport({ width: 1300, height: 900, deviceScaleFactor: 1 });
@@ -1503,7 +1922,20 @@ async function updateReachesThePlayer(browser) {
   }
 }
 
+// A first visit downloads the program and the page: within the aim, gzipped, or the site has
+// grown past what a phone on a slow line should wait for.
+function checkFirstVisitSize() {
+  steps++;
+  const size = firstVisitSize(siteDir);
+  if (size > FIRST_VISIT_AIM) {
+    fail(`a first visit downloads ${kb(size)} gzipped, above the aim of ${kb(FIRST_VISIT_AIM)}`);
+  }
+  console.log(`ok ${steps} - a first visit downloads ${kb(size)} gzipped (at most ` +
+              `${kb(FIRST_VISIT_AIM)})`);
+}
+
 async function main() {
+  checkFirstVisitSize();
   const server = await serve(siteDir, 0);
   const address = `http://127.0.0.1:${server.address().port}/`;
   const browser = await launchHeadless(chromium);
@@ -1724,6 +2156,9 @@ async function main() {
     await page.keyboard.press('Escape');
     await waitForTurn(HUMAN_TURN, 'the player\'s turn in the new game');
     await comparePicture('the new game\'s opening roll answered by Escape');
+
+    await reviewAfterAnotherGame();
+    await reviewAMoveThatFollowedHint();
 
     // Exit asks, then shows the title picture again: a page cannot close its tab.
     await menuCommand(0, 'Exit');

@@ -8,6 +8,7 @@
 import { focusBoard } from './board_grid.js';
 
 const boxLayer = document.getElementById('boxes');
+const board = document.getElementById('board');
 
 const overlays = []; // every open overlay, the newest last; only the newest takes keys
 const gameBoxes = new Map(); // the game's open boxes by number
@@ -27,6 +28,9 @@ export function anyBoxOpen() {
   return overlays.length > 0;
 }
 
+// How long after a box opens a click without a press on it is the end of the tap that opened it.
+const TAP_THAT_OPENED_MS = 700;
+
 let boxesOpened = 0; // for the ids that tie a box to its caption and its text
 
 // Opens a modal box over the whole window. `buttons` are [label, onPress]; the first is the
@@ -34,6 +38,7 @@ let boxesOpened = 0; // for the ids that tie a box to its caption and its text
 // is a modal dialog named by its caption and described by its text; the focus goes to its first
 // button, stays among its buttons, and goes back where it was when the box closes.
 function openOverlay(caption, content, buttons, escapeIndex) {
+  const openedAt = performance.now();
   const overlay = element('div', 'overlay');
   const box = element('div', 'box');
   const id = 'box-' + ++boxesOpened;
@@ -59,7 +64,16 @@ function openOverlay(caption, content, buttons, escapeIndex) {
         onPress();
       }
     };
-    button.addEventListener('click', pressOnce);
+    // A click that no press on the box began, as the box opens, is the end of the tap that
+    // opened it (a menu item under the finger, which the box has covered since): it presses
+    // nothing. The keys' clicks (detail 0) come without a press, and so may a screen reader's,
+    // later.
+    button.addEventListener('click', (event) => {
+      const tapThatOpened = performance.now() - openedAt < TAP_THAT_OPENED_MS;
+      if (event.detail === 0 || overlay.pressed || !tapThatOpened) {
+        pressOnce();
+      }
+    });
     row.appendChild(button);
     return pressOnce;
   });
@@ -68,12 +82,65 @@ function openOverlay(caption, content, buttons, escapeIndex) {
   overlay.pressDefault = pressers[0];
   overlay.pressEscape = pressers[escapeIndex];
   overlay.addEventListener('contextmenu', (event) => event.preventDefault());
+  overlay.addEventListener('pointerdown', () => {
+    overlay.pressed = true;
+  });
   const focused = document.activeElement;
   overlay.focusBefore = focused && !boxLayer.contains(focused) ? focused : null;
   boxLayer.appendChild(overlay);
   overlays.push(overlay);
+  placeBox(overlay);
   row.firstChild.focus();
   return overlay;
+}
+
+// --- Where a box sits ------------------------------------------------------------------------------
+
+const MARGIN = 8; // CSS pixels between a box and the board or the screen's edge
+
+function covered(a, b) {
+  const w = Math.min(a.right, b.right) - Math.max(a.left, b.left);
+  const h = Math.min(a.bottom, b.bottom) - Math.max(a.top, b.top);
+  return w > 0 && h > 0 ? w * h : 0;
+}
+
+// A box sits where it leaves the board, and the last move on it, in sight: below the board on a
+// screen taller than wide, beside it on one wider than tall, or the other where only the other
+// has the room; where neither has, against the screen's edge on the side that hides least of the
+// board. The whole screen stays modal wherever it sits.
+function placeBox(overlay) {
+  const box = overlay.firstChild;
+  const page = document.documentElement;
+  const room = { width: page.clientWidth, height: page.clientHeight };
+  const b = board.getBoundingClientRect();
+  // Measured where nothing narrows it.
+  box.style.left = '0px';
+  box.style.top = '0px';
+  const w = box.offsetWidth;
+  const h = box.offsetHeight;
+  const clamp = (v, most) => Math.max(0, Math.min(v, most));
+  const at = (left, top) => {
+    const l = clamp(left, room.width - w);
+    const t = clamp(top, room.height - h);
+    return { left: l, top: t, right: l + w, bottom: t + h };
+  };
+  // Below: across the middle of the screen, at its bottom. Beside: at the right edge, across
+  // the middle of the board.
+  const below = at((room.width - w) / 2, room.height - h - MARGIN);
+  const beside = at(room.width - w - MARGIN, b.top + (b.height - h) / 2);
+  const order = room.height > room.width ? [below, beside] : [beside, below];
+  const spot = order.reduce((best, s) => (covered(s, b) < covered(best, b) ? s : best));
+  box.style.left = spot.left + 'px';
+  box.style.top = spot.top + 'px';
+}
+
+function placeBoxes() {
+  overlays.forEach(placeBox);
+}
+window.addEventListener('resize', placeBoxes);
+if (typeof ResizeObserver === 'function') {
+  // The board settles its size after the window's does (canvas.js).
+  new ResizeObserver(placeBoxes).observe(board);
 }
 
 function closeOverlay(overlay) {

@@ -149,7 +149,7 @@ const page = {
   showReview() {
     showReview(program._vexlo_review_width(), program._vexlo_review_height(), (length) =>
       new Uint8ClampedArray(program.HEAPU8.buffer, program._vexlo_review_picture(), length),
-    cString(program._vexlo_review_words()));
+    cString(program._vexlo_review_words()), cString(program._vexlo_review_move_words()));
   },
 };
 
@@ -157,6 +157,10 @@ listenToReview({
   step: (step) => send('review ' + step, () => program._vexlo_review_step(step)),
   click: (x, y) => send('review-at ' + x + ' ' + y, () => program._vexlo_review_click(x, y)),
   close: () => send('review-close 0', () => program._vexlo_review_close()),
+  chart: (width, height) => new Uint8ClampedArray(program.HEAPU8.buffer,
+    program._vexlo_review_chart(width, height), width * height * 4),
+  chartX: (x, width) => program._vexlo_review_chart_x(x, width),
+  chartY: () => program._vexlo_review_chart_y(),
 });
 listenToProgress(() => send('analysis-cancel 0', () => program._vexlo_cancel_analysis()));
 

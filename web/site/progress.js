@@ -16,7 +16,7 @@ export function listenToProgress(cancel) {
 }
 
 export function showProgress(done, total) {
-  text.textContent = 'Analysing the game: ' + done + ' of ' + total + ' moves';
+  text.textContent = 'Analysing the game: ' + done + ' of ' + total + ' moves.';
   bar.max = total;
   bar.value = done;
   view.hidden = false;

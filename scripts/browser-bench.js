@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the Master level costs in the browser, for docs/benchmarks.md: vexlo-master-bench's browser
+// build in headless Chromium beside its desktop build, each in turn (never at once, so neither
+// slows the other): nanoseconds per evaluation of the network and milliseconds per Master move
+// over the bench positions and over played games. Fails when the two builds' network values or
+// Master's choices differ, as their signatures show.
+//   node scripts/browser-bench.js BENCH_DIR NATIVE_PROGRAM [GAMES] [CHROMIUM]
+'use strict';
+
+const path = require('path');
+const { runInChromium, runNative } = require(path.join(__dirname, '..', 'tests', 'web', 'bench_page.js'));
+
+const [benchDir, nativeProgram, games = '12', chromium = '/usr/bin/chromium'] = process.argv.slice(2);
+if (!benchDir || !nativeProgram) {
+  console.error('usage: node scripts/browser-bench.js BENCH_DIR NATIVE_PROGRAM [GAMES] [CHROMIUM]');
+  process.exit(2);
+}
+
+// What a Master move may take in the browser.
+const BUDGET_MS = 150;
+
+const signatures = (lines) => lines.map((line) => {
+  const found = /^(.*?):? .*signature ([0-9a-f]{16})/.exec(line);
+  return found ? `${found[1]} ${found[2]}` : null;
+}).filter((line) => line !== null);
+
+async function main() {
+  const runs = [['signature'], ['network'], ['moves', games]];
+  const browser = [];
+  for (const args of runs) {
+    browser.push(...await runInChromium(benchDir, args, chromium));
+  }
+  const desktop = [];
+  for (const args of runs) {
+    desktop.push(...runNative(nativeProgram, args));
+  }
+  console.log('in headless Chromium:');
+  browser.forEach((line) => console.log(`  ${line}`));
+  console.log('on the desktop:');
+  desktop.forEach((line) => console.log(`  ${line}`));
+  if (JSON.stringify(signatures(browser)) !== JSON.stringify(signatures(desktop))) {
+    console.error('the browser\'s build and the desktop\'s differ in their values or choices');
+    process.exit(1);
+  }
+  console.log('the two builds agree to the bit: the same network values and Master choices');
+  // A figure to read, not a test: a loaded machine may slow one move past it.
+  const slowest = Math.max(...browser.map((line) => {
+    const found = /slowest ([0-9.]+) ms/.exec(line);
+    return found ? Number(found[1]) : 0;
+  }));
+  console.log(`the slowest Master move in the browser: ${slowest.toFixed(1)} ms, ` +
+              (slowest <= BUDGET_MS ? 'within' : 'OVER') + ` the budget of ${BUDGET_MS} ms a move`);
+}
+
+main().catch((error) => {
+  console.error(`benchmark failed: ${error.message}`);
+  process.exit(1);
+});
