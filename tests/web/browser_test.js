@@ -1334,6 +1334,7 @@ async function phoneScreens(browser, address) {
     if ((await page.evaluate(() => document.activeElement.id)) !== 'review-chart') {
       fail('on a phone the review opened without the focus on its chart');
     }
+    await noAxeViolations('the review laid out for a phone');
     for (const [width, height] of [[390, 844], [360, 640]]) {
       await page.setViewport({ width, height, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
       // A phone's browser widens its viewport to a page too wide for it, so the measure is the
