@@ -31,8 +31,10 @@ FUZZ_SECONDS ?= 60
 # WEB_SIMD=OFF builds the network's evaluation without WebAssembly SIMD, in a folder of its own.
 WEB_SIMD ?= ON
 WEB_BUILD ?= build-web$(if $(filter OFF,$(WEB_SIMD)),-scalar)
-# Games of Master against itself that `make web-bench` times, beside the bench positions.
+# Games of Master against itself that `make web-bench` times, beside the bench positions, and
+# games of match's master-rollout (0: none).
 WEB_BENCH_GAMES ?= 12
+WEB_BENCH_ROLLOUT_GAMES ?= 4
 WEB_PORT ?= 8080
 WEB_PACKAGES := cmake ninja-build emscripten node-acorn nodejs
 WEB_TEST_PACKAGES := $(WEB_PACKAGES) $(BUILD_PACKAGES) chromium
@@ -121,8 +123,8 @@ web-test: web
 	node tests/web/browser_test.js $(WEB_BUILD)/site $(BUILD)-web-reference/web/vexlo-web-reference
 	node tests/web/network_test.js $(WEB_BUILD)/bench $(BUILD)-web-reference/bench/vexlo-master-bench
 
-# The native programs the browser's builds are compared with: the reference program that replays
-# the page's journal, and the desktop's build of vexlo-master-bench.
+# The programs the browser test and web-bench run beside the site: the native reference program
+# that replays the page's journal, and vexlo-master-bench built natively and for the browser.
 web-reference:
 	cmake -S . -B $(BUILD)-web-reference -G Ninja -DCMAKE_BUILD_TYPE=Release \
 		-DVEXLO_BUILD_APP=OFF -DVEXLO_BUILD_TESTS=OFF -DVEXLO_BUILD_BENCH=ON
@@ -132,16 +134,16 @@ web-reference:
 		--parallel $(WEB_JOBS)
 
 # What the Master level costs in headless Chromium beside the desktop (ns per evaluation of the
-# network, ms per Master move over the bench positions and $(WEB_BENCH_GAMES) played games), for
-# docs/benchmarks.md; fails when the two builds' values or choices differ. Re-run it after any
-# change to the Master level or its network.
+# network, ms per Master move over the bench positions and $(WEB_BENCH_GAMES) played games, and
+# the same for master-rollout), for docs/benchmarks.md; fails when the two builds' values or
+# choices differ. Re-run it after any change to the Master level or its network.
 web-bench: web
 	@$(ENSURE_PACKAGES) $(WEB_TEST_PACKAGES)
 	@$(WEB_NPM)
 	@$(MAKE) --no-print-directory web-reference
 	cd tests/web && npm ci --no-audit --no-fund --loglevel=error
 	nice -n 10 node scripts/browser-bench.js $(WEB_BUILD)/bench \
-		$(BUILD)-web-reference/bench/vexlo-master-bench $(WEB_BENCH_GAMES)
+		$(BUILD)-web-reference/bench/vexlo-master-bench $(WEB_BENCH_GAMES) $(WEB_BENCH_ROLLOUT_GAMES)
 
 # The site's compressed size and the time to its first picture (figures for docs/benchmarks.md).
 web-measure: web

@@ -226,6 +226,21 @@ WinNet netOfTable(const WinNetTable& table) {
     return net;
 }
 
+WinNet widenedNet(const MasterTwoNet& narrow) {
+    WinNet net;
+    for (size_t i = 0; i < static_cast<size_t>(WIN_FEATURES); ++i) {
+        for (size_t h = 0; h < static_cast<size_t>(MASTER_2_HIDDEN); ++h) {
+            net.inputWeight[i * WIN_HIDDEN + h] = narrow.inputWeight[i * MASTER_2_HIDDEN + h];
+        }
+    }
+    for (size_t h = 0; h < static_cast<size_t>(MASTER_2_HIDDEN); ++h) {
+        net.hiddenBias[h] = narrow.hiddenBias[h];
+        net.outputWeight[h] = narrow.outputWeight[h];
+    }
+    net.outputBias = narrow.outputBias;
+    return net;
+}
+
 const WinNet MASTER_WEIGHTS = netOfTable(MASTER_WEIGHT_TABLE);
 
 float shownWinChance(float chance) {

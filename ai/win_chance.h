@@ -46,7 +46,7 @@ constexpr int32_t HELD_JAMMER = JAMMER_CELLS;
 constexpr int32_t CLOSED_LANE = JAMMER_CELLS + 1;
 constexpr int32_t JAMMER_FEATURES = CLOSED_LANE + 1;
 constexpr int32_t WIN_FEATURES = 2 * SIDE_FEATURES + JAMMER_FEATURES;
-constexpr int32_t WIN_HIDDEN = 40;
+constexpr int32_t WIN_HIDDEN = 128;
 // The committed weights were learnt on this layout.
 static_assert(WIN_FEATURES == 2 * (6 * 12 + 5) + 82);
 // Where the sides' evaluator totals lie among the features.
@@ -82,7 +82,19 @@ WinNet netOfTable(const WinNetTable& table);
 // program starts.
 extern const WinNetTable MASTER_WEIGHT_TABLE;
 extern const WinNet MASTER_WEIGHTS;
-// The weights Master played with before it learnt from its own games, frozen for `match`.
+// The weights Master played with before it learnt from its own games, frozen for `match`. They
+// have hidden units of their own number, kept as they were; as a WinNet the units beyond them
+// reach the output through weights of zero, which leave every sum, and so every chance, exactly
+// as the narrower network gives it.
+constexpr int32_t MASTER_2_HIDDEN = 40;
+static_assert(MASTER_2_HIDDEN <= WIN_HIDDEN && MASTER_2_HIDDEN % 8 == 0);
+struct MasterTwoNet {
+    std::array<float, MASTER_2_HIDDEN * WIN_FEATURES> inputWeight{};
+    std::array<float, MASTER_2_HIDDEN> hiddenBias{};
+    std::array<float, MASTER_2_HIDDEN> outputWeight{};
+    float outputBias = 0.0f;
+};
+WinNet widenedNet(const MasterTwoNet& narrow);
 extern const WinNet MASTER_2_WEIGHTS;
 
 // The features of the position from the view of its side to move.

@@ -36,24 +36,26 @@ constexpr float calibratedChance(const ChanceCalibration<N>& knots, float chance
     return 1.0f;
 }
 
-// The network is too cautious: of the positions whose chance before the die it puts at 0.36
-// only some 16 % are won, of those it puts at 0.64 some 84 %. Fitted on 4000 games of Master
-// against Master (seats alternated, fair dice, 2000 each of seeds 1 and 3), pooling the chance
-// before the die and the chance the chosen move leaves, both as the analysis's one estimator
-// gives them (ai/master_value.h), by
-//   (vexlo-engine calibration --games 2000 --seed 1 --bins 40;
-//    vexlo-engine calibration --games 2000 --seed 3 --bins 40)
+// The network learnt from its own games is close to calibrated already: of the positions whose
+// chance before the die it puts at 0.21 some 18 % are won, of those at 0.79 some 82 %. Fitted on
+// 2000 games of Master against Master (seats alternated, fair dice, 1000 each of seeds 1 and 3),
+// pooling the chance before the die and the chance the chosen move leaves, both as the
+// analysis's one estimator gives them (ai/master_value.h), by
+//   (vexlo-engine calibration --games 1000 --seed 1 --bins 40;
+//    vexlo-engine calibration --games 1000 --seed 3 --bins 40)
 //     | scripts/fit-win-chance-calibration.py
 // and checked on the games of seed 2 (docs/win-chances.md). A new network needs a new fit.
-constexpr ChanceCalibration<29> WIN_CHANCE_CALIBRATION{{
-    {0.1112f, 0.0314f}, {0.1886f, 0.0461f}, {0.2138f, 0.0520f}, {0.2388f, 0.0567f},
-    {0.2636f, 0.0796f}, {0.2882f, 0.0928f}, {0.3129f, 0.1068f}, {0.3380f, 0.1322f},
-    {0.3627f, 0.1645f}, {0.3878f, 0.2075f}, {0.4126f, 0.2609f}, {0.4381f, 0.3309f},
-    {0.4630f, 0.4023f}, {0.4876f, 0.4620f}, {0.5124f, 0.5380f}, {0.5367f, 0.5948f},
-    {0.5619f, 0.6691f}, {0.5874f, 0.7391f}, {0.6122f, 0.7926f}, {0.6373f, 0.8354f},
-    {0.6620f, 0.8678f}, {0.6871f, 0.8932f}, {0.7118f, 0.9072f}, {0.7364f, 0.9204f},
-    {0.7612f, 0.9433f}, {0.7862f, 0.9480f}, {0.8114f, 0.9539f}, {0.8440f, 0.9644f},
-    {0.9225f, 0.9718f},
+constexpr ChanceCalibration<40> WIN_CHANCE_CALIBRATION{{
+    {0.0104f, 0.0100f}, {0.0380f, 0.0314f}, {0.0625f, 0.0442f}, {0.0874f, 0.0641f},
+    {0.1125f, 0.0739f}, {0.1376f, 0.1176f}, {0.1627f, 0.1403f}, {0.1875f, 0.1549f},
+    {0.2126f, 0.1761f}, {0.2374f, 0.2045f}, {0.2627f, 0.2437f}, {0.2875f, 0.2772f},
+    {0.3127f, 0.3108f}, {0.3377f, 0.3266f}, {0.3630f, 0.3573f}, {0.3877f, 0.3810f},
+    {0.4129f, 0.4012f}, {0.4380f, 0.4309f}, {0.4620f, 0.4586f}, {0.4875f, 0.4807f},
+    {0.5125f, 0.5193f}, {0.5380f, 0.5414f}, {0.5620f, 0.5691f}, {0.5850f, 0.5960f},
+    {0.6123f, 0.6190f}, {0.6370f, 0.6427f}, {0.6623f, 0.6734f}, {0.6873f, 0.6892f},
+    {0.7125f, 0.7228f}, {0.7373f, 0.7563f}, {0.7626f, 0.7955f}, {0.7874f, 0.8239f},
+    {0.8125f, 0.8451f}, {0.8373f, 0.8597f}, {0.8624f, 0.8824f}, {0.8875f, 0.9261f},
+    {0.9126f, 0.9359f}, {0.9375f, 0.9558f}, {0.9620f, 0.9686f}, {0.9919f, 0.9923f},
 }};
 
 } // namespace vexlo

@@ -65,6 +65,18 @@ void addScaled(WinNet& dst, const WinNet& src, float factor) {
     dst.outputBias += factor * src.outputBias;
 }
 
+// Every weight times `factor`.
+void scale(WinNet& net, float factor) {
+    for (float& w : net.inputWeight) {
+        w *= factor;
+    }
+    for (size_t i = 0; i < net.hiddenBias.size(); ++i) {
+        net.hiddenBias[i] *= factor;
+        net.outputWeight[i] *= factor;
+    }
+    net.outputBias *= factor;
+}
+
 // traces = lambda * traces + sign * (gradient of the network's output at the features).
 void decayAndAddGradient(WinNet& traces, const WinNet& net, const WinFeatures& features,
                          const float* hidden, float output, float lambda, float sign) {
@@ -136,18 +148,30 @@ class GreedyPlayer {
     int32_t computerMoves_ = 0;
 };
 
-// One game of the frozen `net` against the greedy player, who takes the side drawn from the
-// game's seed, as does the side that moves first; its corrections go to `delta`.
-// With `greedy` null the network plays both sides.
-GameOutcome playTrainingGame(const WinNet& net, uint64_t seed, float learningRate,
-                             GreedyPlayer* greedy, WinNet& delta, WinNet& traces) {
+// How one game learns.
+struct GameLesson {
+    float rate = 0.0f;
+    bool boundIsHalf = false;
+    // The network's corrections go here, the network staying as it is for the whole game; when
+    // null they go straight into the network after every move.
+    WinNet* delta = nullptr;
+};
+
+// One game of `net` against the greedy player, who takes the side drawn from the game's seed, as
+// does the side that moves first. With `greedy` null the network plays both sides.
+GameOutcome playTrainingGame(WinNet& net, uint64_t seed, const GameLesson& lesson,
+                             GreedyPlayer* greedy, WinNet& traces) {
     Random random(seed);
     Position position = startingPosition((random.next() & 1u) != 0 ? Side::Human : Side::Computer);
     const Side greedySide = (random.next() & 1u) != 0 ? Side::Human : Side::Computer;
     if (greedy != nullptr) {
         greedy->newGame();
     }
-    delta = WinNet{};
+    WinNet& learner = lesson.delta != nullptr ? *lesson.delta : net;
+    if (lesson.delta != nullptr) {
+        *lesson.delta = WinNet{};
+    }
+    const float learningRate = lesson.rate;
     traces = WinNet{};
     GameOutcome outcome;
     WinFeatures features;
@@ -159,7 +183,7 @@ GameOutcome playTrainingGame(const WinNet& net, uint64_t seed, float learningRat
         const bool humanMoves = sideToMove(position) == Side::Human;
         const float humanChance = humanMoves ? output : 1.0f - output;
         if (ply > 0) {
-            addScaled(delta, traces, learningRate * (humanChance - previous));
+            addScaled(learner, traces, learningRate * (humanChance - previous));
         }
         decayAndAddGradient(traces, net, features, hidden.data(), output, LAMBDA,
                             humanMoves ? 1.0f : -1.0f);
@@ -173,7 +197,7 @@ GameOutcome playTrainingGame(const WinNet& net, uint64_t seed, float learningRat
         ++outcome.moves;
         if (hasWon(position, mover)) {
             const float result = mover == Side::Human ? 1.0f : 0.0f;
-            addScaled(delta, traces, learningRate * (result - previous));
+            addScaled(learner, traces, learningRate * (result - previous));
             outcome.humanWon = mover == Side::Human;
             outcome.finished = true;
             return outcome;
@@ -181,9 +205,89 @@ GameOutcome playTrainingGame(const WinNet& net, uint64_t seed, float learningRat
     }
     const int32_t human = squaresToGo(position, Side::Human);
     const int32_t computer = squaresToGo(position, Side::Computer);
-    const float result = human < computer ? 1.0f : human > computer ? 0.0f : 0.5f;
-    addScaled(delta, traces, learningRate * (result - previous));
+    const float raced = human < computer ? 1.0f : human > computer ? 0.0f : 0.5f;
+    const float result = lesson.boundIsHalf ? 0.5f : raced;
+    addScaled(learner, traces, learningRate * (result - previous));
     return outcome;
+}
+
+void tally(TrainingResult& result, const GameOutcome& outcome) {
+    result.moves += outcome.moves;
+    result.humanWins += outcome.humanWon ? 1 : 0;
+    result.unfinished += outcome.finished ? 0 : 1;
+    ++result.games;
+}
+
+// The first `hidden` units of `net` become those of `from`; the others keep their small random
+// input weights but reach the output through a weight of zero, so the network starts judging
+// exactly as `from` does and the new units grow from there.
+void startFrom(const WinNet& from, int32_t hidden, WinNet& net) {
+    for (int32_t i = 0; i < WIN_FEATURES; ++i) {
+        for (int32_t h = 0; h < hidden; ++h) {
+            const size_t at = static_cast<size_t>(i) * WIN_HIDDEN + static_cast<size_t>(h);
+            net.inputWeight[at] = from.inputWeight[at];
+        }
+    }
+    for (size_t h = 0; h < net.hiddenBias.size(); ++h) {
+        const bool kept = h < static_cast<size_t>(hidden);
+        net.hiddenBias[h] = kept ? from.hiddenBias[h] : net.hiddenBias[h];
+        net.outputWeight[h] = kept ? from.outputWeight[h] : 0.0f;
+    }
+    net.outputBias = from.outputBias;
+}
+
+// Online learning: each learner plays its share of a round's games one after another on its own
+// copy of the network, learning after every move; the round ends with the copies' mean.
+template <class RateAt>
+void trainOnline(const TrainingOptions& options, const RateAt& rateAt, TrainingResult& result) {
+    const int32_t learners = std::max(1, options.learners);
+    const int64_t round =
+        learners == 1 ? std::max(1, options.roundGames) : std::max(learners, options.roundGames);
+    const int32_t threads = std::max(1, std::min(options.threads, learners));
+    std::vector<WinNet> copies(static_cast<size_t>(learners));
+    std::vector<WinNet> traces(static_cast<size_t>(threads));
+    std::vector<std::unique_ptr<GreedyPlayer>> greedy;
+    for (int32_t t = 0; t < threads; ++t) {
+        greedy.push_back(std::make_unique<GreedyPlayer>());
+    }
+    std::vector<std::vector<GameOutcome>> outcomes(static_cast<size_t>(learners));
+    for (int64_t first = 0; first < options.games; first += round) {
+        const int64_t games = std::min<int64_t>(round, options.games - first);
+        std::atomic<int32_t> next{0};
+        // Learner l plays games first + l, first + l + learners, ...
+        const auto work = [&](int32_t worker) {
+            for (int32_t l = next++; l < learners; l = next++) {
+                const size_t at = static_cast<size_t>(l);
+                WinNet& net = learners == 1 ? result.net : copies[at];
+                if (learners > 1) {
+                    net = result.net;
+                }
+                outcomes[at].clear();
+                for (int64_t g = l; g < games; g += learners) {
+                    const GameLesson lesson{rateAt(first + g), options.boundIsHalf, nullptr};
+                    outcomes[at].push_back(playTrainingGame(
+                        net, gameSeed(options.seed, first + g), lesson,
+                        options.selfPlay ? nullptr : greedy[static_cast<size_t>(worker)].get(),
+                        traces[static_cast<size_t>(worker)]));
+                }
+            }
+        };
+        runWorkers(threads, work);
+        if (learners > 1) {
+            result.net = copies[0];
+            for (int32_t l = 1; l < learners; ++l) {
+                addScaled(result.net, copies[static_cast<size_t>(l)], 1.0f);
+            }
+            scale(result.net, 1.0f / static_cast<float>(learners));
+        }
+        for (int64_t g = 0; g < games; ++g) {
+            tally(result,
+                  outcomes[static_cast<size_t>(g % learners)][static_cast<size_t>(g / learners)]);
+        }
+        if (options.onBatch) {
+            options.onBatch(result);
+        }
+    }
 }
 
 } // namespace
@@ -213,6 +317,21 @@ TrainingResult trainWinNet(const TrainingOptions& options) {
     result.net.hiddenBias[0] = 0.0f;
     result.net.outputWeight[0] = RACE_PRIOR_OUTPUT;
     result.net.outputBias = -RACE_PRIOR_OUTPUT / 2.0f;
+    if (options.fromMaster2) {
+        startFrom(MASTER_2_WEIGHTS, MASTER_2_HIDDEN, result.net);
+    }
+    const float full = options.rate > 0.0f ? options.rate
+                       : options.selfPlay  ? SELF_PLAY_LEARNING_RATE
+                                           : LEARNING_RATE;
+    const auto rateAt = [&](int64_t game) {
+        return options.decayGames > 0 ? full / (1.0f + static_cast<float>(game) /
+                                                           static_cast<float>(options.decayGames))
+                                      : full;
+    };
+    if (options.online) {
+        trainOnline(options, rateAt, result);
+        return result;
+    }
     const int32_t batch = TRAINING_BATCH_GAMES;
     const int32_t threads = std::max(1, options.threads);
     std::vector<WinNet> deltas(static_cast<size_t>(batch));
@@ -225,28 +344,21 @@ TrainingResult trainWinNet(const TrainingOptions& options) {
     for (int64_t first = 0; first < options.games; first += batch) {
         const int32_t count = static_cast<int32_t>(std::min<int64_t>(batch, options.games - first));
         std::atomic<int32_t> next{0};
-        const float full = options.selfPlay ? SELF_PLAY_LEARNING_RATE : LEARNING_RATE;
-        const float rate =
-            options.decayGames > 0
-                ? full / (1.0f + static_cast<float>(first) / static_cast<float>(options.decayGames))
-                : full;
+        const float rate = rateAt(first);
         const auto work = [&](int32_t worker) {
             for (int32_t i = next++; i < count; i = next++) {
+                const GameLesson lesson{rate, options.boundIsHalf, &deltas[static_cast<size_t>(i)]};
                 outcomes[static_cast<size_t>(i)] = playTrainingGame(
-                    result.net, gameSeed(options.seed, first + i), rate,
+                    result.net, gameSeed(options.seed, first + i), lesson,
                     options.selfPlay ? nullptr : greedy[static_cast<size_t>(worker)].get(),
-                    deltas[static_cast<size_t>(i)], traces[static_cast<size_t>(worker)]);
+                    traces[static_cast<size_t>(worker)]);
             }
         };
         runWorkers(std::min(threads, count), work);
         for (int32_t i = 0; i < count; ++i) {
             addScaled(result.net, deltas[static_cast<size_t>(i)], 1.0f);
-            const GameOutcome& outcome = outcomes[static_cast<size_t>(i)];
-            result.moves += outcome.moves;
-            result.humanWins += outcome.humanWon ? 1 : 0;
-            result.unfinished += outcome.finished ? 0 : 1;
+            tally(result, outcomes[static_cast<size_t>(i)]);
         }
-        result.games += count;
         if (options.onBatch) {
             options.onBatch(result);
         }

@@ -30,6 +30,8 @@ namespace vexlo {
 
 // Games played against one state of the network; fixed, so the thread count changes nothing.
 constexpr int32_t TRAINING_BATCH_GAMES = 32;
+// At most this many online learners.
+constexpr int32_t MAX_TRAINING_LEARNERS = 64;
 
 struct TrainingResult;
 
@@ -43,6 +45,22 @@ struct TrainingOptions {
     int64_t decayGames = 0;
     // The network plays both sides instead of one against the greedy player.
     bool selfPlay = false;
+    // The learning rate; 0 takes the mode's own (LEARNING_RATE, a third of it in self-play).
+    float rate = 0.0f;
+    // The network learns after every move, one game after another, instead of from batches of
+    // games against a frozen network. The games then run on `learners` threads, each learner
+    // playing its share of every round of `roundGames` games on a copy of the network; the
+    // copies are averaged at the end of the round. The learners, not the threads, fix the
+    // result, so the same options give the same weights on any number of threads.
+    bool online = false;
+    int32_t learners = 1;
+    int32_t roundGames = 1000;
+    // A game that reaches the bound on its length counts as half a win for each side instead
+    // of a win for the side ahead in the race.
+    bool boundIsHalf = false;
+    // Start from the frozen network of master-2 (its hidden units first, the others' output
+    // weights zero) instead of from the greedy evaluator's judgement.
+    bool fromMaster2 = false;
     // Called after every batch with the totals so far. May be empty.
     std::function<void(const TrainingResult& sofar)> onBatch;
 };

@@ -4,7 +4,9 @@
 //   vexlo-master-bench signature    the network's values and Master's choices, as signatures
 //   vexlo-master-bench network      nanoseconds per evaluation of the network
 //   vexlo-master-bench moves [N]    milliseconds per Master move: the bench positions, N games
-// With no command it does all three. The browser runs it from bench/browser_bench.html.
+//   vexlo-master-bench rollout [N]  the same for match's master-rollout, over one bench position
+//                                   in four
+// With no command it does the first three. The browser runs it from bench/browser_bench.html.
 
 #include <charconv>
 #include <cinttypes>
@@ -23,6 +25,8 @@ using namespace vexlo;
 constexpr int32_t SIGNATURE_EVERY = 8;
 constexpr int32_t DEFAULT_GAMES = 12;
 constexpr int32_t NETWORK_ROUNDS = 20;
+// One bench position in this many for the rollouts, which take several times the level's time.
+constexpr int32_t ROLLOUT_EVERY = 4;
 
 void printTimes(const char* what, const MoveTimes& times) {
     const TimeSummary summary = summaryOf(times.ms);
@@ -56,6 +60,14 @@ void moves(int32_t games) {
     printTimes(what, masterMovesInPlayedGames(games));
 }
 
+void rollouts(int32_t games) {
+    char what[80];
+    std::snprintf(what, sizeof what, "master-rollout over one bench position in %d", ROLLOUT_EVERY);
+    printTimes(what, masterMovesOverBenchPositions(ROLLOUT_EVERY, rolloutChoice));
+    std::snprintf(what, sizeof what, "master-rollout in %d played games", games);
+    printTimes(what, masterMovesInPlayedGames(games, rolloutChoice));
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -76,12 +88,15 @@ int main(int argc, char** argv) {
         network();
     } else if (command == "moves") {
         moves(games);
+    } else if (command == "rollout") {
+        rollouts(games);
     } else if (command.empty()) {
         signatures();
         network();
         moves(games);
     } else {
-        std::fprintf(stderr, "usage: vexlo-master-bench [signature | network | moves [GAMES]]\n");
+        std::fprintf(stderr, "usage: vexlo-master-bench [signature | network | moves [GAMES] | "
+                             "rollout [GAMES]]\n");
         return 2;
     }
     std::fflush(stdout);

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "ai/master_move.h"
+#include "ai/master_rollout.h"
 #include "ai/master_search.h"
 #include "ai/win_chance.h"
 #include "core/notation.h"
@@ -82,6 +83,14 @@ bool mayChoose(const Board& board, Side side) {
 
 } // namespace
 
+MasterCandidate levelChoice(const Position& position) {
+    return masterLevelMove(position);
+}
+
+MasterCandidate rolloutChoice(const Position& position) {
+    return masterRolloutMove(position, position.die, MASTER_WEIGHTS);
+}
+
 std::vector<Position> evaluatedPositions() {
     std::vector<Position> out;
     for (const Board& board : benchBoards()) {
@@ -101,7 +110,7 @@ std::vector<Position> evaluatedPositions() {
     return out;
 }
 
-MoveTimes masterMovesOverBenchPositions(int32_t every) {
+MoveTimes masterMovesOverBenchPositions(int32_t every, MasterChooser choose) {
     MoveTimes result;
     result.signature = FOLD_START;
     const std::vector<Board> boards = benchBoards();
@@ -114,7 +123,7 @@ MoveTimes masterMovesOverBenchPositions(int32_t every) {
             for (int32_t die = 0; die < DIE_FACES; ++die) {
                 position.die = die;
                 const auto start = std::chrono::steady_clock::now();
-                const MasterCandidate choice = masterLevelMove(position);
+                const MasterCandidate choice = choose(position);
                 result.ms.push_back(millisecondsSince(start));
                 result.signature = foldChoice(result.signature, choice);
             }
@@ -123,7 +132,7 @@ MoveTimes masterMovesOverBenchPositions(int32_t every) {
     return result;
 }
 
-MoveTimes masterMovesInPlayedGames(int32_t games) {
+MoveTimes masterMovesInPlayedGames(int32_t games, MasterChooser choose) {
     constexpr int32_t MOVE_LIMIT = 1000;
     MoveTimes result;
     result.signature = FOLD_START;
@@ -138,7 +147,7 @@ MoveTimes masterMovesInPlayedGames(int32_t games) {
         for (int32_t ply = 0; ply < MOVE_LIMIT; ++ply) {
             const Side mover = sideToMove(position);
             const auto start = std::chrono::steady_clock::now();
-            const MasterCandidate choice = masterLevelMove(position);
+            const MasterCandidate choice = choose(position);
             result.ms.push_back(millisecondsSince(start));
             result.signature = foldChoice(result.signature, choice);
             playMove(position, choice.move, roll());

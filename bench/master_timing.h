@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "ai/master_search.h"
 #include "core/position.h"
 
 namespace vexlo {
@@ -23,13 +24,20 @@ struct MoveTimes {
     uint64_t signature = 0;
 };
 
-// Master's move in every bench position with every die, for each side that may choose there.
-// `every` takes one bench position in that many (1: all of them).
-MoveTimes masterMovesOverBenchPositions(int32_t every = 1);
+// A player of Master's kind: its choice for the side to move with the position's die.
+using MasterChooser = MasterCandidate (*)(const Position& position);
 
-// Whole games of Master against itself from the starting position, the first mover alternating,
-// with fair dice drawn from a fixed seed.
-MoveTimes masterMovesInPlayedGames(int32_t games);
+// The Master level's choice, and the truncated rollouts' (`match`'s master-rollout).
+MasterCandidate levelChoice(const Position& position);
+MasterCandidate rolloutChoice(const Position& position);
+
+// The player's move in every bench position with every die, for each side that may choose there.
+// `every` takes one bench position in that many (1: all of them).
+MoveTimes masterMovesOverBenchPositions(int32_t every = 1, MasterChooser choose = levelChoice);
+
+// Whole games of the player against itself from the starting position, the first mover
+// alternating, with fair dice drawn from a fixed seed.
+MoveTimes masterMovesInPlayedGames(int32_t games, MasterChooser choose = levelChoice);
 
 // The mean, the 99th percentile and the slowest of a set of times.
 struct TimeSummary {

@@ -623,7 +623,9 @@ EngineOutput trainCommand(std::span<const std::string_view> words) {
     bool haveGames = false;
     bool haveSeed = false;
     OptionWords parser("train", words,
-                       {"--games", "--seed", "--threads", "--out", "--decay", "--against"});
+                       {"--games", "--seed", "--threads", "--out", "--decay", "--against", "--rate",
+                        "--online", "--bound", "--from"});
+    std::string rateWord;
     const std::string error = parser.each([&](std::string_view option, std::string_view value) {
         if (option == "--games") {
             int32_t games = 0;
@@ -647,6 +649,31 @@ EngineOutput trainCommand(std::span<const std::string_view> words) {
                 return "--against takes self or greedy, not " + quoted(value);
             }
             options.selfPlay = value == "self";
+        } else if (option == "--rate") {
+            const std::optional<float> rate = parseFloat32(value);
+            if (!rate || !(*rate > 0.0f) || !(*rate <= 1.0f)) {
+                return "--rate takes a learning rate above 0 and at most 1, not " + quoted(value);
+            }
+            options.rate = *rate;
+            rateWord = std::string(value);
+        } else if (option == "--online") {
+            const std::optional<int32_t> learners = parseInt32(value);
+            if (!learners || *learners < 1 || *learners > MAX_TRAINING_LEARNERS) {
+                return "--online takes a number of learners 1.." +
+                       std::to_string(MAX_TRAINING_LEARNERS) + ", not " + quoted(value);
+            }
+            options.online = true;
+            options.learners = *learners;
+        } else if (option == "--bound") {
+            if (value != "race" && value != "half") {
+                return "--bound takes race or half, not " + quoted(value);
+            }
+            options.boundIsHalf = value == "half";
+        } else if (option == "--from") {
+            if (value != "prior" && value != "master-2") {
+                return "--from takes prior or master-2, not " + quoted(value);
+            }
+            options.fromMaster2 = value == "master-2";
         } else {
             if (value.empty()) {
                 return std::string("--out needs a file name");
@@ -665,19 +692,25 @@ EngineOutput trainCommand(std::span<const std::string_view> words) {
     if (const OutputCheck check = checkOutputFile(out); !check.ok()) {
         return outputFault(check);
     }
-    // The weights depend on the games, the seed, the decay and the opponent alone, so the file
+    // The weights depend on the options other than the threads and the file alone, so the file
     // names only those.
     const std::string command =
         "vexlo-engine train --games " + std::to_string(options.games) + " --seed " +
         std::to_string(options.seed) +
         (options.decayGames > 0 ? " --decay " + std::to_string(options.decayGames) : "") +
-        (options.selfPlay ? " --against self" : "") + " --out ai/master_weights.cpp";
+        (options.selfPlay ? " --against self" : "") +
+        (options.rate > 0.0f ? " --rate " + rateWord : "") +
+        (options.online ? " --online " + std::to_string(options.learners) : "") +
+        (options.boundIsHalf ? " --bound half" : "") +
+        (options.fromMaster2 ? " --from master-2" : "") + " --out ai/master_weights.cpp";
     const auto start = std::chrono::steady_clock::now();
+    int64_t reported = 0;
     options.onBatch = [&](const TrainingResult& sofar) {
         const int64_t done = sofar.games;
         // Long work shows its progress: about every 2% of the games, on standard error.
         const int64_t step = std::max<int64_t>(TRAINING_BATCH_GAMES, options.games / 50);
-        if ((done - TRAINING_BATCH_GAMES) / step != done / step || done == options.games) {
+        if (reported / step != done / step || done == options.games) {
+            reported = done;
             const double seconds =
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
             std::fprintf(stderr,
@@ -874,20 +907,27 @@ constexpr auto COMMANDS = std::to_array<CommandEntry>({
 )"},
     {"train", trainCommand,
      R"(  vexlo-engine train --games N --seed S --out FILE [--threads K] [--decay H]
-                     [--against self|greedy]
+                     [--against self|greedy] [--rate R] [--online L] [--bound race|half]
+                     [--from prior|master-2]
       Learns the Master level's win-chance network by temporal differences from N games of
       its own against the Expert computer and the Hint adviser (--against greedy, the
       default) or against itself (--against self, at a third of the learning rate), and
       writes the weights as a C++ source file. With --decay H the learning rate falls as 1 / (1 + g / H) over game g
-      (by batches of 32 games); without it the rate stays the same. FILE is written under a
+      (by batches of 32 games); without it the rate stays the same. --rate R (0 < R <= 1)
+      sets the rate. --online L learns after every move instead of from batches of 32 games
+      against a frozen network: L learners (1..64) each play their share of every 1000 games
+      on a copy of the network, and their mean goes on (one learner: one thread). --bound half
+      counts a game not over after 400 moves as half a win for each side instead of a win for
+      the side ahead in the race (race, the default). --from master-2 starts from the network
+      of master-2 (its extra hidden units weighted zero) instead of the greedy evaluator's
+      judgement (prior, the default). FILE is written under a
       new name beside it and renamed over it once complete, so a failed write leaves an
       earlier FILE as it was; an existing FILE must be a regular file (a symbolic link,
       device, FIFO, socket or folder is refused with status 2), and its folder is checked
       before any game is played. The new FILE keeps the earlier one's mode; a FILE with other
       hard links, one you may not write, or one of another user is refused (status 2), not
       replaced. An interrupted run (SIGINT, SIGTERM, SIGHUP) leaves no temporary file. The
-      same N, S, H and opponent give the same file on any number of threads K (default: one
-      per core). Progress goes to standard error; one summary line to
+      same options give the same file on any number of threads K (default: one per core). Progress goes to standard error; one summary line to
       standard output.
 )"},
     {"replay", replayCommand,

@@ -408,11 +408,11 @@ TEST(EngineCli, MasterIsALevelEverywhereAndListsItsMovesBestFirst) {
 }
 
 TEST(EngineCli, AStandoffAtTheMoveLimitIsUnfinishedAndTheRunGoesOn) {
-    // Hint against Master from clock 108,500,000 s reaches a standoff that lasts to the move
+    // Hint against Master from clock 127,100,000 s reaches a standoff that lasts to the move
     // limit: each side keeps a jammer in front of the other's last runner. It is the middle of
     // three games here; it breaks no rule, and the game after it is played and counted.
     const EngineRun run = engine({"selfplay", "--games", "3", "--level", "master", "--start-time",
-                                  "108400000", "--threads", "3"});
+                                  "127000000", "--threads", "3"});
     EXPECT_EQ(run.status, 0) << run.out << run.err;
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.out.rfind(R"({"games":3,"level":"master","player":"hint",)", 0), 0u) << run.out;
@@ -453,6 +453,26 @@ TEST(EngineCli, TrainingWritesTheSameWeightsOnAnyNumberOfThreads) {
                            "ai/master_weights.cpp\n"),
               std::string::npos);
     EXPECT_NE(decayed.substr(decayed.find("{{")), weights.substr(weights.find("{{")));
+    // So are the ways of learning after every move, each changing the weights, and the file is
+    // the same on any number of threads.
+    const std::vector<std::string> online = {
+        "train", "--games",  "40", "--seed",  "3",    "--against", "self",    "--rate",
+        "0.002", "--online", "2",  "--bound", "half", "--from",    "master-2"};
+    std::vector<std::string> one = online;
+    one.insert(one.end(), {"--threads", "1", "--out", first});
+    std::vector<std::string> two = online;
+    two.insert(two.end(), {"--threads", "2", "--out", second});
+    const EngineRun d = engine(one);
+    const EngineRun e = engine(two);
+    ASSERT_EQ(d.status, 0) << d.err;
+    ASSERT_EQ(e.status, 0) << e.err;
+    const std::string learnt = slurp(first);
+    EXPECT_EQ(learnt, slurp(second));
+    EXPECT_NE(learnt.find("//   vexlo-engine train --games 40 --seed 3 --against self --rate 0.002 "
+                          "--online 2 --bound half --from master-2 --out ai/master_weights.cpp\n"),
+              std::string::npos)
+        << learnt.substr(0, 300);
+    EXPECT_NE(learnt.substr(learnt.find("{{")), weights.substr(weights.find("{{")));
     const EngineRun nowhere = engine({"train", "--games", "1", "--seed", "3", "--out",
                                       folder.path + "/no-such-dir/weights.cpp"});
     EXPECT_EQ(nowhere.status, 3);
@@ -622,7 +642,17 @@ TEST(EngineCli, MalformedInputIsRefusedWithOneLineAndNoOutput) {
         {{"train", "--games", "2", "--seed", "1"}, "--out"},
         {{"train", "--games", "-2", "--seed", "1", "--out", "x"}, "--games"},
         {{"train", "--games", "2", "--seed", "1", "--out", "x", "--decay", "0"}, "--decay"},
-        {{"train", "--games", "2", "--seed", "1", "--out", "x", "--rate", "1"}, "unknown train"},
+        {{"train", "--games", "2", "--seed", "1", "--out", "x", "--rate", "0"}, "--rate takes"},
+        {{"train", "--games", "2", "--seed", "1", "--out", "x", "--rate", "2"}, "--rate takes"},
+        {{"train", "--games", "2", "--seed", "1", "--out", "x", "--rate", "nan"}, "--rate takes"},
+        {{"train", "--games", "2", "--seed", "1", "--out", "x", "--online", "0"}, "--online takes"},
+        {{"train", "--games", "2", "--seed", "1", "--out", "x", "--online", "65"},
+         "--online takes"},
+        {{"train", "--games", "2", "--seed", "1", "--out", "x", "--bound", "draw"},
+         "--bound takes"},
+        {{"train", "--games", "2", "--seed", "1", "--out", "x", "--from", "master"},
+         "--from takes"},
+        {{"train", "--games", "2", "--seed", "1", "--out", "x", "--step", "1"}, "unknown train"},
         {{"train", "--games", "2", "--seed", "1", "--out", "x", "--against", "hint"}, "--against"},
         {{"bench", "--quick"}, "no arguments"},
         {{"match", "--a", "expert", "--b", "hard", "--games", "2"},

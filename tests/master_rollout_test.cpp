@@ -184,6 +184,7 @@ TEST(MasterRollout, EachValueIsTheMeanOfItsContinuationsPlayedOutPlainly) {
 // Candidates the one-ply judgement rates more than the margin below its best are not rolled out:
 // with no margin only moves as good as the best are left, so the choice is the one-ply move.
 TEST(MasterRollout, OnlyCandidatesWithinTheMarginAreRolledOut) {
+    int32_t rolledOut = 0;
     for (const Case& c : CASES) {
         SCOPED_TRACE(nameOf(c));
         const Position position = positionFromBoard(boardOf(c.board), c.side);
@@ -202,13 +203,20 @@ TEST(MasterRollout, OnlyCandidatesWithinTheMarginAreRolledOut) {
             within += all.leading[static_cast<size_t>(i)].chance >= all.leading[0].chance - 0.02f;
         }
         EXPECT_EQ(values.count, within);
-        for (int32_t i = 0; i < values.count; ++i) {
-            EXPECT_EQ(values.value[static_cast<size_t>(i)], all.value[static_cast<size_t>(i)]);
+        if (values.count > 1) {
+            ++rolledOut;
+            for (int32_t i = 0; i < values.count; ++i) {
+                EXPECT_EQ(values.value[static_cast<size_t>(i)], all.value[static_cast<size_t>(i)]);
+            }
+        } else {
+            // A single candidate within the margin is not rolled out: its one-ply chance.
+            EXPECT_EQ(values.value[0], all.leading[0].chance);
         }
         rollout.margin = 0.0f;
         EXPECT_EQ(masterRolloutMove(position, c.die, MASTER_WEIGHTS, rollout).move,
                   masterMove(position, c.die, MASTER_WEIGHTS).move);
     }
+    EXPECT_GT(rolledOut, 0) << "no case rolled out more than one candidate";
 }
 
 TEST(MasterRollout, TheChoiceIsAFunctionOfThePosition) {

@@ -7,12 +7,14 @@
 #include <cmath>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "ai/master_move.h"
+#include "ai/master_search.h"
 #include "ai/win_chance_training.h"
 #include "ai_fixture.h"
 #include "core/levels.h"
@@ -51,6 +53,38 @@ TEST(WinChance, APositionAndItsMirrorImageAreTheSameToTheirMovers) {
             winFeatures(there, b);
             EXPECT_EQ(a, b);
             EXPECT_EQ(winChance(MASTER_WEIGHTS, here), winChance(MASTER_WEIGHTS, there));
+        }
+    }
+}
+
+// The frozen network of master-2 and master-1 judges, and so plays, exactly as it did with its
+// own 40 hidden units, whatever the width of today's network: its chances and the look-ahead's
+// chance of its move with each die, to the bit, as the 40-unit evaluation gave them.
+TEST(WinChance, TheFrozenNetworkJudgesToTheBitAsItsOwnWidthDid) {
+    struct Case {
+        const char* board;
+        Side mover;
+        float chance;
+        std::array<float, DIE_FACES> moveChance;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {START_POSITION, Side::Human, 0x1.0e50cp-1f, {0x1.114baep-1f, 0x1.0fa38ep-1f, 0x1.11771ap-1f, 0x1.163238p-1f, 0x1.1badb8p-1f, 0x1.1dfae6p-1f}},
+        {START_POSITION, Side::Computer, 0x1.0e50cp-1f, {0x1.114baep-1f, 0x1.0fa38ep-1f, 0x1.11771ap-1f, 0x1.163238p-1f, 0x1.1badb8p-1f, 0x1.1dfae6p-1f}},
+        {MIDGAME, Side::Human, 0x1.0b6504p-1f, {0x1.050c1cp-1f, 0x1.0104ap-1f, 0x1.0fd6f8p-1f, 0x1.0104ap-1f, 0x1.0c83ap-1f, 0x1.fdc418p-2f}},
+        {MIDGAME, Side::Computer, 0x1.1b60eap-1f, {0x1.159adap-1f, 0x1.127ae2p-1f, 0x1.16fe8ep-1f, 0x1.16fe8ep-1f, 0x1.16fe8ep-1f, 0x1.16fe8ep-1f}},
+        {RACE, Side::Human, 0x1.7ea018p-2f, {0x1.65bfbap-2f, 0x1.6b13e6p-2f, 0x1.72709ep-2f, 0x1.91ff02p-2f, 0x1.a0b37ep-2f, 0x1.b757eep-2f}},
+        {RACE, Side::Computer, 0x1.69eff2p-1f, {0x1.7e3cp-1f, 0x1.66a4aap-1f, 0x1.6efea8p-1f, 0x1.69b15ap-1f, 0x1.7e3cp-1f, 0x1.6ae176p-1f}},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.board) + (c.mover == Side::Human ? " human" : " computer"));
+        const Position position = positionFromBoard(boardOf(c.board), c.mover);
+        EXPECT_EQ(winChance(MASTER_2_WEIGHTS, position), c.chance);
+        for (int32_t die = 0; die < DIE_FACES; ++die) {
+            EXPECT_EQ(masterDeepMove(position, die, MASTER_2_WEIGHTS).chance,
+                      c.moveChance[static_cast<size_t>(die)])
+                << "die " << die;
         }
     }
 }
@@ -351,6 +385,52 @@ TEST(MasterTraining, TheSameSeedGivesTheSameWeightsOnAnyNumberOfThreads) {
     const std::string source = weightsSource(one.net, "vexlo-engine train --games 6");
     EXPECT_NE(source.find("vexlo-engine train --games 6"), std::string::npos);
     EXPECT_NE(source.find("MASTER_WEIGHT_TABLE"), std::string::npos);
+}
+
+TEST(MasterTraining, OnlineLearnersGiveTheSameWeightsOnAnyNumberOfThreads) {
+    // Two rounds, the last one short, so the second round starts from the first one's mean.
+    TrainingOptions options;
+    options.games = 11;
+    options.seed = 7;
+    options.selfPlay = true;
+    options.online = true;
+    options.learners = 3;
+    options.roundGames = 6;
+    options.threads = 1;
+    const TrainingResult one = trainWinNet(options);
+    options.threads = 2;
+    const TrainingResult two = trainWinNet(options);
+    options.threads = 5;
+    const TrainingResult five = trainWinNet(options);
+    EXPECT_EQ(one.games, 11);
+    EXPECT_EQ(one.moves, two.moves);
+    EXPECT_TRUE(sameNet(one.net, two.net));
+    EXPECT_TRUE(sameNet(one.net, five.net));
+
+    // Each of those is its own way of learning.
+    options.learners = 1;
+    const TrainingResult alone = trainWinNet(options);
+    EXPECT_FALSE(sameNet(alone.net, one.net));
+    options.online = false;
+    EXPECT_FALSE(sameNet(alone.net, trainWinNet(options).net));
+    options.online = true;
+    options.rate = 0.002f;
+    EXPECT_FALSE(sameNet(alone.net, trainWinNet(options).net));
+}
+
+// A training from master-2's network starts by judging every position exactly as it does.
+TEST(MasterTraining, FromMasterTwoTheFirstGameStartsFromItsJudgement) {
+    TrainingOptions options;
+    options.games = 0;
+    options.fromMaster2 = true;
+    const WinNet start = trainWinNet(options).net;
+    for (const char* board : {START_POSITION, MIDGAME, RACE}) {
+        const Position position = positionFromBoard(boardOf(board), Side::Human);
+        EXPECT_EQ(winChance(start, position), winChance(MASTER_2_WEIGHTS, position)) << board;
+    }
+    options.fromMaster2 = false;
+    const Position position = positionFromBoard(boardOf(MIDGAME), Side::Human);
+    EXPECT_NE(winChance(trainWinNet(options).net, position), winChance(MASTER_2_WEIGHTS, position));
 }
 
 // Half a step, and the rounding of the product that unpacks it.
