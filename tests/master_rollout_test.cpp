@@ -114,6 +114,7 @@ float plainContinuation(const Position& position, int32_t die, const Move& move,
 
 TEST(MasterRollout, WithNoTurnsEveryCandidateKeepsItsOnePlyChanceToTheBit) {
     MasterRollout none;
+    none.margin = 1.0f;
     none.turns = 0;
     none.luckTurns = 3;
     for (const Case& c : CASES) {
@@ -156,6 +157,7 @@ TEST(MasterRollout, EachValueIsTheMeanOfItsContinuationsPlayedOutPlainly) {
             const Position position = positionFromBoard(boardOf(c.board), c.side);
             MasterRollout rollout;
             rollout.candidates = 3;
+            rollout.margin = 1.0f;
             rollout.continuations = 3;
             rollout.turns = depth.turns;
             rollout.luckTurns = depth.luckTurns;
@@ -221,6 +223,7 @@ TEST(MasterRollout, OnlyCandidatesWithinTheMarginAreRolledOut) {
 
 TEST(MasterRollout, TheChoiceIsAFunctionOfThePosition) {
     MasterRollout rollout;
+    rollout.margin = 1.0f;
     rollout.turns = 10;
     rollout.continuations = 4;
     const Position position = positionFromBoard(boardOf(MIDGAME), Side::Computer);
@@ -260,6 +263,7 @@ TEST(MasterRollout, TheChoiceIsAFunctionOfThePosition) {
 
 TEST(MasterRollout, TheBudgetStopsBetweenRoundsOnly) {
     MasterRollout rollout;
+    rollout.margin = 1.0f;
     rollout.turns = 6;
     rollout.continuations = 5;
     rollout.evaluationBudget = 0;
