@@ -103,4 +103,10 @@ class OpponentFixture : public GameFixture {
     }
 };
 
+// Positions from played games: a crowded midgame and a race with few runners left.
+constexpr const char* MIDGAME =
+    ".B...B../......../.J.JJJ../...J..../JRBRRJJ./..J..R../.JJ...B./.......J/......../......R.";
+constexpr const char* RACE =
+    "......../..J....J/..B.J.../.J...J../....J.../..J.J.../.J...R../.....J../...R...J/........";
+
 } // namespace vexlo::testing

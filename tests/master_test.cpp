@@ -25,13 +25,9 @@ namespace vexlo {
 namespace {
 
 using testing::boardOf;
+using testing::MIDGAME;
+using testing::RACE;
 using testing::START_POSITION;
-
-// Positions from played games: a crowded midgame and a race with few runners left.
-constexpr const char* MIDGAME =
-    ".B...B../......../.J.JJJ../...J..../JRBRRJJ./..J..R../.JJ...B./.......J/......../......R.";
-constexpr const char* RACE =
-    "......../..J....J/..B.J.../.J...J../....J.../..J.J.../.J...R../.....J../...R...J/........";
 
 bool sameNet(const WinNet& a, const WinNet& b) {
     return a.inputWeight == b.inputWeight && a.hiddenBias == b.hiddenBias &&
